@@ -1,0 +1,57 @@
+#include "rosterpad/document/room_labels.h"
+
+#include <charconv>
+#include <cstdint>
+
+#include "shared/gbk.h"
+
+namespace orvane {
+
+int parseStartNumber(std::string_view text) {
+    std::string_view t = text;
+    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    if (t.empty() || (t.front() == '-' && t.size() == 1)) return 1;
+    int value = 0;
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+    if (ec != std::errc() || end != t.data() + t.size()) return 1;
+    return value;
+}
+
+std::string consecutiveRoomLabel(const ExamSettings& s, int n) {
+    if (n <= s.roomCount) {
+        const std::int64_t r = std::int64_t{s.startNumber} + n - 1;
+        const std::int64_t last = std::int64_t{s.startNumber} + s.roomCount - 1;
+        const std::string number = std::to_string(r);
+        const bool shorter = number.size() < std::to_string(last).size();
+        return gbk::lit("第") + (shorter ? "  " : " ") + number + gbk::lit(" 考场");
+    }
+    if (n <= s.roomCount + s.backupRoomCount) {
+        return gbk::lit("□备用 ") + std::to_string(n - s.roomCount) + gbk::lit(" 考场");
+    }
+    return gbk::lit("·监考轮空组") + std::to_string(n - s.roomCount - s.backupRoomCount);
+}
+
+void applyConsecutiveLabels(ExamDocument& doc) {
+    for (std::size_t i = 0; i < doc.rows.size(); ++i) {
+        const int n = static_cast<int>(i) + 1;
+        doc.rows[i].groupNumber = n;
+        doc.rows[i].roomLabel = consecutiveRoomLabel(doc.settings, n);
+    }
+}
+
+void applyCustomLabels(ExamDocument& doc) {
+    for (std::size_t i = 0; i < doc.rows.size(); ++i) {
+        doc.rows[i].groupNumber = static_cast<int>(i) + 1;
+        doc.rows[i].roomLabel = i < doc.customRoomNames.size() ? doc.customRoomNames[i] : "";
+    }
+}
+
+void applyNumbering(ExamDocument& doc) {
+    if (doc.settings.consecutiveNumbering) {
+        applyConsecutiveLabels(doc);
+    } else {
+        applyCustomLabels(doc);
+    }
+}
+
+}  // namespace orvane

@@ -1,0 +1,51 @@
+#pragma once
+// GBK (code page 936) text helpers. The domain keeps text as GBK bytes in
+// std::string, and every length limit counts bytes: a Chinese character or a
+// full-width blank takes two.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvane::gbk {
+
+// A full-width blank "　" in GBK.
+inline constexpr std::string_view kFullWidthBlank = "\xA1\xA1";
+
+// True for the first byte of a double-byte character (0x81..0xFE).
+inline bool isLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+
+// Result of turning UTF-8 into GBK: the characters GBK cannot hold are
+// replaced by "?" in bytes and listed in unmappable, in order.
+struct Encoded {
+    std::string bytes;
+    std::u32string unmappable;
+    bool ok() const { return unmappable.empty(); }
+};
+
+Encoded fromUtf8(std::string_view utf8);
+
+// GBK bytes to UTF-8; a byte sequence that is not GBK becomes U+FFFD.
+std::string toUtf8(std::string_view gbk);
+
+// Trims blanks and control characters (every byte up to 0x20) from both ends,
+// or from one. The full-width blank is not trimmed.
+std::string_view trim(std::string_view s);
+std::string_view trimLeft(std::string_view s);
+std::string_view trimRight(std::string_view s);
+
+// The longest prefix of at most maxBytes bytes that ends on a character boundary.
+std::string_view cutToBytes(std::string_view s, std::size_t maxBytes);
+
+// Byte offsets at which the characters of s start.
+std::vector<std::size_t> characterStarts(std::string_view s);
+
+// Lower-cases the Latin letters A-Z only (second bytes of double-byte
+// characters are left alone).
+std::string latinLower(std::string_view s);
+
+// UTF-8 literal to GBK bytes, for texts written in the source; asserts on
+// characters GBK cannot hold.
+std::string lit(std::string_view utf8);
+
+}  // namespace orvane::gbk

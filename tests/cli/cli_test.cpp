@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "cli/command_registry.h"
+#include "rosterpad/document/jk_file.h"
+#include "shared/atomic_file.h"
+#include "shared/gbk.h"
+
+namespace orvane::cli {
+namespace {
+
+struct CliRun {
+    int code;
+    std::string out, err;
+};
+
+CliRun run(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    const int code = runCli(args, {out, err});
+    return {code, out.str(), err.str()};
+}
+
+std::string tempPath(const std::string& name) { return ::testing::TempDir() + "/orvane-cli-" + name; }
+
+void writeText(const std::string& path, std::string_view text) {
+    ASSERT_FALSE(defaultFileWriter().write(path, text));
+}
+
+TEST(Cli, HelpAndUsageErrors) {
+    EXPECT_EQ(run({"--help"}).code, kExitOk);
+    EXPECT_NE(run({"--help"}).out.find("decode"), std::string::npos);
+    EXPECT_EQ(run({}).code, kExitUsage);
+    EXPECT_EQ(run({"frobnicate"}).code, kExitUsage);
+    EXPECT_EQ(run({"decode"}).code, kExitUsage);
+    EXPECT_EQ(run({"decode", "a", "b"}).code, kExitUsage);
+    EXPECT_EQ(run({"encode", "--bogus", "a", "b"}).code, kExitUsage);
+    const CliRun help = run({"encode", "--help"});
+    EXPECT_EQ(help.code, kExitOk);
+    EXPECT_NE(help.out.find("Usage: orvane encode INI OUT.jk"), std::string::npos);
+}
+
+TEST(Cli, EncodeWritesWhatTheEditorWritesAndDecodeReadsItBack) {
+    ExamDocument doc = newDocument();
+    doc.settings.examName = gbk::lit("二〇二六年春季期中考试");
+    doc.teacher(1, 2) = {gbk::lit("王　芳"), SexMark::Female};
+    doc.settings.consecutiveNumbering = false;
+    const std::string ini = buildIniText(doc, gbk::lit("2026/3/1 8:00:00"));
+    const std::string iniUtf8 = gbk::toUtf8(ini);
+
+    // LF line ends and no last line end: encode turns them into the editor's CR LF.
+    std::string lf;
+    for (char c : iniUtf8) if (c != '\r') lf += c;
+    lf.pop_back();
+    writeText(tempPath("in.ini"), lf);
+    const CliRun enc = run({"encode", tempPath("in.ini"), tempPath("out.jk")});
+    ASSERT_EQ(enc.code, kExitOk) << enc.err;
+    EXPECT_EQ(readWholeFile(tempPath("out.jk")).bytes, encodeJkFile(ini));
+
+    const CliRun dec = run({"decode", tempPath("out.jk")});
+    ASSERT_EQ(dec.code, kExitOk) << dec.err;
+    EXPECT_EQ(dec.out, iniUtf8);
+}
+
+TEST(Cli, ReportsUnreadableFilesAndTextWithoutGbkForm) {
+    const CliRun missing = run({"decode", tempPath("missing.jk")});
+    EXPECT_EQ(missing.code, kExitFailure);
+    EXPECT_NE(missing.err.find("missing.jk"), std::string::npos);
+
+    writeText(tempPath("short.jk"), "one\r\ntwo\r\n");
+    EXPECT_EQ(run({"decode", tempPath("short.jk")}).code, kExitFailure);
+
+    writeText(tempPath("emoji.ini"), "[参数]\n考试名称=😀\n");
+    const CliRun enc = run({"encode", tempPath("emoji.ini"), tempPath("emoji.jk")});
+    EXPECT_EQ(enc.code, kExitFailure);
+    EXPECT_NE(enc.err.find("U+1f600"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(tempPath("emoji.jk")));
+}
+
+}  // namespace
+}  // namespace orvane::cli

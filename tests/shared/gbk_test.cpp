@@ -1,0 +1,60 @@
+#include "shared/gbk.h"
+
+#include <gtest/gtest.h>
+
+namespace orvane::gbk {
+namespace {
+
+TEST(Gbk, RoundTripsChineseAndFullWidthBlank) {
+    const Encoded e = fromUtf8("王　芳 abc");
+    ASSERT_TRUE(e.ok());
+    EXPECT_EQ(e.bytes, std::string("\xCD\xF5\xA1\xA1\xB7\xBC abc"));
+    EXPECT_EQ(toUtf8(e.bytes), "王　芳 abc");
+}
+
+TEST(Gbk, ReportsCharactersWithoutGbkForm) {
+    const Encoded e = fromUtf8("张😀伟");
+    EXPECT_FALSE(e.ok());
+    ASSERT_EQ(e.unmappable.size(), 1u);
+    EXPECT_EQ(e.unmappable[0], U'\U0001F600');
+    EXPECT_EQ(e.bytes, lit("张") + "?" + lit("伟"));
+}
+
+TEST(Gbk, InvalidBytesDecodeToReplacementCharacter) {
+    EXPECT_EQ(toUtf8("a\x81" " b"), "a\xEF\xBF\xBD b");  // lead byte without a valid second byte
+    EXPECT_EQ(toUtf8("\x81"), "\xEF\xBF\xBD");  // a lone lead byte at the end
+}
+
+TEST(Gbk, TrimsBlanksAndControlsButNotFullWidthBlanks) {
+    EXPECT_EQ(trim(" \t\r\nab c\x01 "), "ab c");
+    EXPECT_EQ(trim(lit("　王　")), lit("　王　"));
+    EXPECT_EQ(trimLeft("  a "), "a ");
+    EXPECT_EQ(trimRight("  a "), "  a");
+    EXPECT_EQ(trim("   "), "");
+}
+
+TEST(Gbk, CutNeverSplitsADoubleByteCharacter) {
+    const std::string s = "a" + lit("王芳");  // 5 bytes
+    EXPECT_EQ(cutToBytes(s, 5), s);
+    EXPECT_EQ(cutToBytes(s, 4), "a" + lit("王"));
+    EXPECT_EQ(cutToBytes(s, 2), "a");
+    EXPECT_EQ(cutToBytes(s, 0), "");
+    EXPECT_EQ(cutToBytes(lit("一二三四五六七八九十"), 16), lit("一二三四五六七八"));
+}
+
+TEST(Gbk, LatinLowerLeavesSecondBytesAlone) {
+    // "乙" is 0xD2 0xD2; "丂" 0x81 0x40; a second byte may be an ASCII letter: 0x81 0x41.
+    const std::string s = std::string("AB\x81\x41") + "C";
+    EXPECT_EQ(latinLower(s), std::string("ab\x81\x41") + "c");
+}
+
+TEST(Gbk, LeadBytesAndCharacterStarts) {
+    EXPECT_TRUE(isLeadByte(0x81));
+    EXPECT_TRUE(isLeadByte(0xFE));
+    EXPECT_FALSE(isLeadByte(0x80));
+    EXPECT_FALSE(isLeadByte(0xFF));
+    EXPECT_EQ(characterStarts("a" + lit("王") + "b"), (std::vector<std::size_t>{0, 1, 3}));
+}
+
+}  // namespace
+}  // namespace orvane::gbk
