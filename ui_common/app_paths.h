@@ -1,0 +1,20 @@
+#pragma once
+// Where a program finds and keeps its files.
+
+#include <QString>
+
+namespace orvane::ui {
+
+// The folder of the running program file, ending in "/".
+QString programFolder();
+
+// Folder for files the program writes beside itself (demo files, help page,
+// config.ini): the program folder when it can be written (a portable copy),
+// otherwise the per-user folder of the given kind, created on demand.
+enum class UserFolder { Data, Config };
+QString writableFolder(UserFolder kind);
+
+// Whether a folder accepts new files.
+bool isWritableFolder(const QString& folder);
+
+}  // namespace orvane::ui

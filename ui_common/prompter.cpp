@@ -1,0 +1,31 @@
+#include "ui_common/prompter.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace orvane::ui {
+
+QMessageBox::StandardButton QtPrompter::message(QWidget* parent, const MessageRequest& r) {
+    QMessageBox box(r.icon, r.caption, r.text, r.buttons, parent);
+    if (r.defaultButton != QMessageBox::NoButton) box.setDefaultButton(r.defaultButton);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+QString QtPrompter::openFileName(QWidget* parent, const FileDialogRequest& r) {
+    return QFileDialog::getOpenFileName(parent, r.title, r.proposedPath, r.filter);
+}
+
+QString QtPrompter::saveFileName(QWidget* parent, const FileDialogRequest& r) {
+    QFileDialog dialog(parent, r.title, r.proposedPath, r.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(r.defaultSuffix);
+    if (!r.confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString QtPrompter::folderName(QWidget* parent, const QString& title, const QString& start) {
+    return QFileDialog::getExistingDirectory(parent, title, start);
+}
+
+}  // namespace orvane::ui

@@ -1,0 +1,54 @@
+#pragma once
+// A Prompter for tests: answers are queued before the click; every request is
+// recorded; a request nobody answered is recorded as unanswered and gets
+// Cancel / an empty path, so a test fails instead of blocking.
+
+#include <QList>
+#include <QStringList>
+#include <deque>
+
+#include "ui_common/prompter.h"
+
+namespace orvane::ui {
+
+class ScriptedPrompter : public Prompter {
+public:
+    void setNextAnswer(QMessageBox::StandardButton b) { answers_.push_back(b); }
+    void setNextFileName(const QString& path) { files_.push_back(path); }
+
+    QMessageBox::StandardButton message(QWidget*, const MessageRequest& r) override {
+        messages.append(r);
+        if (answers_.empty()) {
+            unanswered << r.caption;
+            return QMessageBox::Cancel;
+        }
+        const auto b = answers_.front();
+        answers_.pop_front();
+        return b;
+    }
+    QString openFileName(QWidget*, const FileDialogRequest& r) override { return nextFile(r); }
+    QString saveFileName(QWidget*, const FileDialogRequest& r) override { return nextFile(r); }
+    QString folderName(QWidget*, const QString& title, const QString&) override {
+        return nextFile(FileDialogRequest{title, {}, {}, {}, false});
+    }
+
+    QList<MessageRequest> messages;
+    QList<FileDialogRequest> fileDialogs;
+    QStringList unanswered;  // captions or titles of requests without an answer
+
+private:
+    QString nextFile(const FileDialogRequest& r) {
+        fileDialogs.append(r);
+        if (files_.empty()) {
+            unanswered << r.title;
+            return {};
+        }
+        const QString f = files_.front();
+        files_.pop_front();
+        return f;
+    }
+    std::deque<QMessageBox::StandardButton> answers_;
+    std::deque<QString> files_;
+};
+
+}  // namespace orvane::ui
