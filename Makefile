@@ -10,7 +10,7 @@ ifeq ($(CI),true)
   CMAKE_FLAGS += -DORVANE_WERROR=ON
 endif
 
-.PHONY: all deps configure build test run bench fuzz asan clean format
+.PHONY: all deps configure build test run bench fuzz fuzz-smoke asan clean format
 
 all: build
 
@@ -36,6 +36,18 @@ asan:
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target benches
 	@scripts/run-benches.sh $(BUILD)/bin
+
+# libFuzzer targets with ASan + UBSan (clang), each run for FUZZ_SECONDS.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DORVANE_FUZZ=ON -DORVANE_GUI=OFF -DORVANE_TESTS=OFF >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) >/dev/null
+	@scripts/run-fuzzers.sh build-fuzz/fuzz $(FUZZ_SECONDS)
+
+# A few seconds per target: keeps the targets building and catches shallow faults.
+fuzz-smoke:
+	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=5
 
 clean:
 	rm -rf build build-asan build-fuzz

@@ -1,6 +1,7 @@
 #include "rosterpad/document/jk_file.h"
 
 #include <charconv>
+#include <deque>
 
 #include "rosterpad/document/room_labels.h"
 #include "shared/gbk.h"
@@ -12,8 +13,9 @@ namespace orvane {
 namespace {
 
 const std::string& key(const char* utf8) {
-    // Keys and section names are fixed texts; convert each once.
-    thread_local std::vector<std::pair<const char*, std::string>> cache;
+    // Keys and section names are fixed texts; convert each once. A deque keeps
+    // the references handed out valid as it grows.
+    thread_local std::deque<std::pair<const char*, std::string>> cache;
     for (const auto& [k, v] : cache) {
         if (k == utf8) return v;
     }
