@@ -2,6 +2,7 @@
 // Small documents for the tool tests; names are written in UTF-8 here and
 // kept as GBK in the document.
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,6 +53,32 @@ inline std::vector<Entry> column(const ExamDocument& doc, int col) {
         out.emplace_back(gbk::toUtf8(t.name), t.mark);
     }
     return out;
+}
+
+// The document of the worked export files in tests/data/tools: four groups
+// over two rooms and a backup room, numbered from 95; the names hold a
+// full-width blank, a comma, a double quote, markup and empty cells.
+inline ExamDocument exportFixtureDoc() {
+    ExamDocument doc = newDocument();
+    doc.settings.examName = gbk::lit("  期末考试 ");
+    doc.settings.schoolBName = gbk::lit("乙校");
+    doc.settings.roomCount = 2;
+    doc.settings.backupRoomCount = 1;
+    doc.settings.groupCount = 4;
+    doc.settings.startNumber = 95;
+    resizeRows(doc, 4);
+    applyNumbering(doc);
+    setColumn(doc, 2, {{"王　芳", F}, {"张伟", M}, {"", U}, {"A&B <i>", U}});
+    setColumn(doc, 3, {{"陈静", U}, {"李强,二", M}, {"O\"Neil", F}, {"", U}});
+    return doc;
+}
+
+// The same with markup in the exam name and a school name, for export.html.
+inline ExamDocument exportFixtureHtmlDoc() {
+    ExamDocument doc = exportFixtureDoc();
+    doc.settings.examName = gbk::lit("  期末考试 <A&B> ");
+    doc.settings.schoolBName = gbk::lit("乙校<b>");
+    return doc;
 }
 
 }  // namespace orvane::tools::testing
