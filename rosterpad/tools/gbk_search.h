@@ -1,7 +1,8 @@
 #pragma once
 // Finding and replacing within GBK text at character boundaries only, so that
 // the second byte of one character and the first of the next never make a
-// match.
+// match. Used inside the tools (page placeholders, the memory label); the
+// window has no need of it.
 
 #include <string>
 #include <string_view>

@@ -44,7 +44,7 @@ std::string saveJk(const std::string& dir, ExamDocument doc) {
 
 TEST(CliExport, WritesWhatTheEditorExports) {
     const std::string dir = folder("formats");
-    const std::string jk = saveJk(dir, tools::testing::exportFixtureDoc());
+    const std::string jk = saveJk(dir, tools::fixtures::exportFixtureDoc());
 
     ASSERT_EQ(run({"export", jk, "--format", "txt", "-o", dir + "/t.txt"}).code, kExitOk);
     EXPECT_EQ(readWholeFile(dir + "/t.txt").bytes, expected("export.txt"));
@@ -53,7 +53,7 @@ TEST(CliExport, WritesWhatTheEditorExports) {
     EXPECT_EQ(readWholeFile(dir + "/t.csv").bytes, expected("export.csv"));
 
     const std::string pageDir = folder("page");
-    const std::string htmlJk = saveJk(dir, tools::testing::exportFixtureHtmlDoc());
+    const std::string htmlJk = saveJk(dir, tools::fixtures::exportFixtureHtmlDoc());
     ASSERT_EQ(run({"export", htmlJk, "-f", "html", "-o", pageDir + "/list.html"}).code, kExitOk);
     EXPECT_EQ(readWholeFile(pageDir + "/list.html").bytes, expected("export.html"));
     EXPECT_EQ(readWholeFile(pageDir + "/WBanner.jpg").bytes, std::string(tools::bannerJpeg()));
@@ -61,7 +61,7 @@ TEST(CliExport, WritesWhatTheEditorExports) {
 
 TEST(CliExport, UsageErrorsAndFailures) {
     const std::string dir = folder("errors");
-    const std::string jk = saveJk(dir, tools::testing::exportFixtureDoc());
+    const std::string jk = saveJk(dir, tools::fixtures::exportFixtureDoc());
     const std::string out = dir + "/out.txt";
     const std::vector<std::vector<std::string>> usage = {
         {"export"},

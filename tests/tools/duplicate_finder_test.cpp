@@ -7,7 +7,7 @@
 namespace orvane::tools {
 namespace {
 
-using namespace testing;
+using namespace fixtures;
 
 std::vector<std::string> utf8(const std::vector<std::string>& lines) {
     std::vector<std::string> out;

@@ -9,7 +9,7 @@
 namespace orvane::tools {
 namespace {
 
-using namespace testing;
+using namespace fixtures;
 namespace fs = std::filesystem;
 
 std::string expected(const std::string& name) {

@@ -7,7 +7,7 @@
 namespace orvane::tools {
 namespace {
 
-using namespace testing;
+using namespace fixtures;
 
 struct SpacingCase {
     const char* name;

@@ -8,7 +8,7 @@
 namespace orvane::tools {
 namespace {
 
-using namespace testing;
+using namespace fixtures;
 
 int cmp(std::string_view a, std::string_view b) {
     return PinyinCollation::instance().compare(gbk::lit(a), gbk::lit(b));

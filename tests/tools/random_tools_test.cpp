@@ -11,7 +11,7 @@
 namespace orvane::tools {
 namespace {
 
-using namespace testing;
+using namespace fixtures;
 
 // Hands out the given seeds in turn and counts how many were taken.
 class SeedList : public SeedSource {

@@ -11,7 +11,7 @@
 #include "rosterpad/document/room_labels.h"
 #include "shared/gbk.h"
 
-namespace orvane::tools::testing {
+namespace orvane::tools::fixtures {
 
 inline constexpr SexMark F = SexMark::Female;
 inline constexpr SexMark M = SexMark::Male;
@@ -81,4 +81,4 @@ inline ExamDocument exportFixtureHtmlDoc() {
     return doc;
 }
 
-}  // namespace orvane::tools::testing
+}  // namespace orvane::tools::fixtures
