@@ -1,0 +1,161 @@
+#include "rosterpad/tools/duplicate_finder.h"
+
+#include <string_view>
+
+#include "rosterpad/tools/pinyin_collation.h"
+#include "shared/gbk.h"
+
+namespace orvane::tools {
+
+namespace {
+
+struct Seen {
+    std::string key;  // collation key of the name
+    std::string label;
+};
+using SeenList = std::vector<Seen>;
+
+const Seen* lookUp(const SeenList& list, const std::string& key) {
+    for (const Seen& s : list) {
+        if (s.key == key) return &s;
+    }
+    return nullptr;
+}
+
+std::vector<int> scopeColumns(FinderScope scope) {
+    switch (scope) {
+        case FinderScope::SchoolA:
+            return {2};
+        case FinderScope::SchoolB:
+            return {3};
+        case FinderScope::Both:
+            return {2, 3};
+    }
+    return {};
+}
+
+std::string cellLabel(int column, int row) {
+    return gbk::lit(column == 2 ? "甲" : "乙") + std::to_string(row);
+}
+
+// Walks the scope; for every non-empty name calls check(name, key, mark, label),
+// which returns the label of an earlier occurrence it clashes with, if any.
+template <class Check>
+FinderReport scan(const ExamDocument& doc, FinderScope scope, Check check) {
+    const PinyinCollation& collation = PinyinCollation::instance();
+    FinderReport report;
+    for (int column : scopeColumns(scope)) {
+        for (int row = 1; row <= doc.rowCount(); ++row) {
+            const Teacher& t = doc.teacher(row, column);
+            const std::string_view name = gbk::trim(t.name);
+            const std::string label = cellLabel(column, row);
+            if (name.empty()) {
+                report.emptyLabels.push_back(label);
+                continue;
+            }
+            const std::optional<std::string> earlier =
+                check(collation.sortKey(name), t.mark, label);
+            if (earlier) {
+                report.repeatLines.push_back(std::string(name) + "    " + label + " = " + *earlier);
+            }
+        }
+    }
+    return report;
+}
+
+}  // namespace
+
+std::optional<FinderScope> finderScope(bool schoolA, bool schoolB) {
+    if (schoolA && schoolB) return FinderScope::Both;
+    if (schoolA) return FinderScope::SchoolA;
+    if (schoolB) return FinderScope::SchoolB;
+    return std::nullopt;
+}
+
+std::vector<std::string> FinderReport::memoLines() const {
+    std::vector<std::string> lines = repeatLines;
+    if (lines.empty()) lines.push_back(gbk::lit("  无重名！"));
+    if (!emptyLabels.empty()) {
+        for (int i = 0; i < 4; ++i) lines.emplace_back();
+        lines.push_back(gbk::lit("    ----====以下单元格为空值====----"));
+        lines.emplace_back();
+        std::string joined;
+        for (const std::string& label : emptyLabels) {
+            if (!joined.empty()) joined += " , ";
+            joined += label;
+        }
+        lines.push_back(joined);
+    }
+    return lines;
+}
+
+std::string FinderReport::memoText() const {
+    std::string text;
+    for (const std::string& line : memoLines()) {
+        if (!text.empty()) text += "\r\n";
+        text += line;
+    }
+    return text;
+}
+
+FinderReport pFindRepeatSex(const ExamDocument& doc, FinderScope scope) {
+    SeenList seen;
+    return scan(doc, scope,
+                [&](const std::string& key, SexMark,
+                    const std::string& label) -> std::optional<std::string> {
+                    if (const Seen* s = lookUp(seen, key)) return s->label;
+                    seen.push_back({key, label});
+                    return std::nullopt;
+                });
+}
+
+FinderReport pFindRepeatNoSex(const ExamDocument& doc, FinderScope scope) {
+    SeenList male, female, unmarked;
+    return scan(doc, scope,
+                [&](const std::string& key, SexMark mark,
+                    const std::string& label) -> std::optional<std::string> {
+                    SeenList& own = mark == SexMark::Male     ? male
+                                    : mark == SexMark::Female ? female
+                                                              : unmarked;
+                    if (const Seen* s = lookUp(own, key)) return s->label;
+                    if (mark == SexMark::Unmarked) {
+                        if (const Seen* s = lookUp(male, key)) return s->label;
+                        if (const Seen* s = lookUp(female, key)) return s->label;
+                    }
+                    own.push_back({key, label});
+                    return std::nullopt;
+                });
+}
+
+std::string sexOptionCaption(bool checked) {
+    return gbk::lit(checked ? "不同性别\r\n可以重名" : "性别无关");
+}
+
+std::string sexOptionTooltip(bool checked) {
+    return gbk::lit(checked ? "当前状态: 允许名字相同,只要ta们的性别不同"
+                            : "当前状态: 无论男女,只要有重名就报告");
+}
+
+std::optional<FinderReport> FinderPanels::find(const ExamDocument& doc) {
+    const std::optional<FinderScope> scope = finderScope(panel.schoolA, panel.schoolB);
+    if (!scope) return std::nullopt;
+    FinderReport report =
+        panel.differentSexMayShare ? pFindRepeatNoSex(doc, *scope) : pFindRepeatSex(doc, *scope);
+    results = panel;
+    return report;
+}
+
+std::string emptyScopeCaption() {
+    return gbk::lit("友情提示");
+}
+
+std::string emptyScopeText() {
+    std::string fullWidth12;
+    for (int i = 0; i < 12; ++i) fullWidth12 += gbk::kFullWidthBlank;
+    return std::string(gbk::kFullWidthBlank) + std::string(gbk::kFullWidthBlank) +
+           gbk::lit("您还未选择查找的范围.") + fullWidth12 + "\r\n\r\n" + "    " +
+           gbk::lit("请至少选择 甲校 或 乙校") + "\r\n\r\n" + std::string(13, ' ') +
+           gbk::lit("或  两校都选择") + "\r\n";
+}
+
+}  // namespace orvane::tools

@@ -1,0 +1,91 @@
+#pragma once
+// The duplicate-name finder ("检查重复输入或重名的教师"): repeated names and
+// empty teacher cells, as the lines of the read-only report RzMmo_Found.
+//
+// The finder only reads the table: it changes no cell, records nothing in the
+// edit log and does not enable Save.
+//
+// The window keeps one FinderChecks for the panel boxes (AdOfCk_Find_*) and
+// one for the result page (AdOfCk_Found_*) in a FinderPanels value and shows
+// them with sexOptionCaption / sexOptionTooltip; reset() on New and Open.
+//  - sBtBtn_FindClick: find(doc). nullopt: show emptyScopeCaption() /
+//    emptyScopeText() (OK, information icon) and stop. Otherwise put
+//    report.memoText() into RzMmo_Found, show the result page and refresh both
+//    sets of boxes (find() has copied the panel boxes to the result page).
+//  - sBtBtn_Found_FindClick: resultsToPanel(), then as sBtBtn_FindClick.
+//  - sBtBtn_Found_ReturnClick: resultsToPanel(), then show the navigation bar.
+//  - AdOfCk_Find_NoSexClick: panelSexOptionClicked(checked).
+//  - AdOfCk_Found_NoSexClick: resultSexOptionClicked(checked).
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "rosterpad/document/exam_document.h"
+
+namespace orvane::tools {
+
+// Scope: 1 school A (column 2), 2 school B (column 3), 3 both, A first.
+enum class FinderScope { SchoolA = 1, SchoolB = 2, Both = 3 };
+
+// nullopt when neither school is chosen.
+std::optional<FinderScope> finderScope(bool schoolA, bool schoolB);
+
+struct FinderReport {
+    std::vector<std::string> repeatLines;  // "张三    乙5 = 甲3", in scan order
+    std::vector<std::string> emptyLabels;  // "甲4", "乙2", in scan order
+
+    // The memo's lines: the repeat lines or "  无重名！", then, when there are
+    // empty cells, four empty lines, the heading
+    // "    ----====以下单元格为空值====----", an empty line and the labels
+    // joined by " , ".
+    std::vector<std::string> memoLines() const;
+    // The memo lines joined by CR LF.
+    std::string memoText() const;
+};
+
+// Any repeated name is reported, whatever the marks ("性别无关" unchecked).
+FinderReport pFindRepeatSex(const ExamDocument& doc, FinderScope scope);
+
+// Equal names of different sexes are allowed ("不同性别可以重名" checked): a
+// marked teacher is compared with earlier teachers of the same mark, an
+// unmarked one with earlier unmarked, then male, then female teachers.
+FinderReport pFindRepeatNoSex(const ExamDocument& doc, FinderScope scope);
+
+// One set of the three check boxes.
+struct FinderChecks {
+    bool differentSexMayShare = false;  // AdOfCk_Find_NoSex / AdOfCk_Found_NoSex
+    bool schoolA = true;                // AdOfCk_Find_J / AdOfCk_Found_J
+    bool schoolB = true;                // AdOfCk_Find_Y / AdOfCk_Found_Y
+    friend bool operator==(const FinderChecks&, const FinderChecks&) = default;
+};
+
+// Caption and tooltip of a sex-option box in the given state:
+// "性别无关" / "当前状态: 无论男女,只要有重名就报告" unchecked,
+// "不同性别\r\n可以重名" / "当前状态: 允许名字相同,只要ta们的性别不同" checked.
+std::string sexOptionCaption(bool checked);
+std::string sexOptionTooltip(bool checked);
+
+struct FinderPanels {
+    FinderChecks panel;    // on the navigation-bar panel
+    FinderChecks results;  // on the result page
+
+    void reset() { *this = FinderPanels{}; }
+    void panelSexOptionClicked(bool checked) { panel.differentSexMayShare = checked; }
+    void resultSexOptionClicked(bool checked) {
+        results.differentSexMayShare = checked;
+        panel.differentSexMayShare = checked;
+    }
+    void resultsToPanel() { panel = results; }
+
+    // Runs a search with the panel boxes; nullopt when no school is chosen
+    // (the boxes stay as they are). On success the result page boxes take the
+    // states of the panel boxes.
+    std::optional<FinderReport> find(const ExamDocument& doc);
+};
+
+// The refusal for an empty scope: caption "友情提示" and its text.
+std::string emptyScopeCaption();
+std::string emptyScopeText();
+
+}  // namespace orvane::tools

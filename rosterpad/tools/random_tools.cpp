@@ -1,0 +1,120 @@
+#include "rosterpad/tools/random_tools.h"
+
+#include <cstdio>
+
+#include "rosterpad/tools/column_entries.h"
+#include "rosterpad/tools/gbk_search.h"
+#include "shared/gbk.h"
+
+namespace orvane::tools {
+
+namespace {
+
+void append(std::vector<Teacher>& to, const std::vector<Teacher>& from) {
+    to.insert(to.end(), from.begin(), from.end());
+}
+
+// Takes the first entry of the first group in order that is not empty.
+Teacher takeFirst(std::vector<Teacher>& a, std::vector<Teacher>& b, std::vector<Teacher>& c) {
+    for (std::vector<Teacher>* group : {&a, &b, &c}) {
+        if (!group->empty()) {
+            Teacher t = std::move(group->front());
+            group->erase(group->begin());
+            return t;
+        }
+    }
+    return {};  // cannot happen: the groups hold one entry per row
+}
+
+}  // namespace
+
+void pDoSortRnd(ExamDocument& doc, int column, bool womenFirst, SeedSource& seeds) {
+    const MarkGroups groups = splitByMark(columnEntries(doc, column));
+    const std::vector<Teacher> women = fRandomStrL(groups.women, seeds);
+    const std::vector<Teacher> men = fRandomStrL(groups.men, seeds);
+    const std::vector<Teacher> others = fRandomStrL(groups.others, seeds);
+    std::vector<Teacher> out;
+    out.reserve(doc.rows.size());
+    append(out, womenFirst ? women : men);
+    append(out, womenFirst ? men : women);
+    append(out, others);
+    setColumnEntries(doc, column, out);
+}
+
+void pSortRandomPairs(ExamDocument& doc, SeedSource& seeds) {
+    MarkGroups b = splitByMark(columnEntries(doc, 3));
+    b.women = fRandomStrL(std::move(b.women), seeds);
+    b.men = fRandomStrL(std::move(b.men), seeds);
+    b.others = fRandomStrL(std::move(b.others), seeds);
+    for (int row = 1; row <= doc.rowCount(); ++row) {
+        Teacher& cell = doc.teacher(row, 3);
+        switch (doc.teacher(row, 2).mark) {
+            case SexMark::Female:
+                cell = takeFirst(b.men, b.others, b.women);
+                break;
+            case SexMark::Male:
+                cell = takeFirst(b.women, b.others, b.men);
+                break;
+            case SexMark::Unmarked:
+                cell = takeFirst(b.others, b.women, b.men);
+                break;
+        }
+    }
+}
+
+bool runRandomTool(ExamDocument& doc, int targetCode, RandomMode mode, bool womenFirst,
+                   SeedSource& seeds) {
+    const std::vector<int> columns = targetColumns(targetCode);
+    if (columns.empty()) return false;
+    if (mode == RandomMode::OppositeSexPairs) {
+        pSortRandomPairs(doc, seeds);
+    } else {
+        for (int column : columns) pDoSortRnd(doc, column, womenFirst, seeds);
+    }
+    return true;
+}
+
+std::string randomToolButtonCaption(RandomMode mode) {
+    return gbk::lit(mode == RandomMode::SameSex ? "同性随机排序" : "异性随机搭配");
+}
+
+std::string randomToolGroupCaption(RandomMode mode) {
+    return gbk::lit(mode == RandomMode::SameSex ? "随机智能排序 <光标所在列>" : "随机智能排序");
+}
+
+std::string memoryPointTime(std::time_t t) {
+    std::tm p{};
+    localtime_r(&t, &p);
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%04d.%02d.%02d %02d:%02d:%02d", p.tm_year + 1900, p.tm_mon + 1,
+                  p.tm_mday, p.tm_hour, p.tm_min, p.tm_sec);
+    return buf;
+}
+
+void MemoryPoints::store(const ExamDocument& doc, std::time_t now) {
+    point_ = MemoryPoint{columnEntries(doc, 2), columnEntries(doc, 3), now};
+}
+
+std::string MemoryPoints::label() const {
+    if (!point_) return gbk::lit("尚无记忆");
+    return gbk::lit("记忆点: ") + memoryPointTime(point_->taken);
+}
+
+bool MemoryPoints::restore(ExamDocument& doc) const {
+    if (!point_) return false;
+    setColumnEntries(doc, 2, point_->schoolA);
+    setColumnEntries(doc, 3, point_->schoolB);
+    return true;
+}
+
+std::string MemoryPoints::restoreCaption() {
+    return gbk::lit("提醒,恢复到记忆点");
+}
+
+std::string MemoryPoints::restoreQuestion(std::string_view labelText) {
+    const std::string time = replaceAllGbk(labelText, gbk::lit("记忆点: "), "");
+    return gbk::lit("甲乙两校的监考教师数据和顺序,将恢复到       ") + "\r\n\r\n           " + time +
+           "\r\n\r\n" + gbk::lit("           这个记忆点当时的状态");
+}
+
+}  // namespace orvane::tools

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "cli/command_registry.h"
+#include "rosterpad/document/jk_file.h"
+#include "rosterpad/tools/exports.h"
+#include "shared/atomic_file.h"
+#include "tests/tools/tool_fixtures.h"
+
+namespace orvane::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+    int code;
+    std::string out, err;
+};
+
+CliRun run(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    const int code = runCli(args, {out, err});
+    return {code, out.str(), err.str()};
+}
+
+std::string folder(const std::string& name) {
+    const fs::path dir = fs::path(::testing::TempDir()) / ("orvane-cli-export-" + name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir.string();
+}
+
+std::string expected(const std::string& name) {
+    return readWholeFile(std::string(ORVANE_TEST_DATA) + "/tools/" + name).bytes.value_or("");
+}
+
+std::string saveJk(const std::string& dir, ExamDocument doc) {
+    const std::string path = dir + "/exam.jk";
+    EXPECT_FALSE(writeJkFile(doc, path, "2026/3/1 8:00:00"));
+    return path;
+}
+
+TEST(CliExport, WritesWhatTheEditorExports) {
+    const std::string dir = folder("formats");
+    const std::string jk = saveJk(dir, tools::fixtures::exportFixtureDoc());
+
+    ASSERT_EQ(run({"export", jk, "--format", "txt", "-o", dir + "/t.txt"}).code, kExitOk);
+    EXPECT_EQ(readWholeFile(dir + "/t.txt").bytes, expected("export.txt"));
+    const CliRun csv = run({"export", "--format=csv", jk, "--output=" + dir + "/t.csv"});
+    ASSERT_EQ(csv.code, kExitOk) << csv.err;
+    EXPECT_EQ(readWholeFile(dir + "/t.csv").bytes, expected("export.csv"));
+
+    const std::string pageDir = folder("page");
+    const std::string htmlJk = saveJk(dir, tools::fixtures::exportFixtureHtmlDoc());
+    ASSERT_EQ(run({"export", htmlJk, "-f", "html", "-o", pageDir + "/list.html"}).code, kExitOk);
+    EXPECT_EQ(readWholeFile(pageDir + "/list.html").bytes, expected("export.html"));
+    EXPECT_EQ(readWholeFile(pageDir + "/WBanner.jpg").bytes, std::string(tools::bannerJpeg()));
+}
+
+TEST(CliExport, UsageErrorsAndFailures) {
+    const std::string dir = folder("errors");
+    const std::string jk = saveJk(dir, tools::fixtures::exportFixtureDoc());
+    const std::string out = dir + "/out.txt";
+    const std::vector<std::vector<std::string>> usage = {
+        {"export"},
+        {"export", jk},
+        {"export", jk, "-o", out},
+        {"export", jk, "--format", "pdf", "-o", out},
+        {"export", jk, "--format", "txt"},
+        {"export", jk, "--format", "txt", "-o"},
+        {"export", jk, jk, "--format", "txt", "-o", out},
+        {"export", jk, "--format", "txt", "--format", "csv", "-o", out},
+        {"export", jk, "--format", "txt", "-o", out, "--bogus"},
+    };
+    for (const auto& args : usage) {
+        const CliRun r = run(args);
+        EXPECT_EQ(r.code, kExitUsage) << args.size();
+        EXPECT_FALSE(r.err.empty());
+    }
+    EXPECT_FALSE(fs::exists(out));
+
+    const CliRun help = run({"export", "--help"});
+    EXPECT_EQ(help.code, kExitOk);
+    EXPECT_NE(help.out.find("Usage: orvane export FILE.jk --format txt|csv|html -o OUT"),
+              std::string::npos);
+
+    const CliRun missing = run({"export", dir + "/missing.jk", "--format", "txt", "-o", out});
+    EXPECT_EQ(missing.code, kExitFailure);
+    EXPECT_NE(missing.err.find("missing.jk"), std::string::npos);
+
+    ASSERT_FALSE(defaultFileWriter().write(dir + "/short.jk", "one\r\ntwo\r\n"));
+    EXPECT_EQ(run({"export", dir + "/short.jk", "--format", "csv", "-o", out}).code, kExitFailure);
+
+    EXPECT_EQ(run({"export", jk, "--format", "txt", "-o", dir + "/no/such/folder/out.txt"}).code,
+              kExitFailure);
+    EXPECT_FALSE(fs::exists(out));
+}
+
+}  // namespace
+}  // namespace orvane::cli
