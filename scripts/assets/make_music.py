@@ -69,7 +69,7 @@ class Voice:
         return sum(n[0] for n in self.notes)
 
     def render(self, path):
-        args = ["sox", "-r", str(RATE), "-c", "1", "-n", "-b", "16", path]
+        args = ["sox", "-R", "-r", str(RATE), "-c", "1", "-n", "-b", "16", path]
         first = True
         for samples, midi, gain in self.notes:
             if not first:
@@ -101,7 +101,7 @@ def mix(voices, gains, out_wav, tmp, effects):
         p = os.path.join(tmp, f"v{i}.wav")
         v.render(p)
         paths.append(p)
-    args = ["sox", "-m"]
+    args = ["sox", "-R", "-m"]
     for p, g in zip(paths, gains):
         args += ["-v", f"{g:.3f}", p]
     args += [out_wav] + effects
@@ -233,7 +233,7 @@ def drum_voices(bars, sixteenth, kick_pattern, hats_every=2, snare=True):
 def loop_effects(wav, out_wav, loop_samples, reverb):
     """The voices were rendered twice in a row: reverb them and keep the second
     pass, so the tail of the end flows into the start and the loop is seamless."""
-    subprocess.run(["sox", wav, out_wav, "reverb", str(reverb), "trim", f"{loop_samples}s",
+    subprocess.run(["sox", "-R", wav, out_wav, "reverb", str(reverb), "trim", f"{loop_samples}s",
                     f"{loop_samples}s", "gain", "-n", "-1.5"], check=True)
 
 
