@@ -26,6 +26,41 @@ SlideTicker::Tick SlideTicker::tick(const SlideDurations& d) {
     return t;
 }
 
+void PlaybackSession::startShow() {
+    state_ = State::Playing;
+    page_ = PlaybackPage::Title;
+    endCaption_ = showEndedCaption();
+    ticker_.start();
+}
+
+void PlaybackSession::startPreview(int tag) {
+    state_ = State::Previewing;
+    page_ = previewPage(tag);
+    endCaption_ = previewEndedCaption();
+}
+
+std::optional<PlaybackPage> PlaybackSession::tick(const SlideDurations& d) {
+    if (state_ != State::Playing) return std::nullopt;
+    const auto t = ticker_.tick(d);
+    if (!t.page || *t.page == page_) return std::nullopt;
+    page_ = *t.page;
+    return page_;
+}
+
+void PlaybackSession::clickSlide() {
+    if (state_ != State::Playing && state_ != State::Previewing) return;
+    state_ = State::Ended;
+    page_ = PlaybackPage::End;
+}
+
+void PlaybackSession::clickEnd() {
+    if (state_ == State::Ended) state_ = State::Off;
+}
+
+void PlaybackSession::escape() {
+    state_ = State::Off;
+}
+
 PlaybackPage previewPage(int tag) {
     if (tag < 1 || tag > 4) return PlaybackPage::Title;
     return static_cast<PlaybackPage>(tag - 1);

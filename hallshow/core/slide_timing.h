@@ -47,6 +47,38 @@ class SlideTicker {
     int counter_ = 0;
 };
 
+// The playback page as a whole: show, preview, end page and return.
+//   startShow:    Playing, title page, show caption, counter 0, timer on
+//   startPreview: Previewing, the tag's page, preview caption, timer off
+//   clickSlide:   Playing or Previewing -> Ended (end page, timer off)
+//   clickEnd:     Ended -> Off (back to the slide editor)
+//   escape:       any state on the playback page -> Off, without the end page
+class PlaybackSession {
+  public:
+    enum class State { Off, Playing, Previewing, Ended };
+
+    void startShow();
+    void startPreview(int tag);
+    // The slide tick: the page to switch to, or nothing when the page stays
+    // (also when the show is not playing).
+    std::optional<PlaybackPage> tick(const SlideDurations& d);
+    void clickSlide();
+    void clickEnd();
+    void escape();
+
+    State state() const { return state_; }
+    PlaybackPage page() const { return page_; }
+    bool timerOn() const { return state_ == State::Playing; }
+    const std::string& endCaption() const { return endCaption_; }
+    int counter() const { return ticker_.counter(); }
+
+  private:
+    State state_ = State::Off;
+    PlaybackPage page_ = PlaybackPage::Title;
+    std::string endCaption_;
+    SlideTicker ticker_;
+};
+
 // The preview button's tag (1-4) as a playback page; tags outside 1-4 preview
 // the title slide.
 PlaybackPage previewPage(int tag);

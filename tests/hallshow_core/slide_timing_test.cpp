@@ -129,3 +129,48 @@ TEST(ShowScreen, OnlyExactly1024By768) {
 
 }  // namespace
 }  // namespace orvane::slides
+
+namespace orvane::slides {
+namespace {
+
+TEST(PlaybackSession, ShowEndsOnClickAndReturnsFromTheEndPage) {
+    PlaybackSession s;
+    s.startShow();
+    EXPECT_EQ(s.state(), PlaybackSession::State::Playing);
+    EXPECT_EQ(s.page(), PlaybackPage::Title);
+    EXPECT_TRUE(s.timerOn());
+    EXPECT_EQ(s.endCaption(), showEndedCaption());
+    const SlideDurations d;
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(s.tick(d), std::nullopt);  // title stays
+    EXPECT_EQ(s.tick(d), PlaybackPage::List);
+    s.clickSlide();
+    EXPECT_EQ(s.page(), PlaybackPage::End);
+    EXPECT_FALSE(s.timerOn());
+    EXPECT_EQ(s.tick(d), std::nullopt);  // a late tick changes nothing
+    s.clickEnd();
+    EXPECT_EQ(s.state(), PlaybackSession::State::Off);
+
+    s.startShow();  // a new show starts over
+    EXPECT_EQ(s.counter(), 0);
+    EXPECT_EQ(s.page(), PlaybackPage::Title);
+}
+
+TEST(PlaybackSession, PreviewHoldsOnePageAndEscapeSkipsTheEndPage) {
+    PlaybackSession s;
+    s.startPreview(3);
+    EXPECT_EQ(s.page(), PlaybackPage::Picture1);
+    EXPECT_FALSE(s.timerOn());
+    EXPECT_EQ(s.endCaption(), previewEndedCaption());
+    for (int i = 0; i < 60; ++i) EXPECT_EQ(s.tick(SlideDurations{}), std::nullopt);
+    s.escape();
+    EXPECT_EQ(s.state(), PlaybackSession::State::Off);
+
+    s.startShow();
+    s.escape();
+    EXPECT_EQ(s.state(), PlaybackSession::State::Off);
+    s.clickSlide();  // nothing on screen: nothing happens
+    EXPECT_EQ(s.state(), PlaybackSession::State::Off);
+}
+
+}  // namespace
+}  // namespace orvane::slides
