@@ -89,14 +89,20 @@ const std::string& keyDefault(ShowKey key) {
 ConfigIni::ConfigIni(std::string path, FileWriter& writer)
     : path_(std::move(path)), writer_(&writer) {}
 
-std::optional<FileError> ConfigIni::load() {
+std::optional<FileError> ConfigIni::load(const std::string& seedPath) {
     lines_.clear();
     ini_ = IniText();
-    ReadResult r = readWholeFile(path_);
+    readError_.reset();
+    std::error_code ec;
+    std::string source = path_;
+    if (!std::filesystem::exists(path_, ec)) {
+        // Not there yet: the normal first start, possibly with a seed to copy.
+        if (seedPath.empty() || !std::filesystem::exists(seedPath, ec)) return std::nullopt;
+        source = seedPath;
+    }
+    ReadResult r = readWholeFile(source);
     if (!r.ok()) {
-        // A file that is not there yet is the normal first start.
-        std::error_code ec;
-        if (!std::filesystem::exists(path_, ec)) return std::nullopt;
+        if (source == path_) readError_ = r.error;
         return r.error;
     }
     for (std::string_view line : splitLines(*r.bytes)) lines_.emplace_back(line);
@@ -151,7 +157,14 @@ std::optional<FileError> ConfigIni::set(std::string_view section, std::string_vi
     }
     const std::string content = text();
     ini_ = IniText::parse(content);
-    lastWriteError_ = writer_->write(path_, content);
+    if (readError_) {
+        // Never replace a file whose content could not be read: that would
+        // drop the other files' sections.
+        lastWriteError_ =
+            FileError{"config.ini was not read, so it is not overwritten: " + readError_->message};
+    } else {
+        lastWriteError_ = writer_->write(path_, content);
+    }
     return lastWriteError_;
 }
 

@@ -73,8 +73,12 @@ class ConfigIni {
     explicit ConfigIni(std::string path, FileWriter& writer = defaultFileWriter());
 
     // Reads the file. A missing file reads as empty without an error; a file
-    // that exists but cannot be read reads as empty and reports why.
-    std::optional<FileError> load();
+    // that exists but cannot be read reads as empty, reports why, and is not
+    // overwritten afterwards (set() then keeps values in memory only).
+    // seedPath: where the file does not exist yet, its first content is read
+    // from there (the config.ini beside a read-only program, when the file
+    // lives in the per-user folder); the first write creates the file with it.
+    std::optional<FileError> load(const std::string& seedPath = {});
 
     const std::string& path() const { return path_; }
     bool hasSection(std::string_view section) const { return ini_.hasSection(section); }
@@ -97,6 +101,7 @@ class ConfigIni {
     std::vector<std::string> lines_;
     IniText ini_;
     std::optional<FileError> lastWriteError_;
+    std::optional<FileError> readError_;
 };
 
 // The two music numbers kept with the settings (start-up 1 and 1).

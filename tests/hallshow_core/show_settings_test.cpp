@@ -172,6 +172,27 @@ TEST(ConfigIni, GarbageReadsAsNoSettings) {
 
     ConfigIni folder(tmp.file(""), w);  // a folder where the file should be
     EXPECT_TRUE(folder.load().has_value());
+    // What could not be read is never overwritten.
+    EXPECT_TRUE(folder.set("a.jk", "k", "v").has_value());
+    EXPECT_EQ(w.writes, 0);
+    EXPECT_EQ(folder.value("a.jk", "k"), "v");
+}
+
+TEST(ConfigIni, SeedFillsAFileThatDoesNotExistYet) {
+    TempFolder tmp;
+    writeFile(tmp.file("seed.ini"), "[a.jk]\r\nx=1\r\n");
+    MemoryWriter w;
+    ConfigIni ini(tmp.file("user.ini"), w);
+    ASSERT_FALSE(ini.load(tmp.file("seed.ini")).has_value());
+    EXPECT_EQ(ini.value("a.jk", "x"), "1");
+    ini.set("b.jk", "y", "2");
+    EXPECT_EQ(w.files[tmp.file("user.ini")], "[a.jk]\r\nx=1\r\n[b.jk]\r\ny=2\r\n");
+
+    // Once the file exists, the seed is not read any more.
+    writeFile(tmp.file("user.ini"), "[c.jk]\r\nz=3\r\n");
+    ASSERT_FALSE(ini.load(tmp.file("seed.ini")).has_value());
+    EXPECT_FALSE(ini.hasSection("a.jk"));
+    EXPECT_TRUE(ini.hasSection("c.jk"));
 }
 
 // The effects a load asks for, without the rendering.
