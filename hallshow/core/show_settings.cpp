@@ -1,0 +1,317 @@
+#include "hallshow/core/show_settings.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <filesystem>
+
+#include "shared/gbk.h"
+
+namespace orvane::slides {
+namespace {
+
+struct KeySpec {
+    std::string name;
+    std::string fallback;
+};
+
+std::vector<KeySpec> buildKeys() {
+    std::vector<KeySpec> keys;
+    auto add = [&](std::string_view name, std::string_view fallback) {
+        keys.push_back({gbk::lit(name), gbk::lit(fallback)});
+    };
+    add("标题页持续时间", "8");
+    struct Line {
+        std::string_view word, font, size, colour;
+    };
+    for (const Line& l : {Line{"时间", "宋体", "12", "clBlue"}, Line{"标题", "黑体", "28", "clRed"},
+                          Line{"主考", "宋体", "14", "$00003EBD"}}) {
+        const std::string p = "标题页" + std::string(l.word);
+        add(p + "字体", l.font);
+        add(p + "字号", l.size);
+        add(p + "样式加粗", "0");
+        add(p + "样式倾斜", "0");
+        add(p + "样式下划线", "0");
+        add(p + "对齐", "c");
+        add(p + "颜色", l.colour);
+        add(p + "缩进", "0");
+    }
+    add("监考组页持续时间", "20");
+    add("监考组页字体", "宋体");
+    add("监考组页字号", "12");
+    add("监考组页加粗", "0");
+    add("监考组页颜色", "clBlack");
+    add("监考组页列数", "3");
+    add("监考组页余数左对齐", "1");
+    add("监考组页缩进", "0");
+    add("对号入座页持续时间", "3");
+    add("依法治考页持续时间", "3");
+    add("幻灯片背景音乐", "1");
+    add("随机选择时的音乐", "1");
+    return keys;
+}
+
+const KeySpec& spec(ShowKey key) {
+    static const std::vector<KeySpec> keys = buildKeys();
+    return keys.at(static_cast<std::size_t>(key));
+}
+
+std::optional<int> parseInt(std::string_view s) {
+    s = gbk::trim(s);
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    if (s.empty()) return std::nullopt;
+    long long v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    if (v < INT_MIN || v > INT_MAX) return std::nullopt;
+    return static_cast<int>(v);
+}
+
+bool isSectionHeader(std::string_view trimmed) {
+    return trimmed.size() >= 2 && trimmed.front() == '[' && trimmed.back() == ']';
+}
+
+}  // namespace
+
+ShowKey titleKey(TitleLine line, TitleAttr attr) {
+    return static_cast<ShowKey>(1 + 8 * static_cast<int>(line) + static_cast<int>(attr));
+}
+
+const std::string& keyName(ShowKey key) {
+    return spec(key).name;
+}
+const std::string& keyDefault(ShowKey key) {
+    return spec(key).fallback;
+}
+
+// ---- ConfigIni ----
+
+ConfigIni::ConfigIni(std::string path, FileWriter& writer)
+    : path_(std::move(path)), writer_(&writer) {}
+
+std::optional<FileError> ConfigIni::load(const std::string& seedPath) {
+    lines_.clear();
+    ini_ = IniText();
+    readError_.reset();
+    std::error_code ec;
+    std::string source = path_;
+    if (!std::filesystem::exists(path_, ec)) {
+        // Not there yet: the normal first start, possibly with a seed to copy.
+        if (seedPath.empty() || !std::filesystem::exists(seedPath, ec)) return std::nullopt;
+        source = seedPath;
+    }
+    ReadResult r = readWholeFile(source);
+    if (!r.ok()) {
+        if (source == path_) readError_ = r.error;
+        return r.error;
+    }
+    for (std::string_view line : splitLines(*r.bytes)) lines_.emplace_back(line);
+    ini_ = IniText::parse(*r.bytes);
+    return std::nullopt;
+}
+
+std::string ConfigIni::text() const {
+    std::string out;
+    for (const auto& l : lines_) {
+        out += l;
+        out += "\r\n";
+    }
+    return out;
+}
+
+std::optional<FileError> ConfigIni::set(std::string_view section, std::string_view key,
+                                        std::string_view value) {
+    std::string entry = std::string(key) + "=" + std::string(value);
+    // Find the first section of that name and, in it, the first entry of the key.
+    std::size_t i = 0;
+    for (; i < lines_.size(); ++i) {
+        const std::string_view t = gbk::trim(lines_[i]);
+        if (isSectionHeader(t) &&
+            equalsIgnoringLatinCase(gbk::trim(t.substr(1, t.size() - 2)), section)) {
+            break;
+        }
+    }
+    if (i == lines_.size()) {
+        lines_.push_back("[" + std::string(section) + "]");
+        lines_.push_back(std::move(entry));
+    } else {
+        std::size_t lastEntry = i;
+        bool replaced = false;
+        for (std::size_t j = i + 1; j < lines_.size(); ++j) {
+            const std::string_view t = gbk::trim(lines_[j]);
+            if (isSectionHeader(t)) break;
+            if (t.empty() || t.front() == ';') continue;
+            lastEntry = j;
+            const std::size_t eq = t.find('=');
+            if (eq != std::string_view::npos &&
+                equalsIgnoringLatinCase(gbk::trim(t.substr(0, eq)), key)) {
+                lines_[j] = std::move(entry);
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced) {
+            lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(lastEntry) + 1,
+                          std::move(entry));
+        }
+    }
+    const std::string content = text();
+    ini_ = IniText::parse(content);
+    if (readError_) {
+        // Never replace a file whose content could not be read: that would
+        // drop the other files' sections.
+        lastWriteError_ =
+            FileError{"config.ini was not read, so it is not overwritten: " + readError_->message};
+    } else {
+        lastWriteError_ = writer_->write(path_, content);
+    }
+    return lastWriteError_;
+}
+
+// ---- SettingsSection ----
+
+std::string SettingsSection::text(ShowKey key) const {
+    return file_->value(section_, keyName(key)).value_or(keyDefault(key));
+}
+
+int SettingsSection::integer(ShowKey key) const {
+    if (auto v = file_->value(section_, keyName(key))) {
+        if (auto n = parseInt(*v)) return *n;
+    }
+    return parseInt(keyDefault(key)).value_or(0);
+}
+
+bool SettingsSection::boolean(ShowKey key) const {
+    return integer(key) != 0;
+}
+
+Colour SettingsSection::colour(ShowKey key) const {
+    if (auto v = file_->value(section_, keyName(key))) {
+        if (auto c = parseColour(*v)) return *c;
+    }
+    return parseColour(keyDefault(key)).value_or(Colour{});
+}
+
+std::optional<Align> SettingsSection::align(ShowKey key) const {
+    return parseAlign(text(key));
+}
+
+std::optional<FileError> SettingsSection::set(ShowKey key, std::string_view value) {
+    return file_->set(section_, keyName(key), value);
+}
+std::optional<FileError> SettingsSection::set(ShowKey key, int value) {
+    return set(key, std::string_view(std::to_string(value)));
+}
+std::optional<FileError> SettingsSection::setBool(ShowKey key, bool value) {
+    return set(key, std::string_view(value ? "1" : "0"));
+}
+std::optional<FileError> SettingsSection::set(ShowKey key, Colour value) {
+    return set(key, std::string_view(colourText(value)));
+}
+std::optional<FileError> SettingsSection::set(ShowKey key, Align value) {
+    return set(key, std::string_view(alignText(value)));
+}
+
+std::optional<FileError> SettingsSection::storeListLook(const ListLook& list) {
+    std::optional<FileError> err;
+    auto keep = [&](std::optional<FileError> e) {
+        if (e && !err) err = std::move(e);
+    };
+    keep(set(ShowKey::ListFont, std::string_view(list.fontName)));
+    keep(setBool(ShowKey::ListBold, list.bold));
+    keep(set(ShowKey::ListSize, list.size));
+    keep(set(ShowKey::ListColumns, list.columns));
+    keep(setBool(ShowKey::ListRemainderLeft, list.remainderLeft));
+    keep(set(ShowKey::ListColour, list.colour));
+    keep(set(ShowKey::ListOffset, list.offset));
+    return err;
+}
+
+std::optional<FileError> SettingsSection::storeTitleLine(TitleLine line, const TitleLineLook& l) {
+    std::optional<FileError> err;
+    auto keep = [&](std::optional<FileError> e) {
+        if (e && !err) err = std::move(e);
+    };
+    keep(set(titleKey(line, TitleAttr::Font), std::string_view(l.fontName)));
+    keep(set(titleKey(line, TitleAttr::Size), l.size));
+    keep(setBool(titleKey(line, TitleAttr::Bold), l.bold));
+    keep(setBool(titleKey(line, TitleAttr::Italic), l.italic));
+    keep(setBool(titleKey(line, TitleAttr::Underline), l.underline));
+    keep(set(titleKey(line, TitleAttr::Align), l.align));
+    keep(set(titleKey(line, TitleAttr::Colour), l.colour));
+    keep(set(titleKey(line, TitleAttr::Indent), l.indent));
+    return err;
+}
+
+// ---- loading ----
+
+std::optional<LoadedSettings> loadShowSettings(const SettingsSection& s, const ShowLook& current,
+                                               const MusicNumbers& currentMusic) {
+    if (!s.exists()) return std::nullopt;
+    LoadedSettings out;
+    out.look = current;
+    out.music = currentMusic;
+    ShowLook& look = out.look;
+    auto write = [&](ShowKey key, int value) {
+        out.effects.push_back({SettingsEffect::Kind::WriteKey, key, std::to_string(value), 0});
+    };
+
+    // Music numbers stay as stored, even outside their ranges: the music page
+    // then selects the last button, and listening looks for that file.
+    out.music.show = s.integer(ShowKey::ShowMusic);
+    out.music.draw = s.integer(ShowKey::DrawMusic);
+
+    // Title slide: the slider keeps its range and its change action stores it.
+    look.titleDuration = clampTitleDuration(s.integer(ShowKey::TitleDuration));
+    write(ShowKey::TitleDuration, look.titleDuration);
+    for (TitleLine line : kTitleLines) {
+        TitleLineLook& l = look.line(line);
+        l.fontName = s.text(titleKey(line, TitleAttr::Font));
+        const int size = s.integer(titleKey(line, TitleAttr::Size));
+        // A size that cannot be a font size falls back to the key's default.
+        l.size =
+            size > 0 ? size : parseInt(keyDefault(titleKey(line, TitleAttr::Size))).value_or(12);
+        l.bold = s.boolean(titleKey(line, TitleAttr::Bold));
+        l.italic = s.boolean(titleKey(line, TitleAttr::Italic));
+        l.underline = s.boolean(titleKey(line, TitleAttr::Underline));
+        if (auto a = s.align(titleKey(line, TitleAttr::Align))) l.align = *a;
+        l.colour = s.colour(titleKey(line, TitleAttr::Colour));
+        l.indent = std::clamp(s.integer(titleKey(line, TitleAttr::Indent)), 0, kMaxIndent);
+    }
+
+    // List slide.
+    ListLook& list = look.list;
+    list.remainderLeft = s.boolean(ShowKey::ListRemainderLeft);
+    look.listDuration = clampListDuration(s.integer(ShowKey::ListDuration));
+    write(ShowKey::ListDuration, look.listDuration);
+    list.fontName = s.text(ShowKey::ListFont);
+    list.size = std::clamp(s.integer(ShowKey::ListSize), kMinListFontSize, kMaxListFontSize);
+    list.bold = s.boolean(ShowKey::ListBold);
+    list.colour = s.colour(ShowKey::ListColour);
+    const int columns = std::clamp(s.integer(ShowKey::ListColumns), 1, 6);
+    if (columns != list.columns) {
+        // As the user's choice of columns: offset back to 0 and a render, which
+        // stores the list keys, the offset among them, before it is read below.
+        list.columns = columns;
+        list.offset = 0;
+        out.effects.push_back({SettingsEffect::Kind::RenderList, ShowKey::ListOffset, {}, 0});
+        // The offset read next is the one that render stores and shows, so
+        // the offset selector does not change again.
+    } else {
+        const int offset = std::clamp(s.integer(ShowKey::ListOffset), 0, kMaxListOffset);
+        if (offset != list.offset) {
+            list.offset = offset;
+            out.effects.push_back(
+                {SettingsEffect::Kind::RenderList, ShowKey::ListOffset, {}, offset});
+        }
+    }
+
+    // Picture slides: the sliders keep 0-10; their change actions store them.
+    look.picture1.value = clampPictureDuration(s.integer(ShowKey::Picture1Duration));
+    write(ShowKey::Picture1Duration, look.picture1.value);
+    look.picture2.value = clampPictureDuration(s.integer(ShowKey::Picture2Duration));
+    write(ShowKey::Picture2Duration, look.picture2.value);
+    return out;
+}
+
+}  // namespace orvane::slides
