@@ -33,6 +33,8 @@ std::vector<std::string> roomLabelsFor(int firstGroup, int roomCount, int backup
     return labels;
 }
 
-int revealIntervalMs(int groupCount) { return groupCount > 0 ? 2400 / groupCount : 2400; }
+int revealIntervalMs(int groupCount) {
+    return groupCount > 0 ? 2400 / groupCount : 2400;
+}
 
 }  // namespace orvane::hallshow

@@ -38,8 +38,9 @@ std::string settingsSectionFor(const std::string& path) {
 }
 
 std::string missingItemMessage(std::string_view item) {
-    return lit("　　此监考数据文件未包含:") + "\r\n\r\n" + lit("　　　　") + "\"" + std::string(item) +
-           "\"" + lit("  信息!") + "\r\n\r\n" + lit("　　请用编辑端打开这个文件,完成缺失的项目.");
+    return lit("　　此监考数据文件未包含:") + "\r\n\r\n" + lit("　　　　") + "\"" +
+           std::string(item) + "\"" + lit("  信息!") + "\r\n\r\n" +
+           lit("　　请用编辑端打开这个文件,完成缺失的项目.");
 }
 
 namespace {
@@ -66,16 +67,17 @@ LoadResult unreadable(LoadResult& r, std::string why) {
 
 }  // namespace
 
-LoadResult loadShowDocument(std::string_view fileBytes, const std::string& path) {
+LoadResult loadShowDocument(std::string_view fileBytes, const std::string& gbkPath) {
     LoadResult r;
     ShowDocument& d = r.doc;
-    d.filePath = path;
-    d.settingsSection = settingsSectionFor(path);
+    d.filePath = gbkPath;
+    d.settingsSection = settingsSectionFor(gbkPath);
 
     // The body follows the three notice lines; every line after them is
     // joined with CR LF as it was read.
     const std::vector<std::string_view> lines = splitLines(fileBytes);
-    if (lines.size() < 4) return unreadable(r, "not an invigilation file (no body after the notice)");
+    if (lines.size() < 4)
+        return unreadable(r, "not an invigilation file (no body after the notice)");
     std::string hex;
     for (std::size_t i = 3; i < lines.size(); ++i) {
         hex.append(lines[i]);
@@ -112,7 +114,8 @@ LoadResult loadShowDocument(std::string_view fileBytes, const std::string& path)
             const auto value = ini.value(data, key);
             if (!value) return unreadable(r, "data entry " + key + " is missing");
             const std::size_t comma = value->rfind(',');
-            if (comma == std::string::npos) return unreadable(r, "data entry " + key + " has no comma");
+            if (comma == std::string::npos)
+                return unreadable(r, "data entry " + key + " has no comma");
             std::string name = value->substr(0, comma);
             if (gbk::trim(name).empty()) {
                 return incomplete(r, lit(schoolA ? "甲校第" : "乙校第") + std::to_string(i) +
@@ -134,7 +137,8 @@ LoadResult loadShowDocument(std::string_view fileBytes, const std::string& path)
         for (int i = 1; i <= d.groupCount; ++i) {
             std::string name = ini.valueOr(custom, std::to_string(i), "");
             if (name.empty()) {
-                return incomplete(r, lit("自定义考场的第") + std::to_string(i) + lit("个考场的名称"));
+                return incomplete(r,
+                                  lit("自定义考场的第") + std::to_string(i) + lit("个考场的名称"));
             }
             d.customRoomNames.push_back(std::move(name));
         }
@@ -144,15 +148,16 @@ LoadResult loadShowDocument(std::string_view fileBytes, const std::string& path)
 }
 
 LoadResult loadShowDocumentFile(const std::string& path) {
+    const std::string gbkPath = gbk::fromUtf8(path).bytes;
     ReadResult file = readWholeFile(path);
     if (!file.ok()) {
         LoadResult r;
-        r.doc.filePath = path;
-        r.doc.settingsSection = settingsSectionFor(path);
+        r.doc.filePath = gbkPath;
+        r.doc.settingsSection = settingsSectionFor(gbkPath);
         r.error = file.error.message;
         return r;
     }
-    return loadShowDocument(*file.bytes, path);
+    return loadShowDocument(*file.bytes, gbkPath);
 }
 
 }  // namespace orvane::hallshow

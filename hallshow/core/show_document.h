@@ -51,10 +51,11 @@ struct LoadResult {
 };
 
 // Reads and checks the bytes of an invigilation file, step by step; the first
-// failing step ends the load. path becomes filePath and names the section.
-LoadResult loadShowDocument(std::string_view fileBytes, const std::string& path);
+// failing step ends the load. gbkPath, the file's path in GBK, becomes
+// filePath and names the section.
+LoadResult loadShowDocument(std::string_view fileBytes, const std::string& gbkPath);
 
-// Reads the file at path and loads it.
+// Reads the file at path (a UTF-8 file-system path) and loads it.
 LoadResult loadShowDocumentFile(const std::string& path);
 
 // The section name for a path: the file name without its folder, extension kept.
