@@ -31,7 +31,8 @@ QFont listFont(const ListStyle& style);
 int listCharHeight(const ListStyle& style);
 // Width of the five-character number field in front of every entry. Blanks
 // and digits take half an em each, as in the fonts the slides were designed
-// for, so that a room label always fits the field.
+// for, so that a room label always fits the field; a quarter em keeps the
+// label apart from the names.
 int numberFieldWidth(const ListStyle& style);
 
 struct RenderedList {
