@@ -64,7 +64,8 @@ int listCharHeight(const ListStyle& style) {
 }
 
 int numberFieldWidth(const ListStyle& style) {
-    return listCharHeight(style) * 5 / 2;
+    const int h = listCharHeight(style);
+    return h * 5 / 2 + h / 4;
 }
 
 RenderedList renderList(const ShowDocument& doc, const ListStyle& style, const QImage& background) {
