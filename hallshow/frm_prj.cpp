@@ -167,7 +167,7 @@ TFrm_Prj::TFrm_Prj(PrjServices services, QWidget* parent)
     tMr_TheEnd->setObjectName(QStringLiteral("tMr_TheEnd"));
     connect(tMr_TheEnd, &QTimer::timeout, this, &TFrm_Prj::tMr_TheEndTimer);
 
-    pShow_Cover();
+    pHideAllPageTabs();
     // The window sees every key before its controls.
     qApp->installEventFilter(this);
 }
@@ -401,6 +401,11 @@ void TFrm_Prj::setWindowMode(bool frameless, const QRect& bounds) {
         resize(bounds.size() - frame);
     }
     if (visible) show();
+}
+
+// The pages are switched by the program only; start on the cover.
+void TFrm_Prj::pHideAllPageTabs() {
+    pShow_Cover();
 }
 
 void TFrm_Prj::pShow_Cover() {

@@ -111,6 +111,7 @@ class TFrm_Prj : public QMainWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void pHideAllPageTabs();
     void buildCover();
     void buildWorkspace();
     void buildDrawingPage();

@@ -78,7 +78,7 @@ void TFrm_Prj::placeHighlight(int d) {
     if (d < 1 || d > static_cast<int>(layout_.anchor.size())) return;
     const ListPoint a = layout_.anchor[d - 1];
     const QRect picture(a.x + layout_.nameStart, a.y - 3, layout_.nameWidth[d - 1],
-                        layout_.markHeight);
+                        layout_.markHeight + 4);
     aoiImg_Mark->setGeometry(Img_Opt->toControl(picture));
     aoiImg_Mark->raise();
 }

@@ -74,10 +74,9 @@ LoadResult loadShowDocument(std::string_view fileBytes, const std::string& gbkPa
     d.settingsSection = settingsSectionFor(gbkPath);
 
     // The body follows the three notice lines; every line after them is
-    // joined with CR LF as it was read.
+    // joined with CR LF as it was read. Without a body nothing is found.
     const std::vector<std::string_view> lines = splitLines(fileBytes);
-    if (lines.size() < 4)
-        return unreadable(r, "not an invigilation file (no body after the notice)");
+    if (lines.size() < 3) return unreadable(r, "not an invigilation file (fewer than three lines)");
     std::string hex;
     for (std::size_t i = 3; i < lines.size(); ++i) {
         hex.append(lines[i]);

@@ -263,8 +263,17 @@ TEST(HallshowWindow, DrawingRunsFromLeadToResultAndBack) {
     w.tMr_OptTimer();
     EXPECT_EQ(w.firstGroup(), 9);
     EXPECT_EQ(f.seeds.calls, 2u);
+    // The drawing track repeats at its end.
+    const auto playedBeforeLoop = f.player.played.size();
+    f.player.length = 1000;
+    f.player.position = 1000;
+    f.seeds.seeds = {seedFor(9, 12)};
+    w.tMr_OptTimer();
+    EXPECT_EQ(f.player.played.size(), playedBeforeLoop + 1);
+    EXPECT_EQ(f.player.position, 0);
     const ListLayout& l = w.listLayout();
-    const QRect mark(l.anchor[9].x + l.nameStart, l.anchor[9].y - 3, l.nameWidth[9], l.markHeight);
+    const QRect mark(l.anchor[9].x + l.nameStart, l.anchor[9].y - 3, l.nameWidth[9],
+                     l.markHeight + 4);
     EXPECT_EQ(f.find<QWidget>("aoiImg_Mark")->geometry(), mark);
 
     // A letter stops it on group 10.
