@@ -501,7 +501,7 @@ bool TFrm_Prj::pOpen(const QString& path) {
     rendered_ = false;
     try {
         pLoadConfigIni();
-    } catch (const std::exception&) {
+    } catch (...) {
         showReadError();
         return false;
     }
