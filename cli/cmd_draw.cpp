@@ -1,0 +1,99 @@
+// orvane draw FILE.jk [--first N] [-o RECORD.txt]: a drawing without a window.
+
+#include <charconv>
+#include <filesystem>
+#include <ostream>
+
+#include "cli/cli_io.h"
+#include "cli/show_file_report.h"
+#include "hallshow/core/arrangement_record.h"
+#include "hallshow/core/drawing_rules.h"
+#include "shared/atomic_file.h"
+#include "shared/local_time.h"
+#include "shared/random.h"
+
+namespace orvane::cli {
+namespace {
+
+int usage(Io io, const std::string& what) {
+    io.err << "orvane draw: " << what << " (see 'orvane draw --help')\n";
+    return kExitUsage;
+}
+
+int runDraw(const std::vector<std::string>& args, Io io) {
+    std::string file, output;
+    std::optional<long long> first;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--first" || a == "-o") {
+            if (i + 1 >= args.size()) return usage(io, a + " needs a value");
+            const std::string& v = args[++i];
+            if (a == "-o") {
+                output = v;
+                continue;
+            }
+            long long n = 0;
+            const auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+            if (ec != std::errc{} || p != v.data() + v.size()) {
+                return usage(io, "--first needs a group number, got '" + v + "'");
+            }
+            first = n;
+        } else if (a.size() > 1 && a[0] == '-') {
+            return usage(io, "unknown option '" + a + "'");
+        } else if (file.empty()) {
+            file = a;
+        } else {
+            return usage(io, "expected one file, got '" + a + "' as well");
+        }
+    }
+    if (file.empty()) return usage(io, "expected a file");
+
+    std::error_code ec;
+    const std::string absolute = std::filesystem::absolute(file, ec).lexically_normal().string();
+    hallshow::LoadResult loaded = hallshow::loadShowDocumentFile(ec ? file : absolute);
+    if (!loaded.ok()) {
+        reportRefusedShowFile(loaded, io.err);
+        return kExitFailure;
+    }
+    const hallshow::ShowDocument& doc = loaded.doc;
+    int firstGroup = 0;
+    if (first) {
+        if (*first < 1 || *first > doc.groupCount) {
+            return usage(
+                io, "--first must be a group number from 1 to " + std::to_string(doc.groupCount));
+        }
+        firstGroup = static_cast<int>(*first - 1);
+    } else {
+        LcgRandom generator;
+        firstGroup = hallshow::drawFirstGroup(generator, counterSeedSource(), doc.groupCount);
+    }
+    const auto result = hallshow::makeDrawingResult(doc, firstGroup, systemClock().now());
+    const std::string record = hallshow::buildRecord(doc, result);
+    if (output.empty()) {
+        io.out << gbk::toUtf8(record);
+        return kExitOk;
+    }
+    if (auto err = defaultFileWriter().write(output, record)) {
+        io.err << "orvane: " << err->message << "\n";
+        return kExitFailure;
+    }
+    return kExitOk;
+}
+
+const CommandRegistrar reg({
+    "draw",
+    "draw FILE.jk [--first N] [-o RECORD.txt]",
+    "draw the rooms of an invigilation file and write the record",
+    "Opens FILE.jk as the presentation program does and draws which group takes\n"
+    "the first exam room; the following groups take the following rooms in turn,\n"
+    "then the backup rooms and the idle positions. --first N makes group N take\n"
+    "the first room instead of the random generator. The record (the exam's\n"
+    "parameters, the moment of the draw and one row per group) is written to\n"
+    "RECORD.txt in GBK with CR LF line ends, or as UTF-8 to standard output.\n"
+    "Exit status: 0 done, 1 the file is refused or the record cannot be written,\n"
+    "2 usage error.\n",
+    runDraw,
+});
+
+}  // namespace
+}  // namespace orvane::cli

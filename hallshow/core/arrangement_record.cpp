@@ -1,0 +1,81 @@
+#include "hallshow/core/arrangement_record.h"
+
+#include <cstdio>
+
+#include "hallshow/core/drawing_rules.h"
+#include "hallshow/core/list_layout.h"
+#include "shared/gbk.h"
+#include "shared/local_time.h"
+
+namespace orvane::hallshow {
+
+using gbk::lit;
+
+DrawingResult makeDrawingResult(const ShowDocument& doc, int firstGroup, std::time_t when) {
+    return {firstGroup,
+            roomLabelsFor(firstGroup, doc.roomCount, doc.backupRoomCount, doc.groupCount),
+            formatLocalDateTime(when)};
+}
+
+std::string recordRow(const ShowDocument& doc, const DrawingResult& result, int d) {
+    const int p = positionOf(d, result.firstGroup, doc.groupCount);
+    const std::string sep = "    ";
+    std::string row = fGetCenterInt(d, 10) + sep +
+                      fGetCenterString(result.roomLabels.at(d - 1), 16) + sep +
+                      fGetCenterString(doc.namesText(d), 22) + sep;
+    if (doc.startNumber != 0) {
+        row += fGetCenterInt(static_cast<long long>(doc.startNumber) + p - 1, 22);
+    } else {
+        row += fGetCenterString(doc.customRoomNames.at(p - 1), 22);
+    }
+    return row;
+}
+
+std::string buildRecord(const ShowDocument& doc, const DrawingResult& result) {
+    std::string out;
+    auto line = [&out](const std::string& s) {
+        out += s;
+        out += "\r\n";
+    };
+    const std::string hyphens(55, '-');
+    line(lit("考试名称：") + doc.examName);
+    line(hyphens);
+    line("");
+    line("");
+    line(lit("监考数据文件：") + doc.filePath);
+    line(lit("监考数据文件生成时间：") + doc.saveTime);
+    line("");
+    line("");
+    line(lit("主考：") + doc.chiefExaminer + lit("    副主考：") + doc.deputyChiefExaminers);
+    line(lit("考场数：") + std::to_string(doc.roomCount));
+    line(lit("备用考场数：") + std::to_string(doc.backupRoomCount));
+    line(lit("监考员组数：") + std::to_string(doc.groupCount));
+    line(lit("监考员冗余组数：") +
+         std::to_string(doc.groupCount - doc.roomCount - doc.backupRoomCount));
+    line(lit("监考教师学校-甲校：") + doc.schoolAName);
+    line(lit("监考教师学校-乙校：") + doc.schoolBName);
+    line("");
+    line("");
+    line(std::string(14, '-') + lit("本次考试随机排布情况") + std::string(21, '-'));
+    line(lit("随机结果产生时间：") + result.resultTime);
+    line(lit("首考场的监考员组：第 ") + std::to_string(result.firstGroup + 1) + lit(" 号监考组"));
+    line("");
+    line("");
+    line(lit("监考组序号  本次监考考场序号  监考员甲和监考员乙姓名  本次监考考场对应的编号"));
+    for (int d = 1; d <= doc.groupCount; ++d) line(recordRow(doc, result, d));
+    for (int i = 0; i < 4; ++i) line("");
+    line(lit("-----本数据由Orvane自动生成,感谢您的使用!-----"));
+    return out;
+}
+
+std::string proposedRecordName(const std::string& examName, std::time_t when) {
+    std::tm parts{};
+    localtime_r(&when, &parts);
+    char clock[64];
+    std::snprintf(clock, sizeof clock, "%02d%s%02d%s%02d%s", parts.tm_hour, lit("时").c_str(),
+                  parts.tm_min, lit("分").c_str(), parts.tm_sec, lit("秒").c_str());
+    return examName + " (" + formatLocalDateForFileName(when) + " " + clock + ")" +
+           lit(" 随机排布的记录");
+}
+
+}  // namespace orvane::hallshow

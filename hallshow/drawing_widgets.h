@@ -1,0 +1,50 @@
+#pragma once
+// The two controls of the drawing page: the picture that shows the list and
+// takes the stop clicks, and the translucent bar laid over one group.
+
+#include <QImage>
+#include <QWidget>
+
+namespace orvane::hallshow {
+
+// Shows a 1024 x 768 picture stretched to the control (one to one on the
+// required screen). A left click, a double-click and the right button going
+// down are reported separately; a double-click's second release is not a click.
+class OptPicture : public QWidget {
+    Q_OBJECT
+  public:
+    explicit OptPicture(QWidget* parent = nullptr);
+    void setImage(const QImage& image);
+    QImage& image() { return image_; }
+    const QImage& image() const { return image_; }
+    // Control coordinates of a rectangle given in picture pixels.
+    QRect toControl(const QRect& pictureRect) const;
+
+  signals:
+    void clicked();
+    void doubleClicked();
+    void rightPressed();
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+  private:
+    QImage image_;
+    bool afterDoubleClick_ = false;
+};
+
+// A colour bar from red through yellow to green laid over one group's names;
+// mouse events pass through to the picture below.
+class HighlightMark : public QWidget {
+    Q_OBJECT
+  public:
+    explicit HighlightMark(QWidget* parent = nullptr);
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+}  // namespace orvane::hallshow

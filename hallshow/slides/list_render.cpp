@@ -1,0 +1,137 @@
+#include "hallshow/slides/list_render.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <cmath>
+
+#include "hallshow/program_files.h"
+#include "ui_common/qt_text.h"
+
+namespace orvane::hallshow {
+
+namespace {
+
+// Baseline of a text whose em box starts at top: CJK fonts put the ideographic
+// em box 0.88 em above the baseline.
+int baselineFor(int top, const ListStyle& style) {
+    return top + static_cast<int>(std::lround(listCharHeight(style) * 0.88));
+}
+
+// Draws a text of the fixed five-character field: every byte of the GBK text
+// takes half an em, a double-byte character a whole one; a glyph wider than
+// its cells is squeezed into them.
+void drawFieldText(QPainter& p, int x, int top, const std::string& gbkText,
+                   const ListStyle& style) {
+    const double half = listCharHeight(style) / 2.0;
+    const int baseline = baselineFor(top, style);
+    const QFontMetricsF fm(p.font());
+    std::size_t i = 0;
+    while (i < gbkText.size()) {
+        const bool wide =
+            gbk::isLeadByte(static_cast<unsigned char>(gbkText[i])) && i + 1 < gbkText.size();
+        const std::size_t n = wide ? 2 : 1;
+        const QString ch = ui::toQString(std::string_view(gbkText).substr(i, n));
+        const double cell = half * static_cast<double>(n);
+        const double cellX = x + half * static_cast<double>(i);
+        if (ch != QLatin1String(" ")) {
+            const double w = fm.horizontalAdvance(ch);
+            p.save();
+            if (w > cell) {
+                p.translate(cellX, baseline);
+                p.scale(cell / w, 1.0);
+                p.drawText(QPointF(0, 0), ch);
+            } else {
+                p.drawText(QPointF(cellX + (cell - w) / 2, baseline), ch);
+            }
+            p.restore();
+        }
+        i += n;
+    }
+}
+
+}  // namespace
+
+QFont listFont(const ListStyle& style) {
+    QFont f(style.fontName);
+    f.setPixelSize(listCharHeight(style));
+    f.setBold(style.bold);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+int listCharHeight(const ListStyle& style) {
+    return static_cast<int>(std::lround(style.pointSize * 96.0 / 72.0));
+}
+
+int numberFieldWidth(const ListStyle& style) {
+    const int h = listCharHeight(style);
+    return h * 5 / 2 + h / 4;
+}
+
+RenderedList renderList(const ShowDocument& doc, const ListStyle& style, const QImage& background) {
+    RenderedList out;
+    out.listCanvas = QImage(kSlideWidth, kSlideHeight, QImage::Format_RGB32);
+    out.listCanvas.fill(Qt::white);
+    {
+        QPainter p(&out.listCanvas);
+        p.drawImage(0, 0, background);
+    }
+    out.drawingCanvas = out.listCanvas;
+
+    const int n = doc.groupCount;
+    const int h = listCharHeight(style);
+    const QFont font = listFont(style);
+    const QFontMetrics fm(font);
+    ListLayout& layout = out.layout;
+    auto anchorOf = [&](int b) {
+        return fGetPpt_PersonEachLeftTopValue_Prd(style.columns, n, b, h, style.remainderLeft);
+    };
+    const int sample = fm.horizontalAdvance(QStringLiteral("012345一二三四五六七"));
+    const int offset = listOffset(sample, n > 0 ? anchorOf(n).x : 0, style.minimumOffset);
+    layout.offset = std::min(offset, kMaxListOffset);
+    layout.nameStart = numberFieldWidth(style) + layout.offset;
+    layout.markHeight = h + 4;
+
+    QPainter list(&out.listCanvas);
+    QPainter drawing(&out.drawingCanvas);
+    for (QPainter* p : {&list, &drawing}) {
+        p->setRenderHint(QPainter::TextAntialiasing);
+        p->setFont(font);
+        p->setPen(style.colour);
+    }
+    for (int i = 1; i <= n; ++i) {
+        const ListPoint a = anchorOf(i);
+        layout.anchor.push_back(a);
+        const QString names = ui::toQString(doc.namesText(i));
+        layout.nameWidth.push_back(fm.horizontalAdvance(names));
+        const int x = layout.offset + a.x;
+        drawFieldText(list, x, a.y, fGetCenterInt(i, 5), style);
+        const QPointF namesAt(x + numberFieldWidth(style), baselineFor(a.y, style));
+        list.drawText(namesAt, names);
+        drawing.drawText(namesAt, names);
+    }
+    return out;
+}
+
+QImage loadListBackground(const QString& programFolder) {
+    const QString file = findProgramFile(programFolder, QStringLiteral("images/ppt2.jpg"));
+    QImage img;
+    if (!file.isEmpty() && img.load(file)) return img;
+    img.load(QStringLiteral(":/images/ppt2.jpg"));
+    return img;
+}
+
+void drawRoomLabel(QImage& canvas, const ListLayout& layout, int d, const std::string& gbkLabel,
+                   const ListStyle& style) {
+    if (d < 1 || d > static_cast<int>(layout.anchor.size())) return;
+    QPainter p(&canvas);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont font = listFont(style);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(QColor(255, 0, 0));
+    const ListPoint a = layout.anchor[d - 1];
+    drawFieldText(p, layout.offset + a.x, a.y, gbkLabel, style);
+}
+
+}  // namespace orvane::hallshow

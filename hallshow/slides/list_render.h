@@ -1,0 +1,57 @@
+#pragma once
+// The invigilator list painted onto the two 1024 x 768 canvases: the list
+// slide (group number and names) and the drawing page's background (an empty
+// number field and the names), with the positions the drawing reads.
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <string>
+
+#include "hallshow/core/list_layout.h"
+#include "hallshow/core/show_document.h"
+
+namespace orvane::hallshow {
+
+// The list's look; these are the start-up values.
+struct ListStyle {
+    QString fontName = QStringLiteral("宋体");
+    int pointSize = 12;
+    bool bold = false;
+    QColor colour = Qt::black;
+    int columns = 3;
+    bool remainderLeft = true;
+    int minimumOffset = 0;
+};
+
+// The font at the fixed 96 dots per inch the slides are laid out in.
+QFont listFont(const ListStyle& style);
+// Character height in pixels: 12 points are 16 pixels.
+int listCharHeight(const ListStyle& style);
+// Width of the five-character number field in front of every entry. Blanks
+// and digits take half an em each, as in the fonts the slides were designed
+// for, so that a room label always fits the field; a quarter em keeps the
+// label apart from the names.
+int numberFieldWidth(const ListStyle& style);
+
+struct RenderedList {
+    QImage listCanvas;
+    QImage drawingCanvas;
+    ListLayout layout;
+};
+
+// Paints both canvases over background (drawn unscaled at the top-left; a
+// smaller picture leaves the rest white) and fills the layout.
+RenderedList renderList(const ShowDocument& doc, const ListStyle& style, const QImage& background);
+
+// "images/ppt2.jpg" beside the program when it exists and can be decoded,
+// otherwise the built-in picture.
+QImage loadListBackground(const QString& programFolder);
+
+// Writes a room label (GBK) into group d's number field: bold, red, in the
+// list's font.
+void drawRoomLabel(QImage& canvas, const ListLayout& layout, int d, const std::string& gbkLabel,
+                   const ListStyle& style);
+
+}  // namespace orvane::hallshow

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "cli/command_registry.h"
+#include "shared/atomic_file.h"
+#include "shared/gbk.h"
+#include "tests/hallshow_core/show_test_files.h"
+
+namespace orvane::cli {
+namespace {
+
+using hallshow::testing::iniLines;
+using hallshow::testing::jkBytes;
+
+struct ShowRun {
+    int code;
+    std::string out, err;
+};
+
+ShowRun run(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    const int code = runCli(args, {out, err});
+    return {code, out.str(), err.str()};
+}
+
+std::string writeJk(const std::string& name, const std::vector<std::string>& lines) {
+    const std::string path = ::testing::TempDir() + "/orvane-show-" + name;
+    EXPECT_FALSE(defaultFileWriter().write(path, jkBytes(lines)));
+    return path;
+}
+
+TEST(CheckCommand, ReportsOkIncompleteAndUnreadable) {
+    ShowRun r = run({"check", writeJk("ok.jk", iniLines(3, 1, 6))});
+    EXPECT_EQ(r.code, kExitOk);
+    EXPECT_EQ(r.out, "ok: 6 groups\n");
+
+    r = run({"check", writeJk("sum.jk", iniLines(6, 1, 6))});
+    EXPECT_EQ(r.code, kExitFailure);
+    EXPECT_EQ(r.out, "incomplete: 正确的考场数设置\n");
+
+    r = run({"check", writeJk("abc.jk", iniLines(1, 0, 2, "abc"))});
+    EXPECT_EQ(r.code, kExitFailure);
+    EXPECT_TRUE(r.out.starts_with("unreadable: ")) << r.out;
+
+    r = run({"check", ::testing::TempDir() + "/orvane-show-none.jk"});
+    EXPECT_EQ(r.code, kExitFailure);
+    EXPECT_TRUE(r.out.starts_with("unreadable: ")) << r.out;
+
+    EXPECT_EQ(run({"check"}).code, kExitUsage);
+}
+
+TEST(DrawCommand, FirstGroupTakesTheFirstRoom) {
+    const std::string jk = writeJk("draw.jk", iniLines(3, 1, 6));
+    const ShowRun r = run({"draw", jk, "--first", "5"});
+    ASSERT_EQ(r.code, kExitOk) << r.err;
+    EXPECT_NE(r.out.find("首考场的监考员组：第 5 号监考组\r\n"), std::string::npos);
+    EXPECT_NE(r.out.find("监考数据文件：" +
+                         std::filesystem::absolute(jk).lexically_normal().string() + "\r\n"),
+              std::string::npos);
+    // Group 5 sits on room 1 (number 101), group 1 on room 3 (103).
+    EXPECT_NE(r.out.find("    5" + std::string(14, ' ') + "1" + std::string(20, ' ') + "A5|B5"),
+              std::string::npos);
+    EXPECT_NE(r.out.find("A1|B1"), std::string::npos);
+    EXPECT_TRUE(r.out.ends_with("-----本数据由Orvane自动生成,感谢您的使用!-----\r\n"));
+}
+
+TEST(DrawCommand, WritesAGbkRecordFileAndDrawsWithoutFirst) {
+    const std::string jk = writeJk("draw2.jk", iniLines(2, 0, 3));
+    const std::string out = ::testing::TempDir() + "/orvane-show-record.txt";
+    std::filesystem::remove(out);
+    ShowRun r = run({"draw", jk, "-o", out, "--first", "1"});
+    ASSERT_EQ(r.code, kExitOk) << r.err;
+    EXPECT_TRUE(r.out.empty());
+    const auto bytes = readWholeFile(out).bytes;
+    ASSERT_TRUE(bytes);
+    EXPECT_TRUE(bytes->starts_with(gbk::lit("考试名称：期末考试\r\n")));
+
+    r = run({"draw", jk});
+    EXPECT_EQ(r.code, kExitOk);
+    EXPECT_NE(r.out.find("号监考组"), std::string::npos);
+}
+
+TEST(DrawCommand, RefusesBadInput) {
+    const std::string jk = writeJk("draw3.jk", iniLines(2, 0, 3));
+    for (const auto& args : std::vector<std::vector<std::string>>{{"draw"},
+                                                                  {"draw", jk, "--first"},
+                                                                  {"draw", jk, "--first", "0"},
+                                                                  {"draw", jk, "--first", "4"},
+                                                                  {"draw", jk, "--first", "x"},
+                                                                  {"draw", jk, "--bogus"},
+                                                                  {"draw", jk, jk}}) {
+        EXPECT_EQ(run(args).code, kExitUsage) << args.back();
+    }
+    const ShowRun r = run({"draw", writeJk("bad.jk", iniLines(0, 0, 3))});
+    EXPECT_EQ(r.code, kExitFailure);
+    EXPECT_EQ(r.err, "incomplete: 考场数\n");
+    EXPECT_EQ(run({"draw", jk, "-o", ::testing::TempDir() + "/no/such/dir/r.txt"}).code,
+              kExitFailure);
+}
+
+}  // namespace
+}  // namespace orvane::cli

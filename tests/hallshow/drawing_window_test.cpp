@@ -1,0 +1,502 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "hallshow/core/arrangement_record.h"
+#include "hallshow/core/drawing_rules.h"
+#include "hallshow/frm_prj.h"
+#include "hallshow/media_player.h"
+#include "shared/atomic_file.h"
+#include "tests/hallshow_core/show_test_files.h"
+#include "ui_common/desktop.h"
+#include "ui_common/qt_text.h"
+#include "ui_common/scripted_prompter.h"
+
+namespace orvane::hallshow {
+namespace {
+
+using hallshow::testing::iniLines;
+using hallshow::testing::jkBytes;
+
+class FixedClock : public Clock {
+  public:
+    std::time_t now() const override { return t; }
+    std::time_t t = 1780000000;
+};
+
+class QueueSeeds : public SeedSource {
+  public:
+    std::uint32_t next() override {
+        ++calls;
+        return seeds.empty() ? 0 : seeds[(calls - 1) % seeds.size()];
+    }
+    std::vector<std::uint32_t> seeds;
+    std::size_t calls = 0;
+};
+
+// A seed whose one draw below g gives index k: the state after one step must
+// lie in [k * 2^32 / g, (k + 1) * 2^32 / g).
+std::uint32_t seedFor(int k, int g) {
+    const std::uint64_t target = ((std::uint64_t{1} << 32) * k + (std::uint64_t{1} << 32) / 2) / g;
+    // state' = seed * a + 1  =>  seed = (state' - 1) * a^-1 (mod 2^32)
+    std::uint32_t inv = 1;
+    for (int i = 0; i < 5; ++i) inv *= 2u - 134775813u * inv;  // Newton step for the inverse
+    return static_cast<std::uint32_t>((target - 1) * inv);
+}
+
+struct Fixture {
+    QTemporaryDir folder;
+    ui::ScriptedPrompter prompter;
+    ui::RecordingDesktop desktop;
+    ui::FixedScreen screen{QSize(1024, 768), QRect(0, 0, 1024, 728)};
+    FixedClock clock;
+    QueueSeeds seeds;
+    SilentMediaPlayer player;
+    int quits = 0;
+    std::unique_ptr<TFrm_Prj> w;
+
+    explicit Fixture(bool music = true, const std::string& configText = {}) {
+        if (!configText.empty()) {
+            QFile config(folder.filePath(QStringLiteral("config.ini")));
+            EXPECT_TRUE(config.open(QIODevice::WriteOnly));
+            config.write(configText.data(), static_cast<qint64>(configText.size()));
+        }
+        if (music) {
+            QDir(folder.path()).mkpath(QStringLiteral("Music"));
+            for (const char* f : {"Music/going.MP3", "Music/B1.mp3", "Music/Done.mp3"}) {
+                QFile file(folder.filePath(QLatin1String(f)));
+                EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+            }
+        }
+        PrjServices s;
+        s.prompter = &prompter;
+        s.desktop = &desktop;
+        s.screen = &screen;
+        s.clock = &clock;
+        s.seeds = &seeds;
+        s.player = &player;
+        s.programFolder = folder.path() + QLatin1Char('/');
+        s.configPath = folder.filePath(QStringLiteral("config.ini"));
+        s.timerScale = 1e6;  // the test drives every tick itself
+        s.quit = [this] { ++quits; };
+        w = std::make_unique<TFrm_Prj>(s);
+        w->show();
+    }
+
+    template <class T>
+    T* find(const char* name) {
+        T* c = w->findChild<T*>(QLatin1String(name));
+        EXPECT_TRUE(c) << name;
+        return c;
+    }
+    QWidget* page() { return find<QStackedWidget>("RzPgCtl_Main")->currentWidget(); }
+    QString pageName() { return page()->objectName(); }
+    void click(const char* button) { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
+    bool shown(const char* name) { return !find<QWidget>(name)->isHidden(); }
+    QTimer* timer(const char* name) { return find<QTimer>(name); }
+
+    QString writeFile(const QString& name, const std::vector<std::string>& lines) {
+        const QString path = folder.filePath(name);
+        EXPECT_FALSE(
+            defaultFileWriter().write(QFile::encodeName(path).toStdString(), jkBytes(lines)));
+        return path;
+    }
+    void open(const QString& path) {
+        prompter.setNextFileName(path);
+        click("RzBtBtn_Open");
+    }
+    // Opens a file with G groups and enters the drawing page.
+    void enterDrawing(int r, int b, int g) {
+        open(writeFile(QStringLiteral("考务.jk"), iniLines(r, b, g)));
+        ASSERT_EQ(pageName(), QStringLiteral("RzSht_Ppt"));
+        beforeDrawing = w->geometry();
+        click("RzBtBtn_Optant");
+        ASSERT_EQ(pageName(), QStringLiteral("RzSht_Opt"));
+    }
+    void key(int k) {
+        QTest::keyClick(find<QWidget>("Img_Opt"), static_cast<Qt::Key>(k), Qt::NoModifier);
+    }
+    QRect beforeDrawing;
+};
+
+TEST(HallshowWindow, CoverOpensACompleteFileIntoTheWorkspace) {
+    Fixture f;
+    EXPECT_EQ(f.pageName(), QStringLiteral("RzSht_Cover"));
+    EXPECT_EQ(f.w->geometry(), QRect((1024 - 668) / 2, (768 - 377) / 2, 668, 377));
+    EXPECT_TRUE(f.w->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_FALSE(f.shown("RzPnl_Banner"));
+
+    f.click("RzBtBtn_Open");  // dialog cancelled
+    EXPECT_EQ(f.pageName(), QStringLiteral("RzSht_Cover"));
+    ASSERT_EQ(f.prompter.fileDialogs.size(), 1);
+    EXPECT_EQ(f.prompter.fileDialogs[0].title,
+              QStringLiteral("打开监考数据文件,由编辑端生成的 .jk 文件"));
+    f.prompter.unanswered.clear();
+
+    f.open(f.writeFile(QStringLiteral("期末.jk"), iniLines(3, 1, 6)));
+    EXPECT_TRUE(f.prompter.messages.isEmpty());
+    EXPECT_EQ(f.pageName(), QStringLiteral("RzSht_Ppt"));
+    EXPECT_EQ(f.w->frameGeometry().topLeft(), QPoint(0, 0));
+    EXPECT_LE(f.w->width(), 1024);
+    EXPECT_LE(f.w->height(), 728);
+    EXPECT_GE(f.w->height(), 700);
+    EXPECT_FALSE(f.w->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(f.shown("RzPnl_Banner"));
+    EXPECT_FALSE(f.w->statusBar()->isHidden());
+    EXPECT_EQ(f.find<QLabel>("RzLbl_1_Title")->text(), QStringLiteral("期末考试"));
+    EXPECT_EQ(f.find<QLabel>("RzLbl_1_Zk")->text(),
+              QStringLiteral("主考: 王主考     副主考: 李副"));
+    EXPECT_EQ(f.w->showDocument().settingsSection, gbk::lit("期末.jk"));
+    EXPECT_EQ(f.w->listLayout().anchor.size(), 6u);
+    EXPECT_TRUE(f.prompter.unanswered.isEmpty());
+}
+
+TEST(HallshowWindow, OpenReportsWhatIsWrongAndStaysOnTheCover) {
+    Fixture f;
+    f.open(f.writeFile(QStringLiteral("a.jk"), iniLines(7, 0, 6)));
+    ASSERT_EQ(f.prompter.messages.size(), 1);
+    EXPECT_EQ(f.prompter.messages[0].caption, QStringLiteral("数据不完整"));
+    EXPECT_EQ(f.prompter.messages[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(f.prompter.messages[0].text.contains(QStringLiteral("\"正确的考场数设置\"")));
+    EXPECT_EQ(f.pageName(), QStringLiteral("RzSht_Cover"));
+
+    f.open(f.writeFile(QStringLiteral("b.jk"), iniLines(1, 0, 2, "abc")));
+    ASSERT_EQ(f.prompter.messages.size(), 2);
+    EXPECT_EQ(f.prompter.messages[1].caption, QStringLiteral("文件读写错误"));
+    EXPECT_EQ(f.prompter.messages[1].text,
+              QStringLiteral("\r\n      该文件无法正确地被解读.     \r\n"));
+    EXPECT_EQ(f.pageName(), QStringLiteral("RzSht_Cover"));
+}
+
+TEST(HallshowWindow, StoredSettingsLoadersRunForTheFilesSection) {
+    Fixture f(true, gbk::lit("[c.jk]\r\n监考组页列数=2\r\n"));
+    std::vector<std::string> calls;
+    f.w->addConfigLoader([&](const std::string& section, const IniText& ini) {
+        calls.push_back(section + "=" + ini.valueOr(section, gbk::lit("监考组页列数"), ""));
+    });
+    f.w->addConfigLoader([&](const std::string&, const IniText&) {
+        calls.push_back("second");
+        throw std::runtime_error("a colour that cannot be read");
+    });
+    // No section for this file: the loaders do not run.
+    f.open(f.writeFile(QStringLiteral("d.jk"), iniLines(1, 0, 2)));
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(f.pageName(), QStringLiteral("RzSht_Ppt"));
+
+    Fixture g(true, gbk::lit("[c.jk]\r\n监考组页列数=2\r\n"));
+    g.w->addConfigLoader([&](const std::string& section, const IniText& ini) {
+        calls.push_back(section + "=" + ini.valueOr(section, gbk::lit("监考组页列数"), ""));
+    });
+    g.w->addConfigLoader([&](const std::string&, const IniText&) {
+        calls.push_back("second");
+        throw std::runtime_error("a colour that cannot be read");
+    });
+    g.open(g.writeFile(QStringLiteral("c.jk"), iniLines(1, 0, 2)));
+    EXPECT_EQ(calls, (std::vector<std::string>{gbk::lit("c.jk") + "=2", "second"}));
+    ASSERT_EQ(g.prompter.messages.size(), 1);
+    EXPECT_EQ(g.prompter.messages[0].caption, QStringLiteral("文件读写错误"));
+    EXPECT_EQ(g.pageName(), QStringLiteral("RzSht_Cover"));
+}
+
+TEST(HallshowWindow, WrongScreenSizeStopsOpeningAndTheDrawing) {
+    Fixture f;
+    f.enterDrawing(1, 0, 2);
+    f.click("RzBtBtn_Again");  // not reachable yet; harmless
+    f.screen = ui::FixedScreen(QSize(1280, 1024));
+    f.click("RzBtBtn_Go");
+    ASSERT_FALSE(f.prompter.messages.isEmpty());
+    EXPECT_EQ(f.prompter.messages.back().caption, QStringLiteral("分辨率"));
+    EXPECT_EQ(f.prompter.messages.back().text,
+              QStringLiteral("  程序需运行于1024*768分辨率。请手工调整。"));
+    EXPECT_FALSE(f.timer("tMr_Opt")->isActive());
+    EXPECT_TRUE(f.shown("RzPnl_Opt_Lead"));
+
+    Fixture g;
+    g.screen = ui::FixedScreen(QSize(800, 600));
+    g.click("RzBtBtn_Open");
+    EXPECT_TRUE(g.prompter.fileDialogs.isEmpty());
+    EXPECT_EQ(g.prompter.messages.size(), 1);
+}
+
+TEST(HallshowWindow, DrawingRunsFromLeadToResultAndBack) {
+    Fixture f;
+    f.enterDrawing(3, 1, 12);
+    TFrm_Prj& w = *f.w;
+    const QRect workspace = f.beforeDrawing;
+    EXPECT_EQ(w.savedWindowRect(), workspace);
+    EXPECT_EQ(w.geometry(), QRect(0, 0, 1024, 768));
+    EXPECT_FALSE(f.shown("RzPnl_Banner"));
+    EXPECT_TRUE(f.shown("RzPnl_Opt_Lead"));
+    EXPECT_FALSE(f.shown("aoiImg_Mark"));
+    ASSERT_EQ(f.player.played.size(), 1);
+    EXPECT_TRUE(f.player.played[0].endsWith(QStringLiteral("Music/going.MP3")));
+    EXPECT_EQ(f.player.showMusic, 1);
+    EXPECT_EQ(w.drawingPicture(), w.drawingCanvas());
+
+    // Lead: clicks, right button and letters do nothing.
+    auto* img = f.find<QWidget>("Img_Opt");
+    QTest::mouseClick(img, Qt::LeftButton);
+    QTest::mouseClick(img, Qt::RightButton);
+    f.key(Qt::Key_A);
+    EXPECT_FALSE(f.shown("RzPnl_Opt_End"));
+    EXPECT_TRUE(f.shown("RzPnl_Opt_Lead"));
+    EXPECT_EQ(f.pageName(), QStringLiteral("RzSht_Opt"));
+
+    // Running: every tick re-seeds and moves the highlight.
+    f.seeds.seeds = {seedFor(4, 12), seedFor(9, 12), seedFor(6, 12)};
+    f.click("RzBtBtn_Go");
+    EXPECT_FALSE(f.shown("RzPnl_Opt_Lead"));
+    EXPECT_TRUE(f.shown("aoiImg_Mark"));
+    EXPECT_TRUE(f.timer("tMr_Opt")->isActive());
+    EXPECT_TRUE(f.player.played.last().endsWith(QStringLiteral("Music/B1.mp3")));
+    w.tMr_OptTimer();
+    EXPECT_EQ(w.firstGroup(), 4);
+    w.tMr_OptTimer();
+    EXPECT_EQ(w.firstGroup(), 9);
+    EXPECT_EQ(f.seeds.calls, 2u);
+    // The drawing track repeats at its end.
+    const auto playedBeforeLoop = f.player.played.size();
+    f.player.length = 1000;
+    f.player.position = 1000;
+    f.seeds.seeds = {seedFor(9, 12)};
+    w.tMr_OptTimer();
+    EXPECT_EQ(f.player.played.size(), playedBeforeLoop + 1);
+    EXPECT_EQ(f.player.position, 0);
+    const ListLayout& l = w.listLayout();
+    const QRect mark(l.anchor[9].x + l.nameStart, l.anchor[9].y - 3, l.nameWidth[9],
+                     l.markHeight + 4);
+    EXPECT_EQ(f.find<QWidget>("aoiImg_Mark")->geometry(), mark);
+
+    // A letter stops it on group 10.
+    f.key(Qt::Key_X);
+    EXPECT_FALSE(f.timer("tMr_Opt")->isActive());
+    EXPECT_TRUE(f.timer("tMr_TheEnd")->isActive());
+    EXPECT_EQ(f.timer("tMr_TheEnd")->interval(), 200 * 1000000);  // 2400 div 12, scaled
+    EXPECT_EQ(w.firstGroup(), 9);
+    EXPECT_FALSE(w.busy());
+    EXPECT_TRUE(f.player.played.last().endsWith(QStringLiteral("Music/Done.mp3")));
+    EXPECT_EQ(w.roomLabels(), roomLabelsFor(9, 3, 1, 12));
+    EXPECT_EQ(w.roomLabels()[9], "  1  ");
+
+    // Revealing: keys do nothing, labels appear in table order.
+    f.key(Qt::Key_Space);
+    EXPECT_FALSE(f.shown("RzPnl_Opt_End"));
+    for (int step = 1; step <= 10; ++step) w.tMr_TheEndTimer();
+    EXPECT_TRUE(f.shown("aoiImg_Mark"));
+    EXPECT_NE(w.drawingPicture(), w.drawingCanvas());
+    w.tMr_TheEndTimer();
+    EXPECT_FALSE(f.shown("aoiImg_Mark"));
+    // A click during the reveal opens the end panel while the labels go on.
+    QTest::mouseClick(img, Qt::LeftButton);
+    EXPECT_TRUE(f.shown("RzPnl_Opt_End"));
+    EXPECT_TRUE(f.timer("tMr_TheEnd")->isActive());
+    w.tMr_TheEndTimer();
+    w.tMr_TheEndTimer();
+    EXPECT_EQ(w.revealStep(), 13);
+    EXPECT_FALSE(f.timer("tMr_TheEnd")->isActive());
+
+    // End panel: 返 回 is the default; right button reopens it.
+    EXPECT_TRUE(f.find<QPushButton>("RzBtBtn_Return")->isDefault());
+    EXPECT_EQ(f.find<QLabel>("RzLbl_Save")->text(),
+              QStringLiteral("当前的结果尚未保存， 请保存！ 以方便今后查看！"));
+    f.click("RzBtBtn_Return");
+    EXPECT_FALSE(f.shown("RzPnl_Opt_End"));
+    QTest::mouseClick(img, Qt::RightButton);
+    EXPECT_TRUE(f.shown("RzPnl_Opt_End"));
+    f.key(Qt::Key_Escape);  // only from the lead state
+    EXPECT_EQ(f.pageName(), QStringLiteral("RzSht_Opt"));
+
+    // Again: labels cleared, lead shown, the window stays full screen.
+    const int playedBefore = static_cast<int>(f.player.played.size());
+    f.click("RzBtBtn_Again");
+    EXPECT_TRUE(f.shown("RzPnl_Opt_Lead"));
+    EXPECT_FALSE(f.shown("RzPnl_Opt_End"));
+    EXPECT_FALSE(f.shown("aoiImg_Mark"));
+    EXPECT_EQ(w.revealStep(), 0);
+    EXPECT_EQ(w.drawingPicture(), w.drawingCanvas());
+    EXPECT_EQ(w.roomLabels(), std::vector<std::string>(12));
+    EXPECT_EQ(f.player.played.size(), playedBefore + 1);
+    EXPECT_EQ(w.savedWindowRect(), workspace);
+
+    // Esc from the lead returns to the workspace and its bounds.
+    f.key(Qt::Key_Escape);
+    EXPECT_EQ(f.pageName(), QStringLiteral("RzSht_Ppt"));
+    EXPECT_EQ(w.geometry(), workspace);
+    EXPECT_TRUE(f.shown("RzPnl_Banner"));
+    EXPECT_FALSE(f.w->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_NE(f.player.mode(), MediaPlayer::Mode::Playing);
+    EXPECT_TRUE(f.prompter.unanswered.isEmpty());
+}
+
+TEST(HallshowWindow, StopRequestsWhileRunning) {
+    struct Way {
+        const char* what;
+        std::function<void(Fixture&)> stop;
+    };
+    const std::vector<Way> ways = {
+        {"click",
+         [](Fixture& f) { QTest::mouseClick(f.find<QWidget>("Img_Opt"), Qt::LeftButton); }},
+        {"right button",
+         [](Fixture& f) { QTest::mousePress(f.find<QWidget>("Img_Opt"), Qt::RightButton); }},
+        {"space", [](Fixture& f) { f.key(Qt::Key_Space); }},
+        {"esc", [](Fixture& f) { f.key(Qt::Key_Escape); }},
+        {"close request", [](Fixture& f) { EXPECT_FALSE(f.w->close()); }},
+    };
+    for (const Way& way : ways) {
+        Fixture f;
+        f.enterDrawing(1, 0, 3);
+        f.seeds.seeds = {seedFor(2, 3)};
+        f.click("RzBtBtn_Go");
+        f.w->tMr_OptTimer();
+        way.stop(f);
+        EXPECT_FALSE(f.timer("tMr_Opt")->isActive()) << way.what;
+        EXPECT_TRUE(f.timer("tMr_TheEnd")->isActive()) << way.what;
+        EXPECT_EQ(f.w->firstGroup(), 2) << way.what;
+        EXPECT_FALSE(f.shown("RzPnl_Opt_End")) << way.what;
+        EXPECT_EQ(f.pageName(), QStringLiteral("RzSht_Opt")) << way.what;
+        EXPECT_TRUE(f.w->isVisible()) << way.what;
+    }
+    // A double-click stops the drawing and opens the end panel.
+    Fixture f;
+    f.enterDrawing(1, 0, 3);
+    f.click("RzBtBtn_Go");
+    // A double-click's events: click, double-click, release.
+    QTest::mouseClick(f.find<QWidget>("Img_Opt"), Qt::LeftButton);
+    QTest::mouseDClick(f.find<QWidget>("Img_Opt"), Qt::LeftButton);
+    QTest::mouseRelease(f.find<QWidget>("Img_Opt"), Qt::LeftButton);
+    EXPECT_FALSE(f.timer("tMr_Opt")->isActive());
+    EXPECT_TRUE(f.shown("RzPnl_Opt_End"));
+    // Keys after the stop do not start anything.
+    f.key(Qt::Key_A);
+    EXPECT_FALSE(f.timer("tMr_Opt")->isActive());
+}
+
+TEST(HallshowWindow, OneGroupAndNoMusic) {
+    Fixture f(false);
+    f.enterDrawing(1, 0, 1);
+    EXPECT_TRUE(f.player.played.isEmpty());
+    EXPECT_EQ(f.player.showMusic, 0);
+    f.seeds.seeds = {0xFFFFFFFFu, 12345};
+    f.click("RzBtBtn_Go");
+    f.w->tMr_OptTimer();
+    f.w->tMr_OptTimer();
+    EXPECT_EQ(f.w->firstGroup(), 0);
+    f.key(Qt::Key_Return);
+    EXPECT_EQ(f.w->roomLabels(), std::vector<std::string>{"  1  "});
+    EXPECT_EQ(f.timer("tMr_TheEnd")->interval(), 2000000000);  // 2400 ms, scaled and capped
+    f.w->tMr_TheEndTimer();
+    f.w->tMr_TheEndTimer();
+    EXPECT_FALSE(f.timer("tMr_TheEnd")->isActive());
+    EXPECT_TRUE(f.shown("aoiImg_Mark"));  // fewer than ten steps: it stays
+    EXPECT_TRUE(f.player.played.isEmpty());
+}
+
+TEST(HallshowWindow, SavesTheRecordOnceAndOpensIt) {
+    Fixture f;
+    f.enterDrawing(3, 1, 6);
+    f.seeds.seeds = {seedFor(4, 6)};
+    f.click("RzBtBtn_Go");
+    f.w->tMr_OptTimer();
+    QTest::mouseClick(f.find<QWidget>("Img_Opt"), Qt::LeftButton);
+    QTest::mouseClick(f.find<QWidget>("Img_Opt"), Qt::LeftButton);
+    ASSERT_TRUE(f.shown("RzPnl_Opt_End"));
+
+    // Cancel: nothing changes.
+    f.click("RzBtBtn_Save");
+    ASSERT_EQ(f.prompter.fileDialogs.size(), 2);
+    const ui::FileDialogRequest& dialog = f.prompter.fileDialogs.last();
+    EXPECT_EQ(dialog.title, QStringLiteral("将随机排布的结果，保存成文本文件"));
+    EXPECT_TRUE(dialog.proposedPath.endsWith(
+        ui::toQString(proposedRecordName(gbk::lit("期末考试"), f.clock.t)) + ".txt"));
+    EXPECT_FALSE(QFileInfo(dialog.proposedPath).fileName().contains(QLatin1Char('/')));
+    EXPECT_TRUE(f.find<QPushButton>("RzBtBtn_Save")->isEnabled());
+    f.prompter.unanswered.clear();
+
+    // A write that fails is reported; the button stays for another try.
+    f.prompter.setNextFileName(f.folder.filePath(QStringLiteral("no/such/folder/r.txt")));
+    f.prompter.setNextAnswer(QMessageBox::Ok);
+    f.click("RzBtBtn_Save");
+    EXPECT_EQ(f.prompter.messages.size(), 1);
+    EXPECT_TRUE(f.find<QPushButton>("RzBtBtn_Save")->isEnabled());
+    EXPECT_TRUE(f.desktop.openedFiles.isEmpty());
+
+    const QString path = f.folder.filePath(QStringLiteral("记录.txt"));
+    f.prompter.setNextFileName(path);
+    f.click("RzBtBtn_Save");
+    EXPECT_EQ(f.find<QLabel>("RzLbl_Save")->text(), QStringLiteral("已保存为:\r\n") + path);
+    EXPECT_FALSE(f.find<QPushButton>("RzBtBtn_Save")->isEnabled());
+    EXPECT_EQ(f.desktop.openedFiles, QStringList{path});
+    const auto bytes = readWholeFile(QFile::encodeName(path).toStdString()).bytes;
+    ASSERT_TRUE(bytes);
+    const DrawingResult expected{4, roomLabelsFor(4, 3, 1, 6), formatLocalDateTime(f.clock.t)};
+    EXPECT_EQ(*bytes, buildRecord(f.w->showDocument(), expected));
+    EXPECT_NE(bytes->find(gbk::lit("首考场的监考员组：第 5 号监考组\r\n")), std::string::npos);
+    EXPECT_NE(bytes->find(gbk::lit("监考数据文件：") +
+                          ui::toGbk(f.folder.filePath(QStringLiteral("考务.jk"))).bytes),
+              std::string::npos);
+
+    // A new drawing allows a new save.
+    f.click("RzBtBtn_Again");
+    EXPECT_TRUE(f.find<QPushButton>("RzBtBtn_Save")->isEnabled());
+    EXPECT_EQ(f.find<QLabel>("RzLbl_Save")->text(),
+              QStringLiteral("当前的结果尚未保存， 请保存！ 以方便今后查看！"));
+    EXPECT_TRUE(f.prompter.unanswered.isEmpty());
+}
+
+TEST(HallshowWindow, CloseRequestsAndExit) {
+    Fixture f;
+    EXPECT_TRUE(f.w->close());  // the cover closes without a question
+    EXPECT_TRUE(f.prompter.messages.isEmpty());
+
+    Fixture g;
+    g.open(g.writeFile(QStringLiteral("x.jk"), iniLines(1, 0, 2)));
+    g.w->show();
+    g.prompter.setNextAnswer(QMessageBox::No);
+    EXPECT_FALSE(g.w->close());
+    ASSERT_EQ(g.prompter.messages.size(), 1);
+    EXPECT_EQ(g.prompter.messages[0].caption, QStringLiteral("退出吗?"));
+    EXPECT_EQ(g.prompter.messages[0].defaultButton, QMessageBox::No);
+    EXPECT_EQ(g.pageName(), QStringLiteral("RzSht_Ppt"));
+    g.prompter.setNextAnswer(QMessageBox::Yes);
+    EXPECT_TRUE(g.w->close());
+
+    Fixture h;
+    h.enterDrawing(1, 0, 2);
+    EXPECT_FALSE(h.w->close());  // lead: nothing happens
+    EXPECT_TRUE(h.shown("RzPnl_Opt_Lead"));
+    h.click("RzBtBtn_Go");
+    h.key(Qt::Key_A);
+    h.key(Qt::Key_A);  // a key after the stop does nothing
+    EXPECT_FALSE(h.shown("RzPnl_Opt_End"));
+    QTest::mouseClick(h.find<QWidget>("Img_Opt"), Qt::LeftButton);
+    EXPECT_TRUE(h.shown("RzPnl_Opt_End"));
+    h.click("RzBtBtn_Exit");
+    EXPECT_EQ(h.quits, 1);
+    EXPECT_TRUE(h.prompter.messages.isEmpty());
+}
+
+TEST(HallshowWindow, HoverEffectsOnTheLeadPanel) {
+    Fixture f;
+    f.enterDrawing(1, 0, 2);
+    QEvent enter(QEvent::Enter), leave(QEvent::Leave);
+    QApplication::sendEvent(f.find<QWidget>("RzLbl13"), &enter);
+    EXPECT_TRUE(f.shown("RzLbl_Lead_Tip"));
+    QApplication::sendEvent(f.find<QWidget>("RzLbl13"), &leave);
+    EXPECT_FALSE(f.shown("RzLbl_Lead_Tip"));
+    QApplication::sendEvent(f.find<QWidget>("RzBtBtn_Go"), &enter);
+    EXPECT_TRUE(f.find<QLabel>("RzLbl_LeadBottom")->styleSheet().contains(QStringLiteral("red")));
+    QApplication::sendEvent(f.find<QWidget>("RzBtBtn_Go"), &leave);
+    EXPECT_TRUE(f.find<QLabel>("RzLbl_LeadBottom")->styleSheet().contains(QStringLiteral("blue")));
+}
+
+}  // namespace
+}  // namespace orvane::hallshow

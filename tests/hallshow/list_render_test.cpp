@@ -1,0 +1,115 @@
+#include "hallshow/slides/list_render.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QTemporaryDir>
+
+#include "hallshow/core/drawing_rules.h"
+#include "hallshow/program_files.h"
+#include "shared/gbk.h"
+
+namespace orvane::hallshow {
+namespace {
+
+ShowDocument groups(int n) {
+    ShowDocument d;
+    d.groupCount = n;
+    for (int i = 1; i <= n; ++i) {
+        d.teacherNamesA.push_back(gbk::lit("张三") + std::to_string(i));
+        d.teacherNamesB.push_back(gbk::lit("李四"));
+    }
+    return d;
+}
+
+QImage plain(QColor c) {
+    QImage img(1024, 768, QImage::Format_RGB32);
+    img.fill(c);
+    return img;
+}
+
+// Whether two pictures differ inside r, and outside it.
+std::pair<bool, bool> differences(const QImage& a, const QImage& b, const QRect& r) {
+    bool inside = false, outside = false;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) == b.pixel(x, y)) continue;
+            (r.contains(x, y) ? inside : outside) = true;
+        }
+    }
+    return {inside, outside};
+}
+
+TEST(ListRender, LayoutFollowsTheGeometryAndCentresTheBlock) {
+    const ListStyle style;
+    const RenderedList r = renderList(groups(22), style, plain(Qt::white));
+    ASSERT_EQ(r.layout.anchor.size(), 22u);
+    for (int b = 1; b <= 22; ++b) {
+        EXPECT_EQ(r.layout.anchor[b - 1], fGetPpt_PersonEachLeftTopValue_Prd(3, 22, b, 16, true));
+    }
+    const QFontMetrics fm(listFont(style));
+    EXPECT_EQ(fm.horizontalAdvance(QStringLiteral("张三1|李四")), r.layout.nameWidth[0]);
+    const int sample = fm.horizontalAdvance(QStringLiteral("012345一二三四五六七"));
+    EXPECT_EQ(r.layout.offset, std::max(0, (1024 - sample - 692) / 2));
+    EXPECT_EQ(r.layout.nameStart, 44 + r.layout.offset);  // 2.5 em and a gap
+    EXPECT_EQ(r.layout.markHeight, 20);
+    EXPECT_EQ(r.listCanvas.size(), QSize(1024, 768));
+
+    ListStyle right = style;
+    right.minimumOffset = 300;
+    right.columns = 2;
+    right.remainderLeft = false;
+    const RenderedList moved = renderList(groups(5), right, plain(Qt::white));
+    EXPECT_EQ(moved.layout.offset, 300);
+    EXPECT_EQ(moved.layout.anchor[2], fGetPpt_PersonEachLeftTopValue_Prd(2, 5, 3, 16, false));
+}
+
+TEST(ListRender, NumbersOnlyOnTheListAndLabelsOnlyInTheirField) {
+    const ListStyle style;
+    const RenderedList r = renderList(groups(3), style, plain(Qt::white));
+    const ListLayout& l = r.layout;
+    // The two canvases differ in the number fields only.
+    QRect fields;
+    for (const ListPoint& a : l.anchor) {
+        fields |= QRect(l.offset + a.x, a.y - 4, 44, 24);
+    }
+    EXPECT_EQ(differences(r.listCanvas, r.drawingCanvas, fields), std::make_pair(true, false));
+
+    // A label writes into group 2's field and nowhere else.
+    QImage picture = r.drawingCanvas;
+    drawRoomLabel(picture, l, 2, gbk::lit("备用1"), style);
+    const QRect field(l.offset + l.anchor[1].x, l.anchor[1].y - 4, 44, 24);
+    EXPECT_EQ(differences(picture, r.drawingCanvas, field), std::make_pair(true, false));
+    QImage same = r.drawingCanvas;
+    drawRoomLabel(same, l, 4, "  4  ", style);  // no such group
+    EXPECT_EQ(same, r.drawingCanvas);
+}
+
+TEST(ListRender, BackgroundFromTheProgramFolderOrBuiltIn) {
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    const QImage builtIn = loadListBackground(folder);
+    ASSERT_EQ(builtIn.size(), QSize(1024, 768));
+
+    QDir(dir.path()).mkpath(QStringLiteral("IMAGES"));
+    ASSERT_TRUE(
+        plain(QColor(10, 200, 30)).save(dir.filePath(QStringLiteral("IMAGES/PPT2.JPG")), "JPG"));
+    const QImage own = loadListBackground(folder);
+    EXPECT_NEAR(qGreen(own.pixel(5, 5)), 200, 4);
+    EXPECT_EQ(findProgramFile(folder, QStringLiteral("images/ppt2.jpg")),
+              dir.filePath(QStringLiteral("IMAGES/PPT2.JPG")));
+    EXPECT_TRUE(findProgramFile(folder, QStringLiteral("images/../IMAGES/PPT2.JPG")).isEmpty());
+    EXPECT_TRUE(findProgramFile(folder, QStringLiteral("images")).isEmpty());  // a folder
+
+    // A picture that cannot be decoded falls back to the built-in one.
+    QFile broken(dir.filePath(QStringLiteral("IMAGES/PPT2.JPG")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write("not a picture");
+    broken.close();
+    EXPECT_EQ(loadListBackground(folder), builtIn);
+}
+
+}  // namespace
+}  // namespace orvane::hallshow

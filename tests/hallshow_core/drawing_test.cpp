@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "hallshow/core/arrangement_record.h"
+#include "hallshow/core/drawing_rules.h"
+#include "hallshow/core/list_layout.h"
+#include "shared/gbk.h"
+
+namespace orvane::hallshow {
+namespace {
+
+using gbk::lit;
+
+class FixedSeeds : public SeedSource {
+  public:
+    explicit FixedSeeds(std::vector<std::uint32_t> s) : seeds_(std::move(s)) {}
+    std::uint32_t next() override { return seeds_.at(i_++ % seeds_.size()); }
+
+  private:
+    std::vector<std::uint32_t> seeds_;
+    std::size_t i_ = 0;
+};
+
+TEST(Drawing, EachTickReseedsAndDrawsOnce) {
+    FixedSeeds seeds({0, 7, 0xFFFFFFFFu});
+    LcgRandom rng(12345);
+    // state 0 -> 1: high word of 1 * 10 is 0.
+    EXPECT_EQ(drawFirstGroup(rng, seeds, 10), 0);
+    // state 7 -> 7 * 134775813 + 1 = 943430692 (mod 2^32): (943430692 * 10) >> 32 = 2.
+    EXPECT_EQ(drawFirstGroup(rng, seeds, 10), 2);
+    // state 0xFFFFFFFF -> 4160191484: (4160191484 * 10) >> 32 = 9.
+    EXPECT_EQ(drawFirstGroup(rng, seeds, 10), 9);
+    FixedSeeds any({1, 2, 3, 99999});
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(drawFirstGroup(rng, any, 1), 0);
+}
+
+TEST(Drawing, RotationAndLabels) {
+    // R = 3, B = 1, G = 6, stopped on group 5.
+    EXPECT_EQ(roomLabelsFor(4, 3, 1, 6),
+              (std::vector<std::string>{"  3  ", lit("备用1"), lit("轮空1"), lit("轮空2"), "  1  ",
+                                        "  2  "}));
+    // Stopping on group 1 keeps the plain order.
+    EXPECT_EQ(roomLabelsFor(0, 3, 1, 6),
+              (std::vector<std::string>{"  1  ", "  2  ", "  3  ", lit("备用1"), lit("轮空1"),
+                                        lit("轮空2")}));
+    EXPECT_EQ(roomLabelsFor(0, 1, 0, 1), (std::vector<std::string>{"  1  "}));
+    EXPECT_EQ(positionLabel(12, 36, 0), " 12  ");
+    EXPECT_EQ(positionLabel(37, 36, 0), lit("轮空1"));
+    for (int first = 0; first < 6; ++first) EXPECT_EQ(positionOf(first + 1, first, 6), 1);
+    EXPECT_EQ(positionOf(1, 5, 6), 2);
+}
+
+TEST(Drawing, RevealInterval) {
+    EXPECT_EQ(revealIntervalMs(1), 2400);
+    EXPECT_EQ(revealIntervalMs(6), 400);
+    EXPECT_EQ(revealIntervalMs(37), 64);
+    EXPECT_EQ(revealIntervalMs(210), 11);
+}
+
+ShowDocument smallDocument() {
+    ShowDocument d;
+    d.filePath = lit("/srv/考务/小测.jk");
+    d.examName = lit("小测验");
+    d.chiefExaminer = lit("王主考");
+    d.roomCount = 1;
+    d.backupRoomCount = 1;
+    d.groupCount = 3;
+    d.startNumber = 101;
+    d.schoolAName = lit("一中");
+    d.schoolBName = lit("二中");
+    d.saveTime = "2026/6/1 8:00:00";
+    d.teacherNamesA = {lit("张三"), lit("王五"), lit("欧阳修")};
+    d.teacherNamesB = {lit("李四"), lit("赵六"), lit("司马光")};
+    return d;
+}
+
+DrawingResult resultFor(const ShowDocument& d, int first, std::string when) {
+    return {first, roomLabelsFor(first, d.roomCount, d.backupRoomCount, d.groupCount),
+            std::move(when)};
+}
+
+TEST(Record, WorkedRow) {
+    ShowDocument d = smallDocument();
+    d.roomCount = 3;
+    d.backupRoomCount = 1;
+    d.groupCount = 6;
+    d.teacherNamesA.resize(6, "a");
+    d.teacherNamesB.resize(6, "b");
+    const std::string row = recordRow(d, resultFor(d, 4, ""), 1);
+    EXPECT_EQ(row.size(), 82u);
+    EXPECT_EQ(row,
+              "    1     "
+              "    "
+              "     3          "
+              "    " +
+                  std::string("  ") + lit("张三|李四") + std::string(11, ' ') + "    " +
+                  std::string(9, ' ') + "103" + std::string(10, ' '));
+    // Custom names: field 4 is the name of the group's position.
+    d.startNumber = 0;
+    d.customRoomNames = {"r1", "r2", "r3", "r4", "r5", "r6"};
+    EXPECT_TRUE(recordRow(d, resultFor(d, 4, ""), 1).ends_with(fGetCenterString("r3", 22)));
+    EXPECT_TRUE(recordRow(d, resultFor(d, 4, ""), 4).ends_with(fGetCenterString("r6", 22)));
+}
+
+TEST(Record, WholeRecordOfASmallFile) {
+    std::ifstream in(std::string(ORVANE_TEST_DATA) + "/hallshow/record_small.txt",
+                     std::ios::binary);
+    std::stringstream utf8;
+    utf8 << in.rdbuf();
+    std::string expected;
+    for (char c : lit(utf8.str())) {
+        if (c == '\n') expected += '\r';
+        expected += c;
+    }
+    ASSERT_FALSE(expected.empty());
+    const ShowDocument d = smallDocument();
+    EXPECT_EQ(buildRecord(d, resultFor(d, 1, "2026/6/2 9:30:05")), expected);
+}
+
+TEST(Record, ProposedNameHasNoFolderSeparator) {
+    std::tm t{};
+    t.tm_year = 2024 - 1900;
+    t.tm_mon = 5;
+    t.tm_mday = 7;
+    t.tm_hour = 8;
+    t.tm_min = 30;
+    t.tm_sec = 5;
+    t.tm_isdst = -1;
+    const std::string name = proposedRecordName(lit("2024年高考"), std::mktime(&t));
+    EXPECT_EQ(name, lit("2024年高考 (2024-6-7 08时30分05秒) 随机排布的记录"));
+    EXPECT_EQ(name.find('/'), std::string::npos);
+}
+
+}  // namespace
+}  // namespace orvane::hallshow
