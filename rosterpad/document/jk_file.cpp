@@ -1,6 +1,7 @@
 #include "rosterpad/document/jk_file.h"
 
 #include <charconv>
+#include <deque>
 
 #include "rosterpad/document/room_labels.h"
 #include "shared/gbk.h"
@@ -12,8 +13,9 @@ namespace orvane {
 namespace {
 
 const std::string& key(const char* utf8) {
-    // Keys and section names are fixed texts; convert each once.
-    thread_local std::vector<std::pair<const char*, std::string>> cache;
+    // Keys and section names are fixed texts; convert each once. A deque keeps
+    // the references handed out valid while the cache grows.
+    thread_local std::deque<std::pair<const char*, std::string>> cache;
     for (const auto& [k, v] : cache) {
         if (k == utf8) return v;
     }
@@ -51,9 +53,12 @@ bool readTeacher(const IniText& ini, const std::string& section, const std::stri
 
 std::string jkNoticeLine(int n) {
     switch (n) {
-        case 1: return key("您现在看到的文件是由“Orvane V5.0”编辑生成的.");
-        case 2: return key("您可通过“Orvane”系列软件编辑此文件中的信息.");
-        default: return key("切勿使用其他编辑工具随意更改以下信息,那将造成此文件无法被正确读取!");
+        case 1:
+            return key("您现在看到的文件是由“Orvane V5.0”编辑生成的.");
+        case 2:
+            return key("您可通过“Orvane”系列软件编辑此文件中的信息.");
+        default:
+            return key("切勿使用其他编辑工具随意更改以下信息,那将造成此文件无法被正确读取!");
     }
 }
 
@@ -120,11 +125,16 @@ std::optional<FileError> writeJkFile(ExamDocument& doc, const std::string& path,
 
 std::string describe(ReadError e) {
     switch (e) {
-        case ReadError::Unreadable: return "the file cannot be read";
-        case ReadError::TooFewLines: return "the file has no body line";
-        case ReadError::BadStartNumber: return "the start number is not an integer";
-        case ReadError::BadCounts: return "the counts cannot form a table";
-        case ReadError::MissingData: return "a data entry is missing or has no comma";
+        case ReadError::Unreadable:
+            return "the file cannot be read";
+        case ReadError::TooFewLines:
+            return "the file has no body line";
+        case ReadError::BadStartNumber:
+            return "the start number is not an integer";
+        case ReadError::BadCounts:
+            return "the counts cannot form a table";
+        case ReadError::MissingData:
+            return "a data entry is missing or has no comma";
     }
     return "unknown error";
 }
