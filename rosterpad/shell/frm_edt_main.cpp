@@ -179,6 +179,7 @@ bool TFrmEdtMain::sEdit_KsMcKeyPress(QKeyEvent* key) {
 }
 
 void TFrmEdtMain::sEdit_KsMcChange() {
+    if (loading_) return;  // the edits are being filled from the document
     doc_.settings.examName = ui::toGbk(sEdit_KsMc->text()).bytes;
     doc_.settings.chiefExaminer = ui::toGbk(sEdit_Zk->text()).bytes;
     doc_.settings.deputyChiefExaminers = ui::toGbk(sEdit_Fzk->text()).bytes;

@@ -69,7 +69,7 @@ QIcon toolIcon(const QString& glyph, QColor colour) {
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(colour.lighter(185));
+    p.setBrush(QColor(0xe4, 0xec, 0xf4));
     p.drawRoundedRect(QRectF(1, 1, 22, 22), 5, 5);
     QFont f(QStringLiteral("Noto Sans CJK SC"));
     f.setPixelSize(14);
@@ -371,7 +371,7 @@ QGroupBox* TFrmEdtMain::helpBox(int panel, const char* text, const char* labelNa
     auto* l = new QVBoxLayout(box);
     auto* t = label(text, box, labelName);
     t->setWordWrap(true);
-    t->setStyleSheet(QStringLiteral("color: #35506b;"));
+    t->setStyleSheet(QStringLiteral("color: #35506b; font-size: 11px;"));
     l->addWidget(t);
     helpBoxes_.push_back(box);
     return box;
@@ -555,18 +555,18 @@ QWidget* TFrmEdtMain::buildPanelPairing() {
 
     auto* sort = group("姓氏拼音排序 <光标所在列>", panel, "RzGb_41");
     auto* sl = new QGridLayout(sort);
-    sl->addWidget(label("作用于:", sort, "RzLbl_Sort_41"), 0, 0, 1, 3);
+    sl->addWidget(label("作用于:", sort, "RzLbl_Sort_41"), 0, 0, 1, 2);
     auto* w = named(new QRadioButton(uiText("女士前置"), sort), "AdOfRb_41_Woman");
     auto* m = named(new QRadioButton(uiText("男士前置"), sort), "AdOfRb_41_Man");
     auto* u = named(new QRadioButton(uiText("无关性别"), sort), "AdOfRb_41_Un");
     w->setChecked(true);
     sl->addWidget(w, 1, 0);
     sl->addWidget(m, 1, 1);
-    sl->addWidget(u, 1, 2);
+    sl->addWidget(u, 2, 0);
     auto* up = button("sBtBtn_Sort_PY_Up", "↑升序", sort);
     auto* down = button("sBtBtn_Sort_PY_Down", "降序↓", sort);
-    sl->addWidget(up, 2, 0, 1, 2);
-    sl->addWidget(down, 2, 2);
+    sl->addWidget(up, 3, 0);
+    sl->addWidget(down, 3, 1);
     for (QWidget* c : std::initializer_list<QWidget*>{w, m, u, up, down}) c->setEnabled(false);
     v->addWidget(sort);
 
@@ -758,6 +758,16 @@ QWidget* TFrmEdtMain::buildFindPage() {
     return page;
 }
 
+// Tight margins so that a panel fits the height of a 768-pixel screen.
+static QWidget* compact(QWidget* panel) {
+    for (QLayout* l : panel->findChildren<QLayout*>()) {
+        l->setContentsMargins(6, 4, 6, 4);
+        l->setSpacing(4);
+    }
+    if (QLayout* top = panel->layout()) top->setContentsMargins(4, 2, 4, 2);
+    return panel;
+}
+
 QWidget* TFrmEdtMain::buildRightPages() {
     RzPgCtl_Right = named(new QStackedWidget, "RzPgCtl_Right");
     RzPgCtl_Right->setFixedWidth(258);
@@ -769,11 +779,11 @@ QWidget* TFrmEdtMain::buildRightPages() {
         "padding-left: 6px; }"
         "QToolBox::tab:selected { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
         "stop:0 #f5c453, stop:1 #e9a91f); color: #23405c; }"));
-    AdNb_Main->addItem(buildPanelCounts(), uiText("一．　基本设置"));
-    AdNb_Main->addItem(buildPanelNumbering(), uiText("二．　考场序号与监考单位"));
-    AdNb_Main->addItem(buildPanelTeachers(), uiText("三．　监考教师名单编辑"));
-    AdNb_Main->addItem(buildPanelPairing(), uiText("四．　监考员配伍"));
-    AdNb_Main->addItem(buildPanelSave(), uiText("五．　保存与导出"));
+    AdNb_Main->addItem(compact(buildPanelCounts()), uiText("一．　基本设置"));
+    AdNb_Main->addItem(compact(buildPanelNumbering()), uiText("二．　考场序号与监考单位"));
+    AdNb_Main->addItem(compact(buildPanelTeachers()), uiText("三．　监考教师名单编辑"));
+    AdNb_Main->addItem(compact(buildPanelPairing()), uiText("四．　监考员配伍"));
+    AdNb_Main->addItem(compact(buildPanelSave()), uiText("五．　保存与导出"));
 
     RzPgCtl_Right->addWidget(AdNb_Main);
     RzPgCtl_Right->addWidget(buildCustomNamesPage());

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <csignal>
 
 namespace {
 
@@ -65,6 +66,19 @@ TEST(SingleInstance, LockOfADeadInstanceDoesNotBlock) {
     ASSERT_TRUE(later.waitForFinished(10000));
     EXPECT_EQ(QString::fromUtf8(later.readAllStandardOutput()).trimmed(), "second");
     stop(next);
+}
+
+TEST(SingleInstance, HolderThatDoesNotAnswerIsTakenForDead) {
+    QTemporaryDir dir;
+    QProcess hung, next;
+    startHelper(hung, dir.path());
+    ASSERT_EQ(readLine(hung), "first");
+    ::kill(static_cast<pid_t>(hung.processId()), SIGSTOP);  // alive but deaf
+    startHelper(next, dir.path());
+    EXPECT_EQ(readLine(next), "first");
+    ::kill(static_cast<pid_t>(hung.processId()), SIGCONT);
+    stop(next);
+    stop(hung);
 }
 
 QProcessEnvironment rosterpadEnvironment(const QString& runtimeDir) {

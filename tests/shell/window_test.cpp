@@ -489,6 +489,7 @@ TEST_F(Window, SavedFileReopensIdentically) {
     EXPECT_EQ(cell(2, 1), u("张　三"));
     EXPECT_EQ(header(3), u("实验中学"));
     EXPECT_EQ(w<QLineEdit>("sEdit_KsMc")->text(), u("2026年 秋季期末考试"));
+    EXPECT_EQ(w<QLineEdit>("sEdit_Zk")->text(), u("王主考"));
     EXPECT_FALSE(w<QPushButton>("sBtBtn_Save")->isEnabled());
     EXPECT_TRUE(w<QPushButton>("sBtBtn_SaveAs")->isEnabled());
 
@@ -582,6 +583,8 @@ TEST_P(DemoDocument, OpensFromTheCover) {
     EXPECT_EQ(rows(), GetParam().groups);
     EXPECT_EQ(QFile::decodeName(window->document().filePath.c_str()), file);
     EXPECT_FALSE(w<QLineEdit>("sEdit_KsMc")->text().isEmpty());
+    EXPECT_FALSE(w<QLineEdit>("sEdit_Zk")->text().isEmpty());
+    EXPECT_FALSE(window->document().settings.chiefExaminer.empty());
     for (int r = 1; r <= rows(); ++r)
         EXPECT_FALSE(cell(2, r).isEmpty() || cell(3, r).isEmpty()) << r;
     EXPECT_FALSE(w<QPushButton>("sBtBtn_Save")->isEnabled());
