@@ -8,6 +8,7 @@
 #include <QEnterEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -197,6 +198,38 @@ TEST_F(Window, ExamNameDropsTheNinePunctuationMarksAsTyped) {
     EXPECT_EQ(w<QLineEdit>("sEdit_Zk")->text(), "x:y");
     EXPECT_TRUE(window->document().modified);
     EXPECT_TRUE(w<QPushButton>("sBtBtn_Save")->isEnabled());
+}
+
+TEST_F(Window, TeacherCellsTakeSixteenBytesWhileTyping) {
+    newDocument();
+    const QModelIndex index = table()->model()->index(0, 2);
+    table()->setCurrentIndex(index);
+    table()->edit(index);
+    auto* editor = table()->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    for (QChar c : u("张三李四王五赵六钱七")) {  // typed one character at a time
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(editor, &key);
+    }
+    EXPECT_EQ(editor->text(), u("张三李四王五赵六"));
+    table()->setCurrentIndex(table()->model()->index(1, 2));  // leaving the cell commits it
+    EXPECT_EQ(cell(2, 1), u("张三李四王五赵六"));
+    EXPECT_TRUE(window->document().modified);
+}
+
+TEST_F(Window, NumberAndRoomColumnsCannotBeClickedOrEdited) {
+    newDocument();
+    const QModelIndex before = table()->currentIndex();
+    const QRect room = table()->visualRect(table()->model()->index(2, 1));
+    QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, room.center());
+    EXPECT_EQ(table()->currentIndex(), before);
+    EXPECT_FALSE(table()->model()->flags(table()->model()->index(2, 0)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(table()->model()->flags(table()->model()->index(2, 1)) & Qt::ItemIsEditable);
+}
+
+TEST_F(Window, QuitEndsTheProgramFromTheCover) {
+    click("RzBmpBtn_Quit");
+    EXPECT_FALSE(window->isVisible());
 }
 
 // ---------------------------------------------------------------- counts panel
@@ -414,6 +447,28 @@ TEST_F(Window, CustomRoomNamesAreEditedSavedAndCancelled) {
     EXPECT_EQ(grid->item(1, 1)->text(), u("美术一"));
     EXPECT_EQ(window->document().customRoomNames[0], gbk::lit("文史001"));
     EXPECT_EQ(right->currentIndex(), 0);
+}
+
+TEST_F(Window, CustomGridKeysCopyPasteAndClear) {
+    newDocument();
+    click("AdOfRb_ZdyKcXh");
+    click("sBtBtn_ZdyKcXh");
+    auto* grid = w<QTableWidget>("AdGrd_ZdyKc");
+    grid->item(0, 1)->setText(u("文史001"));
+    grid->setCurrentCell(0, 1);
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard.text(), u("文史001"));
+    grid->setCurrentCell(4, 1);
+    QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(grid->item(4, 1)->text(), u("文史001"));
+    EXPECT_TRUE(w<QToolButton>("Sb_Clear")->isEnabled());
+    QTest::keyClick(grid, Qt::Key_Delete);
+    EXPECT_TRUE(grid->item(4, 1)->text().isEmpty());
+    EXPECT_FALSE(w<QToolButton>("Sb_Clear")->isEnabled());
+    // Typed, pasted and cleared: three steps back to the start.
+    for (int i = 0; i < 3; ++i) click("Sb_Undo");
+    EXPECT_TRUE(grid->item(0, 1)->text().isEmpty());
+    EXPECT_FALSE(w<QToolButton>("Sb_Undo")->isEnabled());
 }
 
 // ---------------------------------------------------------------- saving
