@@ -86,9 +86,12 @@ void TFrmEdtMain::RzBmpBtn_NewClick() {
 
 void TFrmEdtMain::RzBmpBtn_OpenClick() {
     setCurrentCell(1, 1);
+    // Start where the last file was, else in the home folder.
+    const QString last = QFile::decodeName(doc_.filePath.c_str());
+    const QString start = last.isEmpty() ? QDir::homePath() : QFileInfo(last).absolutePath();
     const QString path = services_.prompter.openFileName(
         this, {uiText("打开监考数据文件 (*.jk)"), uiText("监考数据文件(*.jk)"),
-               QStringLiteral("jk"), QString(), false});
+               QStringLiteral("jk"), start, false});
     if (path.isEmpty()) return;
     if (!pOpen(path)) {
         reportOpenFailure();
