@@ -1,13 +1,17 @@
 #include "ui_common/single_instance.h"
 
+#include <unistd.h>
+
 #include <QDataStream>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QThread>
 #include <QWidget>
-#include <unistd.h>
+#include <algorithm>
 
 namespace orvane::ui {
 
@@ -22,7 +26,8 @@ QString defaultFolder() {
         dir = QDir::tempPath() + QStringLiteral("/orvane-") + QString::number(::getuid());
     }
     QDir().mkpath(dir);
-    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(dir,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return dir;
 }
 
@@ -51,12 +56,26 @@ SingleInstanceGuard::~SingleInstanceGuard() {
 
 bool SingleInstanceGuard::claim(const QStringList& arguments, int waitMs) {
     // A lock left by a crashed instance is recognised (its process is gone) and taken over.
-    if (!lock_->tryLock(0)) {
-        if (askRunningInstance(arguments, waitMs)) return false;
-        // The holder does not answer: take over.
-        lock_->removeStaleLockFile();
-        lock_->tryLock(0);
+    if (lock_->tryLock(0)) {
+        listen();
+        return true;
     }
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        const int left = std::max(waitMs - static_cast<int>(timer.elapsed()), 1);
+        if (askRunningInstance(arguments, left)) return false;
+        // The holder may have taken the lock but not be listening yet, or may
+        // just have ended: ask again until the wait is over.
+        if (lock_->tryLock(0)) {
+            listen();
+            return true;
+        }
+        QThread::msleep(50);
+    } while (timer.elapsed() < waitMs);
+    // The holder does not answer: take over.
+    lock_->removeStaleLockFile();
+    lock_->tryLock(0);
     listen();
     return true;
 }

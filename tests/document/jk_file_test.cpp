@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "shared/gbk.h"
 #include "shared/ini_text.h"
 #include "shared/scramble.h"
@@ -28,7 +30,9 @@ ReadError parseError(std::string_view bytes) {
 }
 
 // A file around an INI text given in UTF-8.
-std::string fileOf(std::string_view iniUtf8) { return encodeJkFile(lit(iniUtf8)); }
+std::string fileOf(std::string_view iniUtf8) {
+    return encodeJkFile(lit(iniUtf8));
+}
 
 TEST(JkWriter, NewDocumentGivesTheDocumentedIniText) {
     ExamDocument doc = newDocument();
@@ -86,12 +90,13 @@ TEST(JkRoundTrip, KeepsEverythingButTheDocumentedTrimming) {
     EXPECT_EQ(back.settings.backupRoomCount, 10);
     EXPECT_EQ(back.settings.groupCount, 210);
     EXPECT_EQ(back.settings.startNumber, 95);
-    EXPECT_EQ(back.settings.schoolAName, lit("第一中学"));     // ASCII blanks lost at both ends
-    EXPECT_EQ(back.settings.schoolBName, lit("第二中学　"));   // full-width blank kept
+    EXPECT_EQ(back.settings.schoolAName, lit("第一中学"));    // ASCII blanks lost at both ends
+    EXPECT_EQ(back.settings.schoolBName, lit("第二中学　"));  // full-width blank kept
     EXPECT_EQ(back.settings.saveTime, "now");
     EXPECT_EQ(back.teacher(1, 2), (Teacher{lit("王　芳"), SexMark::Female}));
     EXPECT_EQ(back.teacher(1, 3), (Teacher{lit("张伟"), SexMark::Male}));  // leading blanks lost
-    EXPECT_EQ(back.teacher(2, 2), (Teacher{lit("李,强 "), SexMark::Male}));  // blank before comma kept
+    EXPECT_EQ(back.teacher(2, 2),
+              (Teacher{lit("李,强 "), SexMark::Male}));  // blank before comma kept
     EXPECT_EQ(back.teacher(100, 2), (Teacher{"Smith, J", SexMark::Unmarked}));
     EXPECT_EQ(back.teacher(210, 3), (Teacher{lit("陈静"), SexMark::Female}));
     EXPECT_EQ(back.rows[199].roomLabel, lit("第 294 考场"));
@@ -136,16 +141,18 @@ TEST(JkReader, DefaultsForAbsentKeys) {
 }
 
 TEST(JkReader, CountsThatAreNotIntegersGiveDefaults) {
-    const ExamDocument doc = parseOk(fileOf(
-        "[参数]\r\n考场数=abc\r\n监考员组数=2\r\n[数据]\r\n1J=,未知\r\n1Y=,未知\r\n2J=,未知\r\n2Y=,未知\r\n"));
+    const ExamDocument doc =
+        parseOk(fileOf("[参数]\r\n考场数=abc\r\n监考员组数=2\r\n[数据]\r\n1J=,未知\r\n1Y=,"
+                       "未知\r\n2J=,未知\r\n2Y=,未知\r\n"));
     EXPECT_EQ(doc.settings.roomCount, 36);
     EXPECT_EQ(doc.settings.groupCount, 2);
 }
 
 TEST(JkReader, AnyNumberingValueButYesMeansCustom) {
     for (const char* v : {"否", "", "yes"}) {
-        const std::string ini = std::string("[参数]\r\n连续序号吗=") + v +
-                                "\r\n监考员组数=1\r\n[数据]\r\n1J=a,男\r\n1Y=b,女\r\n[自定义考场名称]\r\n1=X\r\n";
+        const std::string ini =
+            std::string("[参数]\r\n连续序号吗=") + v +
+            "\r\n监考员组数=1\r\n[数据]\r\n1J=a,男\r\n1Y=b,女\r\n[自定义考场名称]\r\n1=X\r\n";
         const ExamDocument custom = parseOk(fileOf(ini), 42);
         EXPECT_FALSE(custom.settings.consecutiveNumbering) << v;
         EXPECT_EQ(custom.settings.startNumber, 42);
@@ -155,7 +162,8 @@ TEST(JkReader, AnyNumberingValueButYesMeansCustom) {
 
 TEST(JkReader, NoticeLinesMayHoldAnything) {
     std::string file = fileOf(kSmallIni);
-    file = "x\r\n\r\nanything\n" + file.substr(file.find("\r\n", file.find("\r\n", file.find("\r\n") + 2) + 2) + 2);
+    file = "x\r\n\r\nanything\n" +
+           file.substr(file.find("\r\n", file.find("\r\n", file.find("\r\n") + 2) + 2) + 2);
     EXPECT_EQ(parseOk(file).settings.groupCount, 2);
 }
 
@@ -177,28 +185,40 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"empty", "", ReadError::TooFewLines},
         BadFile{"three lines", "a\r\nb\r\nc\r\n", ReadError::TooFewLines},
         BadFile{"start number not an integer",
-                encodeJkFile(lit("[参数]\r\n连续序号考场起始序号=12x\r\n")), ReadError::BadStartNumber},
-        BadFile{"missing data entry", encodeJkFile(lit("[参数]\r\n监考员组数=2\r\n[数据]\r\n1J=a,男\r\n1Y=b,女\r\n2J=c,男\r\n")),
+                encodeJkFile(lit("[参数]\r\n连续序号考场起始序号=12x\r\n")),
+                ReadError::BadStartNumber},
+        BadFile{"missing data entry",
+                encodeJkFile(
+                    lit("[参数]\r\n监考员组数=2\r\n[数据]\r\n1J=a,男\r\n1Y=b,女\r\n2J=c,男\r\n")),
                 ReadError::MissingData},
-        BadFile{"data without comma", encodeJkFile(lit("[参数]\r\n监考员组数=1\r\n[数据]\r\n1J=a男\r\n1Y=b,女\r\n")),
+        BadFile{"data without comma",
+                encodeJkFile(lit("[参数]\r\n监考员组数=1\r\n[数据]\r\n1J=a男\r\n1Y=b,女\r\n")),
                 ReadError::MissingData},
-        BadFile{"zero groups", encodeJkFile(lit("[参数]\r\n监考员组数=0\r\n")), ReadError::BadCounts},
-        BadFile{"negative rooms", encodeJkFile(lit("[参数]\r\n考场数=-1\r\n")), ReadError::BadCounts},
-        BadFile{"negative backup rooms", encodeJkFile(lit("[参数]\r\n备用考场数=-3\r\n")), ReadError::BadCounts},
-        BadFile{"huge group count", encodeJkFile(lit("[参数]\r\n监考员组数=2000000000\r\n")), ReadError::BadCounts},
+        BadFile{"zero groups", encodeJkFile(lit("[参数]\r\n监考员组数=0\r\n")),
+                ReadError::BadCounts},
+        BadFile{"negative rooms", encodeJkFile(lit("[参数]\r\n考场数=-1\r\n")),
+                ReadError::BadCounts},
+        BadFile{"negative backup rooms", encodeJkFile(lit("[参数]\r\n备用考场数=-3\r\n")),
+                ReadError::BadCounts},
+        BadFile{"huge group count", encodeJkFile(lit("[参数]\r\n监考员组数=2000000000\r\n")),
+                ReadError::BadCounts},
         BadFile{"another key", "1\r\n2\r\n3\r\n" + fScrambleStr(lit(kSmallIni), 1234) + "\r\n",
                 ReadError::MissingData},
-        BadFile{"truncated body", encodeJkFile(lit(kSmallIni)).substr(0, 300), ReadError::MissingData},
-        BadFile{"lower-case body", [] {
+        BadFile{"truncated body", encodeJkFile(lit(kSmallIni)).substr(0, 300),
+                ReadError::MissingData},
+        BadFile{"lower-case body",
+                [] {
                     std::string f = encodeJkFile(lit(kSmallIni));
-                    for (auto& c : f) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                    for (auto& c : f)
+                        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
                     return f;
                 }(),
                 ReadError::MissingData}));
 
 TEST(JkReader, CountsOutsideTheEditorsRangesAreTakenAsTheyAre) {
     std::string ini = "[参数]\r\n考场数=300\r\n备用考场数=20\r\n监考员组数=3\r\n[数据]\r\n";
-    for (int n = 1; n <= 3; ++n) ini += std::to_string(n) + "J=,\r\n" + std::to_string(n) + "Y=,\r\n";
+    for (int n = 1; n <= 3; ++n)
+        ini += std::to_string(n) + "J=,\r\n" + std::to_string(n) + "Y=,\r\n";
     const ExamDocument doc = parseOk(fileOf(ini));
     EXPECT_EQ(doc.settings.roomCount, 300);
     EXPECT_EQ(doc.settings.backupRoomCount, 20);
@@ -206,7 +226,7 @@ TEST(JkReader, CountsOutsideTheEditorsRangesAreTakenAsTheyAre) {
 }
 
 class FailingWriter : public FileWriter {
-public:
+  public:
     std::optional<FileError> write(const std::string&, std::string_view) override {
         return FileError{"disk full"};
     }
@@ -242,6 +262,31 @@ TEST(JkFile, WriteThenReadFromDisk) {
     auto missing = readJkFile(path + ".missing", 10081);
     ASSERT_TRUE(std::holds_alternative<ReadFailure>(missing));
     EXPECT_EQ(std::get<ReadFailure>(missing).error, ReadError::Unreadable);
+}
+
+}  // namespace
+}  // namespace orvane
+
+namespace orvane {
+namespace {
+
+// Each thread converts the file's keys afresh; reading in a new thread must
+// give the same document as reading in this one.
+TEST(JkReader, FirstReadInAThreadIsLikeAnyOther) {
+    ExamDocument doc = newDocument();
+    doc.settings.examName = gbk::lit("2026年 秋季期末考试");
+    doc.settings.consecutiveNumbering = false;
+    doc.customRoomNames[0] = gbk::lit("文史001");
+    doc.rows[0].teacherA = {gbk::lit("张三"), SexMark::Male};
+    const std::string bytes = encodeJkFile(buildIniText(doc, "t"));
+    const auto here = parseJkFile(bytes, 10081);
+    std::variant<ExamDocument, ReadFailure> there = ReadFailure{ReadError::Unreadable, {}};
+    std::thread([&] { there = parseJkFile(bytes, 10081); }).join();
+    ASSERT_TRUE(std::holds_alternative<ExamDocument>(there));
+    ASSERT_TRUE(std::holds_alternative<ExamDocument>(here));
+    EXPECT_EQ(std::get<ExamDocument>(there).rows, std::get<ExamDocument>(here).rows);
+    EXPECT_EQ(std::get<ExamDocument>(there).settings, std::get<ExamDocument>(here).settings);
+    EXPECT_EQ(std::get<ExamDocument>(there).customRoomNames[0], gbk::lit("文史001"));
 }
 
 }  // namespace

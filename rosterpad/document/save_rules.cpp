@@ -1,0 +1,58 @@
+#include "rosterpad/document/save_rules.h"
+
+#include <algorithm>
+
+#include "shared/gbk.h"
+
+namespace orvane {
+
+namespace {
+
+// Whether byte offset i of s is the first byte of a double-byte character.
+bool startsDoubleByte(std::string_view s, std::size_t i) {
+    const auto starts = gbk::characterStarts(s);
+    const auto it = std::lower_bound(starts.begin(), starts.end(), i);
+    if (it == starts.end() || *it != i) return false;
+    const std::size_t next = (it + 1 == starts.end()) ? s.size() : *(it + 1);
+    return next - i == 2;
+}
+
+}  // namespace
+
+bool isFileNamePunctuation(char c) {
+    static constexpr std::string_view kRefused = "\"*/:<>?\\|";
+    return kRefused.find(c) != std::string_view::npos;
+}
+
+ExamNameVerdict checkExamNameForSave(std::string_view examName) {
+    ExamNameVerdict v;
+    v.trimmed = std::string(gbk::trim(examName));
+    if (v.trimmed.size() < 10) {
+        v.check = ExamNameCheck::TooShort;
+        return v;
+    }
+    const auto starts = gbk::characterStarts(v.trimmed);
+    for (std::size_t k = 0; k < starts.size(); ++k) {
+        const std::size_t end = k + 1 < starts.size() ? starts[k + 1] : v.trimmed.size();
+        if (end - starts[k] == 1 && isFileNamePunctuation(v.trimmed[starts[k]])) {
+            v.check = ExamNameCheck::Punctuation;
+            return v;
+        }
+    }
+    return v;
+}
+
+std::string saveFileCaption(std::string_view fileName) {
+    std::string text = gbk::lit("文件名:");
+    if (fileName.size() < 60) {
+        text += fileName;
+    } else {
+        text += fileName.substr(0, startsDoubleByte(fileName, 53) ? 53 : 54);
+        text += gbk::lit("……");
+    }
+    const std::size_t cut =
+        std::min(text.size(), startsDoubleByte(text, 33) ? std::size_t{33} : std::size_t{34});
+    return text.substr(0, cut) + "\r\n" + text.substr(cut);
+}
+
+}  // namespace orvane

@@ -1,0 +1,216 @@
+// File commands: New, Open, the demo documents, Help, Save and Save As, the
+// exam-name check before the first save and the file-name label.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSaveFile>
+
+#include "rosterpad/document/jk_file.h"
+#include "rosterpad/document/save_rules.h"
+#include "rosterpad/shell/frm_edt_main.h"
+#include "rosterpad/shell/ui_text.h"
+#include "shared/gbk.h"
+#include "shared/local_time.h"
+#include "ui_common/desktop.h"
+#include "ui_common/prompter.h"
+#include "ui_common/qt_text.h"
+
+namespace orvane::rosterpad {
+
+namespace {
+
+struct DemoInfo {
+    const char* resource;
+    const char* fileName;
+};
+
+DemoInfo demoInfo(DemoKind kind) {
+    switch (kind) {
+        case DemoKind::KT:
+            return {":/demo/DemoKT.jk", "2688年 卡通学院招生考试.jk"};
+        case DemoKind::SG:
+            return {":/demo/DemoSG.jk", "2099年 三国新派精英技能大赛.jk"};
+        case DemoKind::WX:
+            return {":/demo/DemoWX.jk", "2188 武林争霸 南岳考区.jk"};
+        case DemoKind::HL:
+            break;
+    }
+    return {":/demo/DemoHL.jk", "2069年 红楼高招 怡红院考点.jk"};
+}
+
+QString withJkSuffix(const QString& path) {
+    return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".jk") : path;
+}
+
+}  // namespace
+
+QString TFrmEdtMain::demoFileName(DemoKind kind) {
+    return QString::fromUtf8(demoInfo(kind).fileName);
+}
+
+void TFrmEdtMain::reportOpenFailure() {
+    services_.prompter.message(this, {QMessageBox::Critical, uiText("文件读写错误"),
+                                      uiText("\r\n      该文件无法正确地被解读.     \r\n"),
+                                      QMessageBox::Ok, QMessageBox::Ok});
+}
+
+void TFrmEdtMain::reportGeneralError(const QString& text) {
+    services_.prompter.message(this, {QMessageBox::Critical, QStringLiteral("Orvane V5.0"), text,
+                                      QMessageBox::Ok, QMessageBox::Ok});
+}
+
+bool TFrmEdtMain::writeResourceIfMissing(const QString& resource, const QString& path) {
+    if (QFileInfo::exists(path)) return true;
+    QFile in(resource);
+    QSaveFile out(path);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly) ||
+        out.write(in.readAll()) < 0 || !out.commit()) {
+        reportGeneralError(uiText("无法写入文件 ") + QDir::toNativeSeparators(path) +
+                           QStringLiteral("\n") + out.errorString());
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- cover commands
+
+void TFrmEdtMain::RzBmpBtn_NewClick() {
+    setCurrentCell(1, 1);
+    pNew();
+    pShowMain();
+}
+
+void TFrmEdtMain::RzBmpBtn_OpenClick() {
+    setCurrentCell(1, 1);
+    // Start where the last file was, else in the home folder.
+    const QString last = QFile::decodeName(doc_.filePath.c_str());
+    const QString start = last.isEmpty() ? QDir::homePath() : QFileInfo(last).absolutePath();
+    const QString path = services_.prompter.openFileName(
+        this, {uiText("打开监考数据文件 (*.jk)"), uiText("监考数据文件(*.jk)"),
+               QStringLiteral("jk"), start, false});
+    if (path.isEmpty()) return;
+    if (!pOpen(path)) {
+        reportOpenFailure();
+        return;
+    }
+    pShowMain();
+}
+
+void TFrmEdtMain::openDemo(DemoKind kind) {
+    const DemoInfo info = demoInfo(kind);
+    const QString path = dataFolder() + QString::fromUtf8(info.fileName);
+    if (!writeResourceIfMissing(QString::fromLatin1(info.resource), path)) return;
+    setCurrentCell(1, 1);
+    if (!pOpen(path)) {
+        reportOpenFailure();
+        return;
+    }
+    pShowMain();
+}
+
+void TFrmEdtMain::RzBmpBtn_HelpClick() {
+    const QString path = dataFolder() + QStringLiteral("help.html");
+    if (!writeResourceIfMissing(QStringLiteral(":/help/help.html"), path)) return;
+    if (!services_.desktop.openFile(path)) {
+        reportGeneralError(uiText("无法打开帮助页面 ") + QDir::toNativeSeparators(path));
+    }
+}
+
+// ---------------------------------------------------------------- saving
+
+bool TFrmEdtMain::fCheckFileName() {
+    const ExamNameVerdict v = checkExamNameForSave(ui::toGbk(sEdit_KsMc->text()).bytes);
+    switch (v.check) {
+        case ExamNameCheck::TooShort:
+            services_.prompter.message(
+                this, {QMessageBox::Warning, uiText("考试名称长度"),
+                       uiText("考试名称需填入10个字符 \r\n\r\n\r\n            或5个汉字的长度"),
+                       QMessageBox::Ok, QMessageBox::Ok});
+            sEdit_KsMc->setText(ui::toQString(v.trimmed));
+            return false;
+        case ExamNameCheck::Punctuation:
+            services_.prompter.message(
+                this, {QMessageBox::Warning, uiText("考试名称中包含有半角标点"),
+                       uiText("考试名称中不能包含有 < > ? > | : * | \" 这些半角的英文符号\r\n\r\n"
+                              "      如果您确实有必要在名称中使用符号,请用全角符号 "),
+                       QMessageBox::Ok, QMessageBox::Ok});
+            return false;
+        case ExamNameCheck::Ok:
+            break;
+    }
+    return true;
+}
+
+bool TFrmEdtMain::pWriteToIni(const QString& path) {
+    const std::string saveTime = formatLocalDateTime(services_.clock.now());
+    if (writeJkFile(doc_, QFile::encodeName(path).toStdString(), saveTime)) return false;
+    LblSaveTime->setText(uiText("上次存盘时间:   ") + ui::toQString(saveTime));
+    pShowSaveButtons();
+    return true;
+}
+
+void TFrmEdtMain::sBtBtn_SaveClick() {
+    if (doc_.filePath.empty() && !fCheckFileName()) return;
+    if (!saveAs_ && !doc_.filePath.empty()) {
+        if (!pWriteToIni(QFile::decodeName(doc_.filePath.c_str()))) {
+            // Nothing was written and the document stays modified; say so.
+            services_.prompter.message(this,
+                                       {QMessageBox::Critical, uiText("文件存盘失败"),
+                                        uiText("\r\n        保存文件没有成功      \r\n\r\n      "
+                                               "请查明原因后重新尝试                  \r\n"),
+                                        QMessageBox::Ok, QMessageBox::Ok});
+            return;
+        }
+        RzPnl_SaveDetails->show();
+        return;
+    }
+    const QString current = QFile::decodeName(doc_.filePath.c_str());
+    const QString folder = current.isEmpty() ? QDir::homePath() : QFileInfo(current).absolutePath();
+    const QString proposed = ui::toQString(gbk::trim(ui::toGbk(sEdit_KsMc->text()).bytes));
+    QString path = services_.prompter.saveFileName(
+        this, {uiText("存为监考文件 (*.jk)"), uiText("监考文件(*.jk)"), QStringLiteral("jk"),
+               folder + QLatin1Char('/') + proposed, false});
+    if (path.isEmpty()) {
+        RzPnl_SaveDetails->hide();
+        return;
+    }
+    path = withJkSuffix(path);
+    if (!pWriteToIni(path)) {
+        // The document keeps its previous file and stays modified.
+        services_.prompter.message(this, {QMessageBox::Critical, uiText("文件存盘失败"),
+                                          uiText("\r\n        保存文件没有成功      \r\n\r\n      "
+                                                 "请查明原因后重新尝试                  \r\n"),
+                                          QMessageBox::Ok, QMessageBox::Ok});
+        return;
+    }
+    pUpdateSaveFileCaption();
+    RzPnl_SaveDetails->show();
+}
+
+void TFrmEdtMain::sBtBtn_SaveAsClick() {
+    saveAs_ = true;
+    sBtBtn_SaveClick();
+    saveAs_ = false;
+}
+
+void TFrmEdtMain::pUpdateSaveFileCaption() {
+    const QString path = QFile::decodeName(doc_.filePath.c_str());
+    LblSaveFileName->setToolTip(QDir::toNativeSeparators(path) +
+                                uiText("\r\n\r\n单击, 打开所在的文件夹."));
+    const std::string name = ui::toGbk(QFileInfo(path).fileName()).bytes;
+    QString caption = ui::toQString(saveFileCaption(name));
+    caption.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    LblSaveFileName->setText(caption);
+}
+
+void TFrmEdtMain::LblSaveFileNameClick() {
+    const QString path = QFile::decodeName(doc_.filePath.c_str());
+    services_.desktop.openFolder(
+        path.isEmpty() ? QString() : QFileInfo(path).absolutePath() + QLatin1Char('/'));
+}
+
+}  // namespace orvane::rosterpad

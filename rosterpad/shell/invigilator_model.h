@@ -1,0 +1,59 @@
+#pragma once
+// The invigilator table AdGrd_1 as a Qt model over the open ExamDocument.
+// Model row r is table row r + 1 (the table's row 0 is the header); model
+// columns are the table's columns: 0 group number, 1 room label, 2 school A,
+// 3 school B.
+
+#include <QAbstractTableModel>
+#include <QStyledItemDelegate>
+
+#include "rosterpad/document/exam_document.h"
+
+namespace orvane::rosterpad {
+
+inline constexpr int kColumnWidths[4] = {60, 160, 145, 142};
+inline constexpr int kRowHeight = 22;
+
+class InvigilatorModel : public QAbstractTableModel {
+    Q_OBJECT
+  public:
+    explicit InvigilatorModel(ExamDocument* doc, QObject* parent = nullptr)
+        : QAbstractTableModel(parent), doc_(doc) {}
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+    // The whole document changed (rows, labels, names or header).
+    void refresh();
+    // Header texts are part of the table; New empties them until the
+    // school-name OK writes them again.
+    void setHeaderShown(bool shown);
+
+    static int tableRow(const QModelIndex& index) { return index.row() + 1; }
+
+  signals:
+    // The user changed a teacher's name in place (table coordinates).
+    void cellEdited(int column, int row);
+
+  private:
+    ExamDocument* doc_;
+    bool headerShown_ = true;
+};
+
+// In-place editor limited to a number of GBK bytes.
+class ByteLimitDelegate : public QStyledItemDelegate {
+  public:
+    ByteLimitDelegate(int maxBytes, QObject* parent)
+        : QStyledItemDelegate(parent), max_(maxBytes) {}
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+
+  private:
+    int max_;
+};
+
+}  // namespace orvane::rosterpad

@@ -1,0 +1,706 @@
+// The editor's window driven through its controls' names, as a user would.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QEnterEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBox>
+#include <QToolButton>
+#include <functional>
+#include <memory>
+
+#include "rosterpad/shell/cover_widgets.h"
+#include "rosterpad/shell/frm_edt_main.h"
+#include "shared/gbk.h"
+#include "shared/local_time.h"
+#include "ui_common/desktop.h"
+#include "ui_common/qt_text.h"
+#include "ui_common/scripted_prompter.h"
+
+namespace orvane::rosterpad {
+namespace {
+
+class FixedClock : public Clock {
+  public:
+    std::time_t now() const override { return 1796000000; }
+};
+
+QString u(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+class Window : public ::testing::Test {
+  public:
+    explicit Window(QSize screenSize = {1024, 768}) : screen(screenSize) {}
+
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        window = std::make_unique<TFrmEdtMain>(
+            EditorServices{prompter, desktop, screen, clipboard, clock, dir.path()});
+        window->show();
+    }
+
+    void TearDown() override {
+        EXPECT_TRUE(prompter.unanswered.isEmpty())
+            << "unanswered: " << prompter.unanswered.join(", ").toStdString();
+    }
+
+    template <typename T>
+    T* w(const char* name) {
+        T* p = window->findChild<T*>(QString::fromLatin1(name));
+        if (!p) ADD_FAILURE() << "no control " << name;
+        return p;
+    }
+    void click(const char* name) { QTest::mouseClick(w<QAbstractButton>(name), Qt::LeftButton); }
+    void clickItem(const char* name) { QTest::mouseClick(w<QWidget>(name), Qt::LeftButton); }
+
+    QTableView* table() { return w<QTableView>("AdGrd_1"); }
+    int rows() { return table()->model()->rowCount(); }
+    // Table coordinates: column 0..3, row 1..G.
+    QString cell(int column, int row) {
+        return table()->model()->index(row - 1, column).data().toString();
+    }
+    void typeName(int column, int row, const QString& name) {
+        table()->model()->setData(table()->model()->index(row - 1, column), name);
+    }
+    QString header(int column) {
+        return table()->model()->headerData(column, Qt::Horizontal).toString();
+    }
+    QString lastCaption() {
+        return prompter.messages.isEmpty() ? QString() : prompter.messages.last().caption;
+    }
+    QString path(const QString& name) { return dir.path() + "/" + name; }
+
+    void newDocument() {
+        click("RzBmpBtn_New");
+        ASSERT_EQ(window->activePage(), 1);
+    }
+
+    QTemporaryDir dir;
+    ui::ScriptedPrompter prompter;
+    ui::RecordingDesktop desktop;
+    ui::FixedScreen screen;
+    ui::MemoryClipboard clipboard;
+    FixedClock clock;
+    std::unique_ptr<TFrmEdtMain> window;
+};
+
+TEST_F(Window, StartsOnTheCentredCover) {
+    EXPECT_EQ(window->activePage(), 0);
+    EXPECT_EQ(window->windowTitle(), "Orvane V5.0");
+    EXPECT_EQ(window->pos(), QPoint((1024 - 600) / 2, (768 - 350) / 2));
+    EXPECT_EQ(window->size(), QSize(592, 322));
+    EXPECT_TRUE(w<QWidget>("RzPnl_Demo")->isHidden());
+}
+
+TEST_F(Window, NewShowsThirtySevenLabelledRowsUnmodified) {
+    newDocument();
+    EXPECT_EQ(window->frameGeometry(), QRect(0, 0, 1024, 768));
+    ASSERT_EQ(rows(), 37);
+    EXPECT_EQ(header(0), u("序号"));
+    EXPECT_EQ(header(1), u("考场序号"));
+    EXPECT_EQ(header(2), u("甲校监考教师"));
+    EXPECT_EQ(header(3), u("乙校监考教师"));
+    EXPECT_EQ(cell(0, 1), "1");
+    EXPECT_EQ(cell(1, 1), u("第 10081 考场"));
+    EXPECT_EQ(cell(1, 36), u("第 10116 考场"));
+    EXPECT_EQ(cell(0, 37), "37");
+    EXPECT_EQ(cell(1, 37), u("·监考轮空组1"));
+    for (int r = 1; r <= 37; ++r) {
+        EXPECT_TRUE(cell(2, r).isEmpty() && cell(3, r).isEmpty()) << r;
+    }
+    EXPECT_FALSE(window->document().modified);
+    EXPECT_FALSE(w<QPushButton>("sBtBtn_Save")->isEnabled());
+    EXPECT_FALSE(w<QPushButton>("sBtBtn_SaveAs")->isEnabled());
+    EXPECT_FALSE(w<QToolButton>("Sb_Undo")->isEnabled());
+    EXPECT_FALSE(w<QToolButton>("Sb_Redo")->isEnabled());
+    EXPECT_EQ(w<QLabel>("LblSaveFileName")->text(), u("   当前的文件尚未保存！"));
+    EXPECT_EQ(w<QLabel>("RzLbl_1_Tip")->text(),
+              u("36 个考场, 另 0 个备用考场\n37 组监考, 冗余量为 1 组"));
+    EXPECT_EQ(w<QLabel>("RzLbl_Jx")->text(), u("甲校教师 0 位:"));
+    EXPECT_EQ(w<QLineEdit>("RzEdt_KcQsXh")->text(), "10081");
+    EXPECT_EQ(w<QToolBox>("AdNb_Main")->currentIndex(), 0);
+    EXPECT_EQ(table()->currentIndex().column(), 2);
+    EXPECT_EQ(table()->currentIndex().row(), 0);
+
+    // Not modified: closing asks nothing and returns to the cover; closing the cover ends.
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(window->activePage(), 0);
+    EXPECT_TRUE(prompter.messages.isEmpty());
+    EXPECT_TRUE(window->close());
+}
+
+TEST_F(Window, SizeChangesOnlyWithThePage) {
+    EXPECT_FALSE(window->FormCanResize());
+    window->setWindowState(Qt::WindowMaximized);
+    EXPECT_FALSE(window->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(window->size(), QSize(592, 322));
+}
+
+class NarrowWindow : public Window {
+  protected:
+    NarrowWindow() : Window({1023, 768}) {}
+};
+
+TEST_F(Window, WideScreenShowsTheBoxesBesideTheTable) {
+    newDocument();
+    for (const char* name : {"Rzgb_Info", "Rzgb_Serch", "RzPnl_1_Help", "RzPnl_5_Help"}) {
+        EXPECT_FALSE(w<QWidget>(name)->isHidden()) << name;
+    }
+}
+
+TEST_F(NarrowWindow, NarrowScreenHidesTheBoxesBesideTheTable) {
+    newDocument();
+    for (const char* name : {"Rzgb_Info", "Rzgb_Serch", "RzPnl_1_Help", "RzPnl_2_Help",
+                             "RzPnl_3_Help", "RzPnl_4_Help", "RzPnl_5_Help"}) {
+        EXPECT_TRUE(w<QWidget>(name)->isHidden()) << name;
+    }
+}
+
+TEST_F(Window, DemoListFollowsThePointer) {
+    auto enter = [this](const char* name) {
+        QWidget* target = w<QWidget>(name);
+        QEnterEvent e(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(target, &e);
+    };
+    QWidget* list = w<QWidget>("RzPnl_Demo");
+    enter("RzBmpBtn_Demo");
+    EXPECT_TRUE(list->isVisible());
+    enter("RzPnl_Demo_SG");
+    EXPECT_TRUE(w<DemoItem>("RzPnl_Demo_SG")->highlighted());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(w<QWidget>("RzPnl_Demo_SG"), &leave);
+    EXPECT_FALSE(w<DemoItem>("RzPnl_Demo_SG")->highlighted());
+    enter("RzBmpBtn_Help");
+    EXPECT_FALSE(list->isVisible());
+}
+
+TEST_F(Window, ExamNameDropsTheNinePunctuationMarksAsTyped) {
+    newDocument();
+    QTest::keyClicks(w<QLineEdit>("sEdit_KsMc"), "ab:c?d|e");
+    QTest::keyClicks(w<QLineEdit>("sEdit_Zk"), "x:y");
+    EXPECT_EQ(w<QLineEdit>("sEdit_KsMc")->text(), "abcde");
+    EXPECT_EQ(w<QLineEdit>("sEdit_Zk")->text(), "x:y");
+    EXPECT_TRUE(window->document().modified);
+    EXPECT_TRUE(w<QPushButton>("sBtBtn_Save")->isEnabled());
+}
+
+TEST_F(Window, TeacherCellsTakeSixteenBytesWhileTyping) {
+    newDocument();
+    const QModelIndex index = table()->model()->index(0, 2);
+    table()->setCurrentIndex(index);
+    table()->edit(index);
+    auto* editor = table()->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    for (QChar c : u("张三李四王五赵六钱七")) {  // typed one character at a time
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(editor, &key);
+    }
+    EXPECT_EQ(editor->text(), u("张三李四王五赵六"));
+    table()->setCurrentIndex(table()->model()->index(1, 2));  // leaving the cell commits it
+    EXPECT_EQ(cell(2, 1), u("张三李四王五赵六"));
+    EXPECT_TRUE(window->document().modified);
+}
+
+TEST_F(Window, NumberAndRoomColumnsCannotBeClickedOrEdited) {
+    newDocument();
+    const QModelIndex before = table()->currentIndex();
+    const QRect room = table()->visualRect(table()->model()->index(2, 1));
+    QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, room.center());
+    EXPECT_EQ(table()->currentIndex(), before);
+    EXPECT_FALSE(table()->model()->flags(table()->model()->index(2, 0)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(table()->model()->flags(table()->model()->index(2, 1)) & Qt::ItemIsEditable);
+}
+
+TEST_F(Window, QuitEndsTheProgramFromTheCover) {
+    click("RzBmpBtn_Quit");
+    EXPECT_FALSE(window->isVisible());
+}
+
+// ---------------------------------------------------------------- counts panel
+
+struct CountsCase {
+    const char* what;
+    std::function<void(Window&)> act;
+    int rooms, backup, groups;
+    bool backupEnabled, changed;
+    const char* tip;
+};
+
+class CountsPanel : public Window, public ::testing::WithParamInterface<CountsCase> {};
+
+TEST_P(CountsPanel, ClampsShowsTheTipAndEnablesTheButtons) {
+    newDocument();
+    const CountsCase& c = GetParam();
+    c.act(*this);
+    EXPECT_EQ(w<QSpinBox>("AdSpinEdt_Kcs")->value(), c.rooms);
+    EXPECT_EQ(w<QSpinBox>("AdSpinEdt_ByKcs")->value(), c.backup);
+    EXPECT_EQ(w<QSpinBox>("AdSpinEdt_JkZs")->value(), c.groups);
+    EXPECT_EQ(w<QSpinBox>("AdSpinEdt_ByKcs")->isEnabled(), c.backupEnabled);
+    EXPECT_EQ(w<QCheckBox>("AdOfCk_ByKc")->isChecked(), c.backupEnabled);
+    EXPECT_EQ(w<QPushButton>("sBtBtn_1_Ok")->isEnabled(), c.changed);
+    EXPECT_EQ(w<QPushButton>("sBtBtn_1_Cancel")->isEnabled(), c.changed);
+    EXPECT_EQ(w<QLabel>("RzLbl_1_Tip")->text(), u(c.tip));
+    EXPECT_EQ(rows(), 37) << "nothing reaches the table before OK";
+}
+
+void setSpin(Window& win, const char* name, int v) {
+    win.window->findChild<QSpinBox*>(QString::fromLatin1(name))->setValue(v);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CountsPanel,
+    ::testing::Values(
+        CountsCase{"fewer rooms keep the groups in range",
+                   [](Window& w) { setSpin(w, "AdSpinEdt_Kcs", 30); }, 30, 0, 37, false, true,
+                   "30 个考场, 另 0 个备用考场\n37 组监考, 冗余量为 7 组"},
+        CountsCase{"more rooms raise the groups",
+                   [](Window& w) { setSpin(w, "AdSpinEdt_Kcs", 40); }, 40, 0, 40, false, true,
+                   "40 个考场, 另 0 个备用考场\n40 组监考, 冗余量为 0 组"},
+        CountsCase{"ticking backup rooms gives one", [](Window& w) { w.click("AdOfCk_ByKc"); }, 36,
+                   1, 37, true, true, "36 个考场, 另 1 个备用考场\n37 组监考, 冗余量为 0 组"},
+        CountsCase{"backup rooms raise the groups minimum",
+                   [](Window& w) {
+                       w.click("AdOfCk_ByKc");
+                       setSpin(w, "AdSpinEdt_ByKcs", 5);
+                   },
+                   36, 5, 41, true, true, "36 个考场, 另 5 个备用考场\n41 组监考, 冗余量为 0 组"},
+        CountsCase{"clearing the box drops the backup rooms",
+                   [](Window& w) {
+                       w.click("AdOfCk_ByKc");
+                       w.click("AdOfCk_ByKc");
+                   },
+                   36, 0, 37, false, false, "36 个考场, 另 0 个备用考场\n37 组监考, 冗余量为 1 组"},
+        CountsCase{"groups stop at ten spare", [](Window& w) { setSpin(w, "AdSpinEdt_JkZs", 60); },
+                   36, 0, 46, false, true, "36 个考场, 另 0 个备用考场\n46 组监考, 冗余量为 10 组"},
+        CountsCase{"groups cannot go below the rooms",
+                   [](Window& w) { setSpin(w, "AdSpinEdt_JkZs", 3); }, 36, 0, 36, false, true,
+                   "36 个考场, 另 0 个备用考场\n36 组监考, 冗余量为 0 组"},
+        CountsCase{"rooms stop at 200", [](Window& w) { setSpin(w, "AdSpinEdt_Kcs", 500); }, 200, 0,
+                   200, false, true, "200 个考场, 另 0 个备用考场\n200 组监考, 冗余量为 0 组"},
+        CountsCase{"restore brings the committed values back",
+                   [](Window& w) {
+                       setSpin(w, "AdSpinEdt_Kcs", 20);
+                       w.click("sBtBtn_1_Cancel");
+                   },
+                   36, 0, 37, false, false,
+                   "36 个考场, 另 0 个备用考场\n37 组监考, 冗余量为 1 组"}));
+
+TEST_F(Window, CountsOkResizesAndRelabelsTheTable) {
+    newDocument();
+    typeName(2, 1, u("张三"));
+    setSpin(*this, "AdSpinEdt_Kcs", 30);
+    click("AdOfCk_ByKc");
+    setSpin(*this, "AdSpinEdt_ByKcs", 2);
+    setSpin(*this, "AdSpinEdt_JkZs", 35);
+    click("sBtBtn_1_Ok");
+    ASSERT_EQ(rows(), 35);
+    EXPECT_EQ(cell(1, 30), u("第 10110 考场"));
+    EXPECT_EQ(cell(1, 31), u("□备用 1 考场"));
+    EXPECT_EQ(cell(1, 32), u("□备用 2 考场"));
+    EXPECT_EQ(cell(1, 33), u("·监考轮空组1"));
+    EXPECT_EQ(cell(1, 35), u("·监考轮空组3"));
+    EXPECT_EQ(cell(2, 1), u("张三"));
+    EXPECT_EQ(w<QTableWidget>("AdGrd_ZdyKc")->rowCount(), 35);
+    EXPECT_FALSE(w<QPushButton>("sBtBtn_1_Ok")->isEnabled());
+    EXPECT_TRUE(window->document().modified);
+    EXPECT_EQ(window->document().settings.groupCount, 35);
+    EXPECT_FALSE(w<QToolButton>("Sb_Undo")->isEnabled());
+}
+
+TEST_F(Window, DroppingRowsWithNamesAsksFirst) {
+    newDocument();
+    setSpin(*this, "AdSpinEdt_JkZs", 40);
+    click("sBtBtn_1_Ok");
+    ASSERT_EQ(rows(), 40);
+    typeName(3, 39, u("李四"));
+    setSpin(*this, "AdSpinEdt_JkZs", 38);
+
+    prompter.setNextAnswer(QMessageBox::Cancel);
+    click("sBtBtn_1_Ok");
+    EXPECT_EQ(lastCaption(), u("确认删除"));
+    EXPECT_EQ(prompter.messages.last().icon, QMessageBox::Warning);
+    EXPECT_EQ(prompter.messages.last().defaultButton, QMessageBox::Cancel);
+    EXPECT_EQ(rows(), 40);
+    EXPECT_EQ(w<QSpinBox>("AdSpinEdt_JkZs")->value(), 38);
+    EXPECT_TRUE(w<QPushButton>("sBtBtn_1_Ok")->isEnabled());
+
+    prompter.setNextAnswer(QMessageBox::Ok);
+    click("sBtBtn_1_Ok");
+    EXPECT_EQ(rows(), 38);
+    EXPECT_EQ(prompter.messages.size(), 2);
+
+    // Rows without names go without a question.
+    setSpin(*this, "AdSpinEdt_JkZs", 37);
+    click("sBtBtn_1_Ok");
+    EXPECT_EQ(rows(), 37);
+    EXPECT_EQ(prompter.messages.size(), 2);
+}
+
+// ---------------------------------------------------------------- numbering
+
+TEST_F(Window, StartNumberAcceptsDigitsOnlyAndPastedTextGivesOne) {
+    newDocument();
+    QLineEdit* start = w<QLineEdit>("RzEdt_KcQsXh");
+    start->clear();
+    QTest::keyClicks(start, "9a5-");
+    EXPECT_EQ(start->text(), "95");
+    setSpin(*this, "AdSpinEdt_Kcs", 10);
+    click("sBtBtn_1_Ok");
+    EXPECT_EQ(cell(1, 1), u("第  95 考场"));
+    EXPECT_EQ(cell(1, 6), u("第 100 考场"));
+
+    start->setText(u("十"));  // pasted
+    click("sBtBtn_21_OK");
+    EXPECT_EQ(start->text(), "1");
+    EXPECT_EQ(cell(1, 1), u("第  1 考场"));
+    EXPECT_EQ(window->document().settings.startNumber, 1);
+}
+
+TEST_F(Window, SchoolNamesReachTheHeaderOnOk) {
+    newDocument();
+    w<QLineEdit>("RzEdt_JxName")->setText(u("第一中学"));
+    EXPECT_EQ(header(2), u("甲校监考教师"));
+    click("sBtBtn_22_Ok");
+    EXPECT_EQ(header(2), u("第一中学"));
+    EXPECT_EQ(window->document().settings.schoolAName, gbk::lit("第一中学"));
+    EXPECT_TRUE(window->document().modified);
+}
+
+TEST_F(Window, CustomRoomNamesAreEditedSavedAndCancelled) {
+    newDocument();
+    click("AdOfRb_ZdyKcXh");
+    EXPECT_FALSE(window->document().settings.consecutiveNumbering);
+    EXPECT_FALSE(w<QLineEdit>("RzEdt_KcQsXh")->isEnabled());
+    EXPECT_FALSE(w<QWidget>("sBtBtn_ZdyKcXh")->isHidden());
+
+    click("sBtBtn_ZdyKcXh");
+    auto* right = w<QStackedWidget>("RzPgCtl_Right");
+    auto* grid = w<QTableWidget>("AdGrd_ZdyKc");
+    ASSERT_EQ(right->currentIndex(), 1);
+    EXPECT_FALSE(table()->isEnabled());
+    EXPECT_FALSE(w<QWidget>("RzLbl_ZdyKc_Notice")->isHidden());
+    EXPECT_TRUE(w<QToolButton>("Sb_Paste")->isEnabled());
+    EXPECT_FALSE(w<QToolButton>("Sb_Man")->isEnabled());
+    EXPECT_FALSE(w<QToolButton>("Sb_Undo")->isEnabled());
+
+    grid->item(0, 1)->setText(u("文史001"));  // typed into the cell
+    EXPECT_TRUE(w<QToolButton>("Sb_Undo")->isEnabled());
+    click("Sb_Undo");
+    EXPECT_TRUE(grid->item(0, 1)->text().isEmpty());
+    EXPECT_TRUE(w<QToolButton>("Sb_Redo")->isEnabled());
+    click("Sb_Redo");
+    EXPECT_EQ(grid->item(0, 1)->text(), u("文史001"));
+
+    // A paste of two lines is one step.
+    clipboard.setText(u("园林设计\r\n美术一\r\n"));
+    grid->setCurrentCell(1, 1);
+    click("Sb_Paste");
+    EXPECT_EQ(grid->item(1, 1)->text(), u("园林设计"));
+    EXPECT_EQ(grid->item(2, 1)->text(), u("美术一"));
+    click("Sb_Undo");
+    EXPECT_TRUE(grid->item(1, 1)->text().isEmpty() && grid->item(2, 1)->text().isEmpty());
+    click("Sb_Redo");
+
+    // Move row 3 up: rows 2 and 3 exchange.
+    grid->setCurrentCell(2, 1);
+    EXPECT_TRUE(w<QAction>("Mni_Zdy_Up")->isEnabled());
+    w<QAction>("Mni_Zdy_Up")->trigger();
+    EXPECT_EQ(grid->item(1, 1)->text(), u("美术一"));
+    EXPECT_EQ(grid->item(2, 1)->text(), u("园林设计"));
+
+    click("sBtBtn_Save_ZdyKc");
+    EXPECT_EQ(right->currentIndex(), 0);
+    EXPECT_TRUE(table()->isEnabled());
+    EXPECT_TRUE(w<QWidget>("RzLbl_ZdyKc_Notice")->isHidden());
+    EXPECT_TRUE(window->document().modified);
+    EXPECT_EQ(cell(1, 1), u("第 10081 考场")) << "labels wait for OK";
+
+    click("sBtBtn_21_OK");
+    EXPECT_EQ(cell(1, 1), u("文史001"));
+    EXPECT_EQ(cell(1, 2), u("美术一"));
+    EXPECT_EQ(cell(1, 37), QString()) << "an empty custom name is an empty label";
+
+    // Cancel puts the names back and still marks the document modified.
+    click("sBtBtn_ZdyKcXh");
+    grid->item(0, 1)->setText(u("改过的名字"));
+    grid->setCurrentCell(1, 1);
+    click("Sb_Clear");
+    EXPECT_TRUE(grid->item(1, 1)->text().isEmpty());
+    click("sBtBtn_Cancel_ZdyKc");
+    EXPECT_EQ(grid->item(0, 1)->text(), u("文史001"));
+    EXPECT_EQ(grid->item(1, 1)->text(), u("美术一"));
+    EXPECT_EQ(window->document().customRoomNames[0], gbk::lit("文史001"));
+    EXPECT_EQ(right->currentIndex(), 0);
+}
+
+TEST_F(Window, CustomGridKeysCopyPasteAndClear) {
+    newDocument();
+    click("AdOfRb_ZdyKcXh");
+    click("sBtBtn_ZdyKcXh");
+    auto* grid = w<QTableWidget>("AdGrd_ZdyKc");
+    grid->item(0, 1)->setText(u("文史001"));
+    grid->setCurrentCell(0, 1);
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard.text(), u("文史001"));
+    grid->setCurrentCell(4, 1);
+    QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(grid->item(4, 1)->text(), u("文史001"));
+    EXPECT_TRUE(w<QToolButton>("Sb_Clear")->isEnabled());
+    QTest::keyClick(grid, Qt::Key_Delete);
+    EXPECT_TRUE(grid->item(4, 1)->text().isEmpty());
+    EXPECT_FALSE(w<QToolButton>("Sb_Clear")->isEnabled());
+    // Typed, pasted and cleared: three steps back to the start.
+    for (int i = 0; i < 3; ++i) click("Sb_Undo");
+    EXPECT_TRUE(grid->item(0, 1)->text().isEmpty());
+    EXPECT_FALSE(w<QToolButton>("Sb_Undo")->isEnabled());
+}
+
+// ---------------------------------------------------------------- saving
+
+struct RefusedName {
+    const char* name;
+    const char* caption;
+    const char* editAfter;
+};
+
+class RefusedExamName : public Window, public ::testing::WithParamInterface<RefusedName> {};
+
+TEST_P(RefusedExamName, SaveStopsBeforeTheDialog) {
+    newDocument();
+    w<QLineEdit>("sEdit_KsMc")->setText(u(GetParam().name));
+    prompter.setNextAnswer(QMessageBox::Ok);
+    click("sBtBtn_Save");
+    EXPECT_EQ(lastCaption(), u(GetParam().caption));
+    EXPECT_EQ(prompter.messages.last().icon, QMessageBox::Warning);
+    EXPECT_TRUE(prompter.fileDialogs.isEmpty());
+    EXPECT_EQ(w<QLineEdit>("sEdit_KsMc")->text(), u(GetParam().editAfter));
+    EXPECT_TRUE(window->document().filePath.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedExamName,
+    ::testing::Values(
+        RefusedName{"  期末考试 ", "考试名称长度", "期末考试"},
+        RefusedName{"期末考试/初三年级", "考试名称中包含有半角标点", "期末考试/初三年级"},
+        RefusedName{"期末考试:初三年级", "考试名称中包含有半角标点", "期末考试:初三年级"}));
+
+TEST_F(Window, SavedFileReopensIdentically) {
+    newDocument();
+    w<QLineEdit>("sEdit_KsMc")->setText(u("2026年 秋季期末考试"));
+    w<QLineEdit>("sEdit_Zk")->setText(u("王主考"));
+    typeName(2, 1, u("张　三"));
+    typeName(3, 37, u("李四"));
+    w<QLineEdit>("RzEdt_YxName")->setText(u("实验中学"));
+    click("sBtBtn_22_Ok");
+
+    const QString file = path("期末.jk");
+    prompter.setNextFileName(path("期末"));  // the suffix comes from the dialog's default
+    click("sBtBtn_Save");
+    ASSERT_EQ(prompter.fileDialogs.size(), 1);
+    EXPECT_EQ(prompter.fileDialogs[0].title, u("存为监考文件 (*.jk)"));
+    EXPECT_TRUE(prompter.fileDialogs[0].proposedPath.endsWith(u("/2026年 秋季期末考试")));
+    ASSERT_TRUE(QFileInfo::exists(file));
+    const ExamDocument saved = window->document();
+    EXPECT_FALSE(saved.modified);
+    EXPECT_EQ(saved.settings.saveTime, formatLocalDateTime(clock.now()));
+    EXPECT_FALSE(w<QPushButton>("sBtBtn_Save")->isEnabled());
+    EXPECT_TRUE(w<QPushButton>("sBtBtn_SaveAs")->isEnabled());
+    EXPECT_EQ(w<QLabel>("LblSaveFileName")->text(), u("文件名:期末.jk\n"));
+    EXPECT_EQ(w<QLabel>("LblSaveTime")->text(),
+              u("上次存盘时间:   ") + ui::toQString(formatLocalDateTime(clock.now())));
+    EXPECT_FALSE(w<QWidget>("RzPnl_SaveDetails")->isHidden());
+
+    QTest::mouseClick(w<QLabel>("LblSaveFileName"), Qt::LeftButton);
+    EXPECT_EQ(desktop.openedFolders, QStringList{dir.path() + "/"});
+
+    EXPECT_FALSE(window->close());  // back to the cover, nothing to ask
+    newDocument();                  // another document in between
+    EXPECT_FALSE(window->close());
+    prompter.setNextFileName(file);
+    click("RzBmpBtn_Open");
+    ASSERT_EQ(window->activePage(), 1);
+    const ExamDocument& reopened = window->document();
+    EXPECT_EQ(reopened.settings, saved.settings);
+    EXPECT_EQ(reopened.rows, saved.rows);
+    EXPECT_EQ(reopened.customRoomNames, saved.customRoomNames);
+    EXPECT_EQ(reopened.filePath, saved.filePath);
+    EXPECT_FALSE(reopened.modified);
+    EXPECT_EQ(cell(2, 1), u("张　三"));
+    EXPECT_EQ(header(3), u("实验中学"));
+    EXPECT_EQ(w<QLineEdit>("sEdit_KsMc")->text(), u("2026年 秋季期末考试"));
+    EXPECT_EQ(w<QLineEdit>("sEdit_Zk")->text(), u("王主考"));
+    EXPECT_FALSE(w<QPushButton>("sBtBtn_Save")->isEnabled());
+    EXPECT_TRUE(w<QPushButton>("sBtBtn_SaveAs")->isEnabled());
+
+    // Save on a document with a file writes without a dialog.
+    typeName(2, 2, u("赵六"));
+    click("sBtBtn_Save");
+    EXPECT_EQ(prompter.fileDialogs.size(), 2);
+    EXPECT_FALSE(window->document().modified);
+}
+
+TEST_F(Window, FailedSavesKeepTheDocumentModified) {
+    newDocument();
+    w<QLineEdit>("sEdit_KsMc")->setText(u("2026年 秋季期末考试"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+    prompter.setNextFileName(path("sub/a.jk"));
+    click("sBtBtn_Save");
+    ASSERT_FALSE(window->document().modified);
+
+    // The file's folder disappears: Save without the dialog fails and says so.
+    ASSERT_TRUE(QDir(path("sub")).removeRecursively());
+    typeName(2, 1, u("张三"));
+    prompter.setNextAnswer(QMessageBox::Ok);
+    click("sBtBtn_Save");
+    EXPECT_EQ(lastCaption(), u("文件存盘失败"));
+    EXPECT_EQ(prompter.messages.last().icon, QMessageBox::Critical);
+    EXPECT_TRUE(window->document().modified);
+    EXPECT_TRUE(w<QPushButton>("sBtBtn_Save")->isEnabled());
+
+    // Save As into a missing folder: the document keeps its file.
+    prompter.setNextFileName(path("missing/b.jk"));
+    prompter.setNextAnswer(QMessageBox::Ok);
+    click("sBtBtn_SaveAs");
+    EXPECT_EQ(lastCaption(), u("文件存盘失败"));
+    EXPECT_EQ(QFile::decodeName(window->document().filePath.c_str()), path("sub/a.jk"));
+    EXPECT_TRUE(window->document().modified);
+
+    // A cancelled dialog hides the save details.
+    click("sBtBtn_SaveAs");
+    prompter.unanswered.clear();  // the cancelled dialog
+    EXPECT_TRUE(w<QWidget>("RzPnl_SaveDetails")->isHidden());
+    EXPECT_TRUE(window->document().modified);
+}
+
+struct CloseCase {
+    QMessageBox::StandardButton answer;
+    int page;
+    int panel;
+};
+
+class CloseQuestion : public Window, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CloseQuestion, AnswersDecideThePage) {
+    newDocument();
+    w<QLineEdit>("sEdit_Zk")->setText(u("王"));
+    prompter.setNextAnswer(GetParam().answer);
+    EXPECT_FALSE(window->close());
+    ASSERT_EQ(prompter.messages.size(), 1);
+    const ui::MessageRequest& m = prompter.messages[0];
+    EXPECT_EQ(m.caption, u("保存文件"));
+    EXPECT_EQ(m.icon, QMessageBox::Question);
+    EXPECT_EQ(m.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(m.defaultButton, QMessageBox::Cancel);
+    EXPECT_EQ(window->activePage(), GetParam().page);
+    if (GetParam().page == 1) {
+        EXPECT_EQ(w<QToolBox>("AdNb_Main")->currentIndex(), GetParam().panel);
+    }
+    EXPECT_TRUE(window->document().modified);
+    EXPECT_TRUE(window->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, CloseQuestion,
+                         ::testing::Values(CloseCase{QMessageBox::Cancel, 1, 0},
+                                           CloseCase{QMessageBox::Yes, 1, 4},
+                                           CloseCase{QMessageBox::No, 0, 0}));
+
+// ---------------------------------------------------------------- demos, open, help
+
+struct DemoCase {
+    const char* item;
+    DemoKind kind;
+    int groups;
+};
+
+class DemoDocument : public Window, public ::testing::WithParamInterface<DemoCase> {};
+
+TEST_P(DemoDocument, OpensFromTheCover) {
+    clickItem(GetParam().item);
+    ASSERT_EQ(window->activePage(), 1);
+    const QString file = path(TFrmEdtMain::demoFileName(GetParam().kind));
+    EXPECT_TRUE(QFileInfo::exists(file));
+    EXPECT_EQ(rows(), GetParam().groups);
+    EXPECT_EQ(QFile::decodeName(window->document().filePath.c_str()), file);
+    EXPECT_FALSE(w<QLineEdit>("sEdit_KsMc")->text().isEmpty());
+    EXPECT_FALSE(w<QLineEdit>("sEdit_Zk")->text().isEmpty());
+    EXPECT_FALSE(window->document().settings.chiefExaminer.empty());
+    for (int r = 1; r <= rows(); ++r)
+        EXPECT_FALSE(cell(2, r).isEmpty() || cell(3, r).isEmpty()) << r;
+    EXPECT_FALSE(w<QPushButton>("sBtBtn_Save")->isEnabled());
+    EXPECT_TRUE(w<QPushButton>("sBtBtn_SaveAs")->isEnabled());
+    EXPECT_FALSE(w<QWidget>("RzPnl_SaveDetails")->isHidden());
+    EXPECT_EQ(w<QLabel>("LblSaveTime")->text(), u("上次存盘时间:   2026/12/01 9:00:00"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, DemoDocument,
+                         ::testing::Values(DemoCase{"RzPnl_Demo_KT", DemoKind::KT, 30},
+                                           DemoCase{"RzPnl_Demo_SG", DemoKind::SG, 40},
+                                           DemoCase{"RzPnl_Demo_WX", DemoKind::WX, 60},
+                                           DemoCase{"RzPnl_Demo_HL", DemoKind::HL, 120}));
+
+TEST_F(Window, ADemoFileChangedByTheUserIsKept) {
+    // The user's own copy (here: the three-kingdoms demo under the cartoon name) wins.
+    clickItem("RzPnl_Demo_SG");
+    ASSERT_EQ(rows(), 40);
+    EXPECT_FALSE(window->close());
+    ASSERT_TRUE(QFile::copy(path(TFrmEdtMain::demoFileName(DemoKind::SG)),
+                            path(TFrmEdtMain::demoFileName(DemoKind::KT))));
+    clickItem("RzPnl_Demo_KT");
+    EXPECT_EQ(rows(), 40);
+}
+
+TEST_F(Window, FileThatIsNotAnInvigilationFileLeavesTheCover) {
+    newDocument();
+    EXPECT_FALSE(window->close());
+    const ExamDocument before = window->document();
+    QFile f(path("notes.jk"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("just\r\nsome\r\nnotes\r\n0011\r\n");
+    f.close();
+    prompter.setNextFileName(path("notes.jk"));
+    prompter.setNextAnswer(QMessageBox::Ok);
+    click("RzBmpBtn_Open");
+    EXPECT_EQ(lastCaption(), u("文件读写错误"));
+    EXPECT_EQ(prompter.messages.last().text, u("\n      该文件无法正确地被解读.     \n"));
+    EXPECT_EQ(window->activePage(), 0);
+    EXPECT_EQ(window->document().rows, before.rows);
+
+    // A cancelled dialog does nothing.
+    click("RzBmpBtn_Open");
+    prompter.unanswered.clear();
+    EXPECT_EQ(window->activePage(), 0);
+}
+
+TEST_F(Window, HelpPageIsWrittenOnceAndShownInTheBrowser) {
+    click("RzBmpBtn_Help");
+    const QString help = path("help.html");
+    ASSERT_TRUE(QFileInfo::exists(help));
+    EXPECT_EQ(desktop.openedFiles, QStringList{help});
+    QFile f(help);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("mine");
+    f.close();
+    click("RzBmpBtn_Help");
+    QFile again(help);
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), "mine");
+}
+
+}  // namespace
+}  // namespace orvane::rosterpad
