@@ -1,6 +1,7 @@
 # Two commands do everything on a fresh Debian machine:
 #   make run   [APP=rosterpad|hallshow|orvane]   install what is missing, build, start a program
 #   make test                                   install what is missing, build, run every test
+#   make package                                build the Debian package build/orvane_*.deb
 BUILD     ?= build
 BUILD_TYPE ?= RelWithDebInfo
 APP       ?= rosterpad
@@ -10,7 +11,7 @@ ifeq ($(CI),true)
   CMAKE_FLAGS += -DORVANE_WERROR=ON
 endif
 
-.PHONY: all deps configure build test run bench fuzz fuzz-smoke asan clean format
+.PHONY: all deps configure build test run package bench fuzz fuzz-smoke asan clean format
 
 all: build
 
@@ -28,6 +29,10 @@ test: build
 
 run: build
 	@scripts/run-app.sh $(BUILD)/bin $(APP)
+
+# The Debian package of everything built, in $(BUILD)/.
+package: build
+	@cmake --build $(BUILD) --target package
 
 # AddressSanitizer + UBSan build of the whole suite, in its own folder.
 asan:
