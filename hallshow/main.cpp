@@ -40,6 +40,7 @@ QIcon programIcon() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("hallshow"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.orvane.hallshow"));
     QApplication::setOrganizationName(QStringLiteral("Orvane"));
     QApplication::setApplicationDisplayName(QStringLiteral(" Orvane  V5.0"));
     QApplication::setWindowIcon(programIcon());

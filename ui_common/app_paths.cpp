@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
+#include <QFileInfo>
 #include <QTemporaryFile>
+#include <unistd.h>
 
 namespace orvane::ui {
 
@@ -24,8 +26,11 @@ bool isWritableFolder(const QString& folder) {
 }
 
 QString writableFolder(UserFolder kind) {
+    // A portable copy (the user's own, writable folder) keeps its files beside
+    // the program; an installed one, owned by someone else, keeps them per user
+    // even when the user could write there (root).
     const QString program = programFolder();
-    if (isWritableFolder(program)) return program;
+    if (QFileInfo(program).ownerId() == ::getuid() && isWritableFolder(program)) return program;
     const QString user = QStandardPaths::writableLocation(
         kind == UserFolder::Data ? QStandardPaths::AppDataLocation : QStandardPaths::AppConfigLocation);
     QDir().mkpath(user);

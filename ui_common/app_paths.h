@@ -10,7 +10,8 @@ QString programFolder();
 
 // Folder for files the program writes beside itself (demo files, help page,
 // config.ini): the program folder when it can be written (a portable copy),
-// otherwise the per-user folder of the given kind, created on demand.
+// otherwise (or when someone else owns it, as for an installed program) the
+// per-user folder of the given kind, created on demand.
 enum class UserFolder { Data, Config };
 QString writableFolder(UserFolder kind);
 

@@ -134,16 +134,29 @@ void TFrmEdtMain::closeEvent(QCloseEvent* event) {
         pShowCover();
         return;
     }
+    if (askToLeaveUnsaved()) pShowCover();
+}
+
+bool TFrmEdtMain::askToLeaveUnsaved() {
     const auto answer = services_.prompter.message(
         this, {QMessageBox::Question, uiText("保存文件"),
                uiText("\r\n      文件中一些新更新可能尚未保存.            \r\n\r\n         "
                       "在退出前, 您愿意保存吗?\r\n"),
                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel});
-    if (answer == QMessageBox::Yes) {
-        AdNb_Main->setCurrentIndex(4);
-    } else if (answer == QMessageBox::No) {
-        pShowCover();
+    // Yes leads to the save panel, where the user saves; nothing is saved here.
+    if (answer == QMessageBox::Yes) AdNb_Main->setCurrentIndex(4);
+    return answer == QMessageBox::No;
+}
+
+bool TFrmEdtMain::openFileFromOutside(const QString& path) {
+    if (activePage() == 1 && doc_.modified && !askToLeaveUnsaved()) return false;
+    setCurrentCell(1, 1);
+    if (!pOpen(path)) {
+        reportOpenFailure();
+        return false;
     }
+    pShowMain();
+    return true;
 }
 
 void TFrmEdtMain::RzBmpBtn_QuitClick() {

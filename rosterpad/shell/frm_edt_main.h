@@ -82,6 +82,10 @@ class TFrmEdtMain : public QWidget {
     bool pOpen(const QString& path);
     void pEnableSaveBtn();
 
+    // A file handed to the program (command line, file manager, a second
+    // start): asks about unsaved changes as closing does, then opens it.
+    bool openFileFromOutside(const QString& path);
+
   public slots:
     // Cover page.
     void RzBmpBtn_NewClick();
@@ -128,6 +132,8 @@ class TFrmEdtMain : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // The save question before unsaved changes are left: true to go on.
+    bool askToLeaveUnsaved();
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,6 +1,7 @@
 // rosterpad: the editor of invigilation files.
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTimer>
 
 #include "rosterpad/shell/frm_edt_main.h"
@@ -34,9 +35,15 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orvane"));
     QApplication::setApplicationName(QStringLiteral("rosterpad"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.orvane.rosterpad"));
 
     orvane::ui::SingleInstanceGuard guard(orvane::ui::kRosterpadInstanceName);
-    if (!guard.claim(QApplication::arguments())) return 0;
+    // The running instance may have another working folder: pass the file absolute.
+    QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1 && !arguments.at(1).startsWith(QLatin1Char('-'))) {
+        arguments[1] = QFileInfo(arguments.at(1)).absoluteFilePath();
+    }
+    if (!guard.claim(arguments)) return 0;
 
     QApplication::setApplicationDisplayName(QStringLiteral("Orvane V5.0"));
     orvane::ui::QtPrompter prompter;
@@ -45,13 +52,23 @@ int main(int argc, char** argv) {
     orvane::ui::QtClipboard clipboard;
     orvane::rosterpad::TFrmEdtMain window(
         {prompter, desktop, screen, clipboard, orvane::systemClock(), QString()});
+    // A file named on the command line opens at start; one named by a later
+    // start opens in this window.
+    auto openArgument = [&window](const QStringList& args) {
+        const QString file = args.size() > 1 ? args.at(1) : QString();
+        if (!file.isEmpty() && !file.startsWith(QLatin1Char('-'))) window.openFileFromOutside(file);
+    };
     QObject::connect(&guard, &orvane::ui::SingleInstanceGuard::activationRequested, &window,
-                     [&window] { orvane::ui::bringToFront(&window); });
+                     [&window, openArgument](const QStringList& args) {
+                         orvane::ui::bringToFront(&window);
+                         openArgument(args);
+                     });
 
     QuitAfterPaint quitAfterPaint;
     if (qEnvironmentVariableIntValue("ORVANE_EXIT_AFTER_SHOWN") == 1) {
         window.installEventFilter(&quitAfterPaint);
     }
     window.show();
+    QTimer::singleShot(0, &window, [openArgument, arguments] { openArgument(arguments); });
     return app.exec();
 }

@@ -702,5 +702,33 @@ TEST_F(Window, HelpPageIsWrittenOnceAndShownInTheBrowser) {
     EXPECT_EQ(again.readAll(), "mine");
 }
 
+TEST_F(Window, AFileHandedToTheProgramAsksAboutUnsavedChangesThenOpens) {
+    clickItem("RzPnl_Demo_SG");
+    const QString demo = path(TFrmEdtMain::demoFileName(DemoKind::SG));
+    newDocument();
+    typeName(2, 1, u("王芳"));
+    ASSERT_TRUE(window->document().modified);
+
+    prompter.setNextAnswer(QMessageBox::Cancel);
+    EXPECT_FALSE(window->openFileFromOutside(demo));
+    EXPECT_EQ(rows(), 37);
+    prompter.setNextAnswer(QMessageBox::Yes);  // go to the save panel instead
+    EXPECT_FALSE(window->openFileFromOutside(demo));
+    EXPECT_TRUE(window->document().modified);
+
+    prompter.setNextAnswer(QMessageBox::No);
+    EXPECT_TRUE(window->openFileFromOutside(demo));
+    EXPECT_EQ(rows(), 40);
+    EXPECT_EQ(window->activePage(), 1);
+    EXPECT_FALSE(window->document().modified);
+
+    // From the cover nothing is asked; a file that cannot be read is reported.
+    EXPECT_FALSE(window->close());
+    prompter.setNextAnswer(QMessageBox::Ok);
+    EXPECT_FALSE(window->openFileFromOutside(path("missing.jk")));
+    EXPECT_EQ(lastCaption(), u("文件读写错误"));
+    EXPECT_EQ(window->activePage(), 0);
+}
+
 }  // namespace
 }  // namespace orvane::rosterpad
