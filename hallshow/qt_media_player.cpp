@@ -1,8 +1,10 @@
 #include "hallshow/qt_media_player.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QTimer>
 #include <QUrl>
@@ -14,8 +16,12 @@ QtMediaPlayer::QtMediaPlayer(int loadWaitMs, QObject* parent)
       player_(new QMediaPlayer(this)),
       output_(new QAudioOutput(this)),
       loadWaitMs_(loadWaitMs) {
-    player_->setAudioOutput(output_);
-    output_->setVolume(1.0f);
+    // Without any audio device Qt's FFmpeg back end crashes in its audio
+    // thread; the track then plays without an output, keeping its position.
+    if (!QMediaDevices::audioOutputs().isEmpty()) {
+        player_->setAudioOutput(output_);
+        output_->setVolume(1.0f);
+    }
     connect(player_, &QMediaPlayer::errorOccurred, this,
             [this](QMediaPlayer::Error e, const QString&) {
                 if (e != QMediaPlayer::NoError) failed_ = true;
