@@ -279,6 +279,57 @@ TEST(SlideShow, TitleLinesCopiedAtPlaybackSizeAndTheClockKeepsItsIndent) {
     EXPECT_EQ(f.text("RzLbl_Prd_Date"), f.text("RzLbl_1_Date"));
 }
 
+TEST(SlideEditor, PicturesFromTheImagesFolderWithBuiltInFallbacks) {
+    ProgramFolder folder;
+    QDir(folder.dir.path()).mkpath(QStringLiteral("IMAGES"));
+    QImage own(1024, 768, QImage::Format_RGB32);
+    own.fill(QColor(10, 200, 30));
+    ASSERT_TRUE(own.save(folder.dir.filePath(QStringLiteral("IMAGES/PPT3.JPG")), "JPG"));
+    QFile broken(folder.dir.filePath(QStringLiteral("IMAGES/ppt1.jpg")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+    Window f(folder, folder.writeFile(QStringLiteral("a.jk"), 4));
+    const QImage title = f.find<SlidePicture>("Img_Prd_1")->image();
+    EXPECT_EQ(title, QImage(QStringLiteral(":/images/ppt1.jpg")));  // undecodable: built-in
+    EXPECT_EQ(f.find<SlidePicture>("Img_Prd_4")->image(),
+              QImage(QStringLiteral(":/images/ppt4.jpg")));
+    const QImage picture1 = f.find<SlidePicture>("Img_Prd_3")->image();
+    EXPECT_NEAR(QColor(picture1.pixel(500, 400)).green(), 200, 8);
+    // The editor views and thumbnails show the same pictures.
+    EXPECT_EQ(f.find<SlidePicture>("Img_3")->image(), picture1);
+    EXPECT_EQ(f.find<SlidePicture>("Img_Ppt_3s")->image(), picture1);
+    EXPECT_EQ(f.find<SlidePicture>("Img_Ppt_1s")->image(), title);
+}
+
+TEST(SlideEditor, ChooserFramesAndScrollingTexts) {
+    ProgramFolder folder;
+    Window f(folder, folder.writeFile(QStringLiteral("a.jk"), 4));
+    auto box = [](int slide) {
+        const slides::LabelBox b = slides::chooserFrame(slide);
+        return QRect(b.left, b.top, b.width, b.height);
+    };
+    EXPECT_EQ(f.find("RzPnl_Ppt_Select")->geometry(), box(1));
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(f.find("Img_Ppt_4s"), &enter);
+    EXPECT_FALSE(f.find("RzPnl_Ppt_Hover")->isHidden());
+    EXPECT_EQ(f.find("RzPnl_Ppt_Hover")->geometry(), box(4));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(f.find("Img_Ppt_4s"), &leave);
+    EXPECT_TRUE(f.find("RzPnl_Ppt_Hover")->isHidden());
+
+    // A click on the list thumbnail's caption chooses the list slide.
+    f.click("RzLbl_Ppt_2s");
+    EXPECT_EQ(f.find("RzPnl_Ppt_Select")->geometry(), box(2));
+    EXPECT_EQ(f.find<QStackedWidget>("RzPgCtl_Ppt_Right")->currentWidget()->objectName(),
+              QStringLiteral("RzSht_Right_2"));
+    auto* marquee = f.find<MarqueeLabel>("RzMrq_Ppt_1s");
+    EXPECT_EQ(marquee->text(), ui::toQString(slides::titleThumbnailMarquee()));
+    const int x = marquee->scrollPosition();
+    marquee->step();
+    EXPECT_EQ(marquee->scrollPosition(), x - 1);
+}
+
 TEST(SlideEditor, TitleToolbarActsOnTheSelectedLineOnly) {
     ProgramFolder folder;
     Window f(folder, folder.writeFile(QStringLiteral("a.jk"), 4));
@@ -531,6 +582,32 @@ TEST(MusicPage, PlayerControlsLoopAndMissingFiles) {
     QTest::mouseDClick(f.find("RzLbl_P"), Qt::LeftButton);
     ASSERT_EQ(f.desktop.openedFolders.size(), 1);
     EXPECT_TRUE(f.desktop.openedFolders[0].endsWith(QStringLiteral("Music")));
+}
+
+TEST(MusicPage, ListenButtonsFollowThePointer) {
+    ProgramFolder folder;
+    Window f(folder, folder.writeFile(QStringLiteral("a.jk"), 4));
+    f.leftTabs()->setCurrentWidget(f.find("RzSht_Ppt_Left_Music"));
+    auto enter = [&](const char* name) {
+        QEnterEvent e(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QCoreApplication::sendEvent(f.find(name), &e);
+    };
+    auto leave = [&](const char* name) {
+        QEvent e(QEvent::Leave);
+        QCoreApplication::sendEvent(f.find(name), &e);
+    };
+    QWidget* listen = f.find("RzBtBtn_MusicListen_P");
+    EXPECT_TRUE(listen->isHidden());
+    enter("RzRb_Music_P_4");  // not the selected one: shown, then hidden on leaving
+    EXPECT_FALSE(listen->isHidden());
+    EXPECT_EQ(listen->y(), f.find("RzRb_Music_P_4")->y());
+    leave("RzRb_Music_P_4");
+    EXPECT_TRUE(listen->isHidden());
+    enter("RzRb_Music_P_1");  // the selected one: it stays
+    leave("RzRb_Music_P_1");
+    EXPECT_FALSE(listen->isHidden());
+    enter("RzGrpBx_Music_O");  // the other group hides it
+    EXPECT_TRUE(listen->isHidden());
 }
 
 TEST(MusicPage, MissingMusicFolderIsReportedAndTheProgramFolderOpened) {
