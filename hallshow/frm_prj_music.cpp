@@ -162,7 +162,7 @@ QWidget* TFrm_Prj::buildMusicPage() {
         "QLabel { color: white; font-size: 13px; }"
         "QPushButton { color: #163666; background: #f4f7fb; border: none; border-radius: 15px; "
         "font-size: 14px; min-width: 30px; min-height: 30px; }"
-        "QPushButton:disabled { color: #8a99ad; background: #7f98b6; }"
+        "QPushButton:disabled { color: #d9e2ec; background: rgba(255,255,255,60); }"
         "QSlider::groove:horizontal { height: 6px; background: rgba(255,255,255,70); "
         "border-radius: 3px; }"
         "QSlider::sub-page:horizontal { background: #ffd27a; border-radius: 3px; }"

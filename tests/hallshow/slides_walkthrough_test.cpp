@@ -77,9 +77,10 @@ TEST(SlidesWalkthrough, StyleTheSlidesPreviewAndPlayTheShow) {
     shoot(dir, QStringLiteral("02-title-styled"));
     click("Img_1");
 
-    // The list: two columns, bold, a bigger font.
+    // The list: two columns, another font, bigger and bold.
     click("Img_Ppt_2s");
     qobject_cast<QComboBox*>(find("AdOfCbb_2_Cols"))->setCurrentIndex(1);
+    qobject_cast<QComboBox*>(find("AdFntSlctr_2"))->setCurrentText(QStringLiteral("黑体"));
     click("AdTlBtn_2_Big");
     click("AdTlBtn_2_B");
     shoot(dir, QStringLiteral("03-list-editor"));
