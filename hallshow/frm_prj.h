@@ -233,6 +233,7 @@ class TFrm_Prj : public QMainWindow {
     slides::SettingsSection section();
     void writeKey(slides::ShowKey key, const std::string& value);
     void writeKey(slides::ShowKey key, int value);
+    void showConfigState();
     void loadSlideSettings(const std::string& sectionName);
     void applyLookToControls();
     void applyTitleLine(slides::TitleLine line);

@@ -599,6 +599,22 @@ void TFrm_Prj::writeKey(ShowKey key, const std::string& value) {
     // Nothing belongs to a file before one is open.
     if (doc_.settingsSection.empty()) return;
     section().set(key, std::string_view(value));
+    showConfigState();
+}
+
+// A settings file that cannot be written keeps the settings for this run
+// only; the status bar says so until a later write succeeds.
+void TFrm_Prj::showConfigState() {
+    const auto& error = config_.lastWriteError();
+    if (error) {
+        RzStsPn2->setText(QStringLiteral(" 设置未能存入 config.ini "));
+        RzStsPn2->setToolTip(QString::fromLocal8Bit(error->message.c_str()));
+        RzStsPn2->setStyleSheet(QStringLiteral("color: #c0392b;"));
+    } else if (!RzStsPn2->toolTip().isEmpty()) {
+        RzStsPn2->setText(QStringLiteral(" Orvane  V5.0 "));
+        RzStsPn2->setToolTip(QString());
+        RzStsPn2->setStyleSheet(QString());
+    }
 }
 
 void TFrm_Prj::writeKey(ShowKey key, int value) {
@@ -750,6 +766,7 @@ void TFrm_Prj::changeSelectedLine(const std::function<void(slides::TitleLineLook
                 sec.set(key, l.indent);
                 break;
         }
+        showConfigState();
     }
     applyTitleLine(line);
 }
@@ -947,7 +964,10 @@ void TFrm_Prj::pWritePersonToPpt2_Prd() {
     }
     Img_Prd_2->setImage(listCanvas_);
     Img_2->setImage(listCanvas_);
-    if (!doc_.settingsSection.empty()) section().storeListLook(look_.list);
+    if (!doc_.settingsSection.empty()) {
+        section().storeListLook(look_.list);
+        showConfigState();
+    }
     rendered_ = true;
 }
 

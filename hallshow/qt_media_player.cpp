@@ -55,7 +55,14 @@ void QtMediaPlayer::open() {
     failed_ = false;
     atEnd_ = false;
     stopped_ = false;
-    player_->setSource(QUrl::fromLocalFile(file_));
+    const QUrl url = QUrl::fromLocalFile(file_);
+    if (player_->source() == url && player_->mediaStatus() != QMediaPlayer::InvalidMedia) {
+        // The same track again: from its start, without loading it anew.
+        player_->stop();
+        player_->setPosition(0);
+    } else {
+        player_->setSource(url);
+    }
     opened_ = true;
     // Wait for the track to load; the window's input waits meanwhile.
     QElapsedTimer clock;
@@ -63,7 +70,7 @@ void QtMediaPlayer::open() {
     while (!failed_ && clock.elapsed() < loadWaitMs_) {
         const auto s = player_->mediaStatus();
         if (s == QMediaPlayer::LoadedMedia || s == QMediaPlayer::BufferedMedia ||
-            s == QMediaPlayer::InvalidMedia)
+            s == QMediaPlayer::EndOfMedia || s == QMediaPlayer::InvalidMedia)
             break;
         QEventLoop loop;
         QTimer::singleShot(10, &loop, &QEventLoop::quit);

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QAudioDevice>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMediaDevices>
 #include <QProcess>
@@ -46,6 +45,10 @@ TEST(QtMediaPlayer, PlaysAGeneratedMp3) {
     player.open();
     if (player.failed() || player.mode() == MediaPlayer::Mode::NotReady)
         GTEST_SKIP() << "the media back end cannot open an MP3 here";
+    EXPECT_EQ(player.mode(), MediaPlayer::Mode::Open);
+    EXPECT_NEAR(static_cast<double>(player.lengthMs()), 4000.0, 200.0);
+    // Opening the same track again keeps it ready with its length.
+    player.open();
     EXPECT_EQ(player.mode(), MediaPlayer::Mode::Open);
     EXPECT_NEAR(static_cast<double>(player.lengthMs()), 4000.0, 200.0);
     // Qt's FFmpeg back end keeps time by its audio output: without a sound

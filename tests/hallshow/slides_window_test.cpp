@@ -486,6 +486,18 @@ TEST(SlideSettings, APerUserFileStartsFromTheProgramsConfig) {
     EXPECT_EQ(folder.stored("a.jk", "监考组页列数"), "4");
 }
 
+TEST(SlideSettings, AConfigThatCannotBeWrittenIsShownInTheStatusBar) {
+    ProgramFolder folder;
+    // config.ini is a folder: nothing can be written there.
+    ASSERT_TRUE(QDir(folder.dir.path()).mkpath(QStringLiteral("config.ini")));
+    Window f(folder, folder.writeFile(QStringLiteral("a.jk"), 4));
+    auto* pane = f.w->statusBar()->findChild<QLabel*>(QStringLiteral("RzStsPn2"));
+    EXPECT_EQ(pane->text(), QStringLiteral(" 设置未能存入 config.ini "));
+    f.slider("AdTrckBr_1")->setValue(5);  // kept for this run
+    EXPECT_EQ(f.w->showLook().titleDuration, 5);
+    EXPECT_EQ(f.w->configIni().value(gbk::lit("a.jk"), gbk::lit("标题页持续时间")), "5");
+}
+
 TEST(MusicPage, PendingTracksAreDiscardedUnlessConfirmed) {
     ProgramFolder folder;
     Window f(folder, folder.writeFile(QStringLiteral("a.jk"), 4));
