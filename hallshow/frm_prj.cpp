@@ -20,6 +20,7 @@
 #include "hallshow/core/drawing_rules.h"
 #include "hallshow/drawing_widgets.h"
 #include "hallshow/media_player.h"
+#include "hallshow/slide_widgets.h"
 #include "shared/atomic_file.h"
 #include "ui_common/desktop.h"
 #include "ui_common/prompter.h"
@@ -82,7 +83,9 @@ QPixmap coverPicture() {
 }  // namespace
 
 TFrm_Prj::TFrm_Prj(PrjServices services, QWidget* parent)
-    : QMainWindow(parent), s_(std::move(services)) {
+    : QMainWindow(parent),
+      s_(std::move(services)),
+      config_(QFile::encodeName(s_.configPath).toStdString()) {
     if (!s_.prompter || !s_.desktop || !s_.screen || !s_.clock || !s_.seeds || !s_.player) {
         throw std::invalid_argument("TFrm_Prj needs all its services");
     }
@@ -91,11 +94,15 @@ TFrm_Prj::TFrm_Prj(PrjServices services, QWidget* parent)
     setWindowTitle(kTitle);
     exitAfterShown_ = qEnvironmentVariable("ORVANE_EXIT_AFTER_SHOWN") == QLatin1String("1");
 
-    // The settings file; a missing one reads as empty.
+    // The settings file; a missing one reads as empty, or as the seed file.
     if (!s_.configPath.isEmpty()) {
-        const ReadResult r = readWholeFile(QFile::encodeName(s_.configPath).toStdString());
-        if (r.ok()) config_ = IniText::parse(*r.bytes);
+        config_.load(s_.configSeedPath.isEmpty()
+                         ? std::string()
+                         : QFile::encodeName(s_.configSeedPath).toStdString());
     }
+    // The slides' own settings are loaded first, before any other loader.
+    addConfigLoader(
+        [this](const std::string& section, const IniText&) { loadSlideSettings(section); });
     listCanvas_ = QImage(kSlideWidth, kSlideHeight, QImage::Format_RGB32);
     listCanvas_.fill(Qt::white);
     drawingCanvas_ = listCanvas_;
@@ -137,6 +144,9 @@ TFrm_Prj::TFrm_Prj(PrjServices services, QWidget* parent)
         bannerRow->addWidget(b);
     }
     connect(RzBtBtn_Optant, &QPushButton::clicked, this, &TFrm_Prj::RzBtBtn_OptantClick);
+    connect(RzBtBtn_PPT, &QPushButton::clicked, this, &TFrm_Prj::RzBtBtn_PPTClick);
+    connect(RzBtBtn_Preview_This, &QPushButton::clicked, this,
+            &TFrm_Prj::RzBtBtn_Preview_ThisClick);
     column->addWidget(RzPnl_Banner);
 
     RzPgCtl_Main = new QStackedWidget(central);
@@ -155,9 +165,11 @@ TFrm_Prj::TFrm_Prj(PrjServices services, QWidget* parent)
     status->addPermanentWidget(RzStsPn2);
     setStatusBar(status);
 
+    U_pLoadImg_All();
     buildCover();
     buildWorkspace();
     buildDrawingPage();
+    buildPlaybackPage();
 
     tMr_Opt = new QTimer(this);
     tMr_Opt->setObjectName(QStringLiteral("tMr_Opt"));
@@ -166,6 +178,21 @@ TFrm_Prj::TFrm_Prj(PrjServices services, QWidget* parent)
     tMr_TheEnd = new QTimer(this);
     tMr_TheEnd->setObjectName(QStringLiteral("tMr_TheEnd"));
     connect(tMr_TheEnd, &QTimer::timeout, this, &TFrm_Prj::tMr_TheEndTimer);
+    tMr_PrdAll = new QTimer(this);
+    tMr_PrdAll->setObjectName(QStringLiteral("tMr_PrdAll"));
+    tMr_PrdAll->setInterval(scaled(1000));
+    connect(tMr_PrdAll, &QTimer::timeout, this, &TFrm_Prj::tMr_PrdAllTimer);
+    tMr_TitleTime = new QTimer(this);
+    tMr_TitleTime->setObjectName(QStringLiteral("tMr_TitleTime"));
+    tMr_TitleTime->setInterval(scaled(1000));
+    connect(tMr_TitleTime, &QTimer::timeout, this, &TFrm_Prj::tMr_TitleTimeTimer);
+    tMr_TitleTime->start();
+    tMr_MediaPlayer = new QTimer(this);
+    tMr_MediaPlayer->setObjectName(QStringLiteral("tMr_MediaPlayer"));
+    tMr_MediaPlayer->setInterval(scaled(1000));
+    connect(tMr_MediaPlayer, &QTimer::timeout, this, &TFrm_Prj::tMr_MediaPlayerTimer);
+    s_.player->completed = [this] { Mp1Notify(); };
+    tMr_TitleTimeTimer();
 
     pHideAllPageTabs();
     // The window sees every key before its controls.
@@ -174,6 +201,7 @@ TFrm_Prj::TFrm_Prj(PrjServices services, QWidget* parent)
 
 TFrm_Prj::~TFrm_Prj() {
     qApp->removeEventFilter(this);
+    s_.player->completed = nullptr;
 }
 
 int TFrm_Prj::scaled(int ms) const {
@@ -223,42 +251,6 @@ void TFrm_Prj::buildCover() {
     connect(RzBtBtn_Open, &QPushButton::clicked, this, &TFrm_Prj::RzBtBtn_OpenClick);
     connect(RzBtBtn_Quit, &QPushButton::clicked, this, &TFrm_Prj::RzBtBtn_QuitClick);
     RzPgCtl_Main->addWidget(RzSht_Cover);
-}
-
-void TFrm_Prj::buildWorkspace() {
-    // The slide editor fills this page; until then it shows what was loaded
-    // and the rendered list.
-    RzSht_Ppt = new QWidget;
-    RzSht_Ppt->setObjectName(QStringLiteral("RzSht_Ppt"));
-    RzSht_Ppt->setStyleSheet(QStringLiteral("#RzSht_Ppt { background: #dfe6ee; }"));
-    RzSht_Ppt->setAttribute(Qt::WA_StyledBackground);
-    auto* row = new QHBoxLayout(RzSht_Ppt);
-    row->setContentsMargins(24, 24, 24, 24);
-    auto* info = new QVBoxLayout;
-    RzLbl_1_Title = makeLabel(RzSht_Ppt, "RzLbl_1_Title", QString());
-    RzLbl_1_Zk = makeLabel(RzSht_Ppt, "RzLbl_1_Zk", QString());
-    QFont titleFont(QStringLiteral("黑体"));
-    titleFont.setPixelSize(22);
-    titleFont.setBold(true);
-    RzLbl_1_Title->setFont(titleFont);
-    RzLbl_1_Title->setWordWrap(true);
-    RzLbl_1_Title->setStyleSheet(QStringLiteral("color: #b02020;"));
-    RzLbl_1_Zk->setWordWrap(true);
-    RzLbl_1_Zk->setStyleSheet(QStringLiteral("color: #bd3e00; font-weight: bold;"));
-    info->addWidget(RzLbl_1_Title);
-    info->addWidget(RzLbl_1_Zk);
-    info->addStretch();
-    auto* infoBox = new QWidget(RzSht_Ppt);
-    infoBox->setLayout(info);
-    infoBox->setFixedWidth(221);
-    row->addWidget(infoBox);
-    Img_2 = makeLabel(RzSht_Ppt, "Img_2", QString());
-    Img_2->setFixedSize(640, 480);
-    Img_2->setScaledContents(true);
-    Img_2->setStyleSheet(QStringLiteral("border: 4px solid #1d2733;"));
-    row->addWidget(Img_2, 0, Qt::AlignTop);
-    row->addStretch();
-    RzPgCtl_Main->addWidget(RzSht_Ppt);
 }
 
 void TFrm_Prj::buildDrawingPage() {
@@ -425,6 +417,11 @@ void TFrm_Prj::pShow_Ppt() {
     RzPgCtl_Main->setCurrentWidget(RzSht_Ppt);
     RzPnl_Banner->show();
     statusBar()->show();
+    if (RzPgCtl_Ppt_Left->currentWidget() != RzSht_Ppt_Left_Ppt) {
+        RzPgCtl_Ppt_Left->setCurrentWidget(RzSht_Ppt_Left_Ppt);
+    } else {
+        RzPgCtl_Ppt_LeftChange(RzPgCtl_Ppt_Left->currentIndex());
+    }
     if (!rendered_) pWritePersonToPpt2_Prd();
 }
 
@@ -438,6 +435,7 @@ void TFrm_Prj::pEnterFullScreen() {
 
 void TFrm_Prj::RzPnl_Prd_EndClick() {
     tMr_TheEnd->stop();
+    tMr_PrdAll->stop();
     revealStep_ = 0;
     fullScreen_ = false;
     if (windowFlags().testFlag(Qt::FramelessWindowHint)) {
@@ -523,16 +521,7 @@ void TFrm_Prj::pBeShortOfQuit(const std::string& item) {
 
 void TFrm_Prj::pLoadConfigIni() {
     if (!config_.hasSection(doc_.settingsSection)) return;
-    for (const ConfigLoader& loader : configLoaders_) loader(doc_.settingsSection, config_);
-}
-
-void TFrm_Prj::pWritePersonToPpt2_Prd() {
-    RenderedList r = renderList(doc_, listStyle, loadListBackground(s_.programFolder));
-    listCanvas_ = std::move(r.listCanvas);
-    drawingCanvas_ = std::move(r.drawingCanvas);
-    layout_ = std::move(r.layout);
-    Img_2->setPixmap(QPixmap::fromImage(listCanvas_));
-    rendered_ = true;
+    for (const ConfigLoader& loader : configLoaders_) loader(doc_.settingsSection, config_.ini());
 }
 
 void TFrm_Prj::RzBtBtn_QuitClick() {

@@ -192,6 +192,12 @@ bool TFrm_Prj::pSaveOptant(const QString& path, QString* error) {
 
 bool TFrm_Prj::FormKeyPress(int key, const QString& text) {
     const bool esc = key == Qt::Key_Escape;
+    if (esc && RzPgCtl_Main->currentWidget() == RzSht_Prd) {
+        // Straight back from the show or the preview, without the end page.
+        stopIfPlayingOrOpen(*s_.player);
+        RzPnl_Prd_EndClick();
+        return true;
+    }
     const bool character = esc || !text.isEmpty();
     if (!character || !onDrawingPage()) return false;
     if (esc && !RzPnl_Opt_Lead->isHidden()) {
@@ -207,6 +213,7 @@ bool TFrm_Prj::FormKeyPress(int key, const QString& text) {
 }
 
 bool TFrm_Prj::eventFilter(QObject* watched, QEvent* event) {
+    if (musicEventFilter(watched, event)) return false;
     switch (event->type()) {
         case QEvent::KeyPress: {
             auto* w = qobject_cast<QWidget*>(watched);

@@ -6,7 +6,7 @@
 #include <QPainter>
 
 #include "hallshow/frm_prj.h"
-#include "hallshow/media_player.h"
+#include "hallshow/qt_media_player.h"
 #include "shared/local_time.h"
 #include "shared/random.h"
 #include "ui_common/app_paths.h"
@@ -38,6 +38,9 @@ QIcon programIcon() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Qt's GStreamer media back end cannot play the MP3 tracks on every
+    // system; FFmpeg can. A back end the user chose stays.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("hallshow"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.orvane.hallshow"));
@@ -51,7 +54,7 @@ int main(int argc, char** argv) {
     orvane::ui::QtPrompter prompter;
     orvane::ui::QtDesktop desktop;
     orvane::ui::QtScreen screen;
-    orvane::hallshow::SilentMediaPlayer player;
+    orvane::hallshow::QtMediaPlayer player;
 
     orvane::hallshow::PrjServices services;
     services.prompter = &prompter;
@@ -61,8 +64,12 @@ int main(int argc, char** argv) {
     services.seeds = &orvane::counterSeedSource();
     services.player = &player;
     services.programFolder = orvane::ui::programFolder();
-    services.configPath =
-        orvane::ui::writableFolder(orvane::ui::UserFolder::Config) + QStringLiteral("config.ini");
+    const QString configFolder = orvane::ui::writableFolder(orvane::ui::UserFolder::Config);
+    services.configPath = configFolder + QStringLiteral("config.ini");
+    // A per-user config.ini starts as a copy of the one beside the program.
+    if (configFolder != services.programFolder) {
+        services.configSeedPath = services.programFolder + QStringLiteral("config.ini");
+    }
 
     orvane::hallshow::TFrm_Prj window(services);
     // A later start only asks for the window; the file it was given, if any,

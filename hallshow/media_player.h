@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace orvane::hallshow {
 
@@ -27,6 +28,8 @@ class MediaPlayer {
     // 1 while a track started by the show, the drawing or the listening
     // player is current and should repeat at its end.
     int showMusic = 0;
+    // Called when the current track has played to its end.
+    std::function<void()> completed;
 };
 
 // Stops the player if it is playing or open.

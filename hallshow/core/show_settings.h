@@ -94,6 +94,7 @@ class ConfigIni {
     const std::optional<FileError>& lastWriteError() const { return lastWriteError_; }
 
     std::string text() const;  // the file's content as it is written
+    const IniText& ini() const { return ini_; }
 
   private:
     std::string path_;

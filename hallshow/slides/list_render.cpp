@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "hallshow/program_files.h"
+#include "hallshow/slides/slide_pictures.h"
 #include "ui_common/qt_text.h"
 
 namespace orvane::hallshow {
@@ -114,11 +114,7 @@ RenderedList renderList(const ShowDocument& doc, const ListStyle& style, const Q
 }
 
 QImage loadListBackground(const QString& programFolder) {
-    const QString file = findProgramFile(programFolder, QStringLiteral("images/ppt2.jpg"));
-    QImage img;
-    if (!file.isEmpty() && img.load(file)) return img;
-    img.load(QStringLiteral(":/images/ppt2.jpg"));
-    return img;
+    return loadSlidePicture(programFolder, 2);
 }
 
 void drawRoomLabel(QImage& canvas, const ListLayout& layout, int d, const std::string& gbkLabel,
