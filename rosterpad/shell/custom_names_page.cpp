@@ -290,6 +290,7 @@ void TFrmEdtMain::Sb_UndoClick() {
     } else {
         pUndo();
     }
+    pEnableSaveBtn();
 }
 
 void TFrmEdtMain::Sb_RedoClick() {
@@ -300,6 +301,7 @@ void TFrmEdtMain::Sb_RedoClick() {
     } else {
         pRedo();
     }
+    pEnableSaveBtn();
 }
 
 void TFrmEdtMain::Sb_CutClick() {

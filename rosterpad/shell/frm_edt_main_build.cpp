@@ -287,7 +287,6 @@ QWidget* TFrmEdtMain::buildTableArea() {
                            4);
     AdGrd_1->viewport()->installEventFilter(this);
     AdGrd_1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(model_, &InvigilatorModel::cellEdited, this, [this](int, int) { pEnableSaveBtn(); });
 
     Pm_Table = named(new QMenu(AdGrd_1), "Pm_Table");
     menuItem(Pm_Table, "Mni_Woman", "标为 女教师(红色)");

@@ -43,8 +43,9 @@ int main(int argc, char** argv) {
     orvane::ui::QtDesktop desktop;
     orvane::ui::QtScreen screen;
     orvane::ui::QtClipboard clipboard;
-    orvane::rosterpad::TFrmEdtMain window(
-        {prompter, desktop, screen, clipboard, orvane::systemClock(), QString()});
+    orvane::rosterpad::TFrmEdtMain window({prompter, desktop, screen, clipboard,
+                                           orvane::systemClock(), orvane::counterSeedSource(),
+                                           QString()});
     QObject::connect(&guard, &orvane::ui::SingleInstanceGuard::activationRequested, &window,
                      [&window] { orvane::ui::bringToFront(&window); });
 

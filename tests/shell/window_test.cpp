@@ -44,6 +44,13 @@ QString u(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
+// Seeds of the random tools: 1, 2, 3, ...
+class CountingSeeds : public SeedSource {
+  public:
+    std::uint32_t next() override { return ++seed; }
+    std::uint32_t seed = 0;
+};
+
 class Window : public ::testing::Test {
   public:
     explicit Window(QSize screenSize = {1024, 768}) : screen(screenSize) {}
@@ -51,7 +58,7 @@ class Window : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         window = std::make_unique<TFrmEdtMain>(
-            EditorServices{prompter, desktop, screen, clipboard, clock, dir.path()});
+            EditorServices{prompter, desktop, screen, clipboard, clock, seeds, dir.path()});
         window->show();
     }
 
@@ -97,6 +104,7 @@ class Window : public ::testing::Test {
     ui::FixedScreen screen;
     ui::MemoryClipboard clipboard;
     FixedClock clock;
+    CountingSeeds seeds;
     std::unique_ptr<TFrmEdtMain> window;
 };
 
