@@ -126,7 +126,7 @@ void TFrmEdtMain::changeEvent(QEvent* event) {
         setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
     }
     // Back from another program, whose copy Paste may now serve.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) refreshPasteState();
+    if (event->type() == QEvent::ActivationChange) refreshPasteState();
 }
 
 void TFrmEdtMain::closeEvent(QCloseEvent* event) {

@@ -451,6 +451,7 @@ bool TFrmEdtMain::AdGrd_1KeyDown(QKeyEvent* key, bool editorOpen) {
         if (key->key() == Qt::Key_V) k = table::TableKey::CtrlV;
     }
     if (k == table::TableKey::Other) return false;
+    if (k == table::TableKey::CtrlV) refreshPasteState();
     const table::KeyDecision d = table::decideTableKey(
         k, editorOpen, states_, table::fIsPasteMulti(utf8(services_.clipboard.text())));
     switch (d.command) {
