@@ -10,6 +10,7 @@
 
 #include "rosterpad/document/counts.h"
 #include "rosterpad/document/exam_document.h"
+#include "rosterpad/table/cell_operations.h"
 #include "rosterpad/table/edit_log.h"
 #include "rosterpad/table/selection_feedback.h"
 #include "rosterpad/table/teacher_search.h"
@@ -259,6 +260,7 @@ class TFrmEdtMain : public QWidget {
     void tableCopy();
     void tablePaste();
     void tableClear();
+    void reportRefusedCells(const std::vector<table::RefusedCell>& refused);
     void putCopiedCells(const std::string& text, const std::string& marksPayload);
     void pSetSelectionColor(SexMark mark);
     void moveTeachers(int direction);

@@ -131,6 +131,15 @@ QWidget* ByteLimitDelegate::createEditor(QWidget* parent, const QStyleOptionView
     return w;
 }
 
+void ByteLimitDelegate::initStyleOption(QStyleOptionViewItem* option,
+                                        const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    const QVariant foreground = index.data(Qt::ForegroundRole);
+    if (foreground.canConvert<QBrush>()) {
+        option->palette.setBrush(QPalette::HighlightedText, foreground.value<QBrush>());
+    }
+}
+
 QValidator::State GbkCellValidator::validate(QString& input, int&) const {
     const gbk::Encoded e = ui::toGbk(input);
     if (!e.ok()) {

@@ -58,6 +58,10 @@ class ByteLimitDelegate : public QStyledItemDelegate {
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
 
+  protected:
+    // A selected teacher keeps the colour of its mark.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
   signals:
     // A new in-place editor, before it is shown.
     void editorCreated(QWidget* editor) const;

@@ -334,15 +334,19 @@ void TFrmEdtMain::tablePaste() {
         pAppeOrModiLog();
         pEnableSaveBtn();
     }
-    if (!result.refused.empty()) {
-        const std::string message = table::refusedCellsMessage(result.refused);
-        services_.prompter.message(
-            this, {QMessageBox::Warning,
-                   QString::fromUtf8(table::kRefusedCellsCaption.data(),
-                                     static_cast<qsizetype>(table::kRefusedCellsCaption.size())),
-                   QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())),
-                   QMessageBox::Ok, QMessageBox::Ok});
-    }
+    reportRefusedCells(result.refused);
+}
+
+// One message for all pasted cells that were left as they were.
+void TFrmEdtMain::reportRefusedCells(const std::vector<table::RefusedCell>& refused) {
+    if (refused.empty()) return;
+    const std::string message = table::refusedCellsMessage(refused);
+    services_.prompter.message(
+        this, {QMessageBox::Warning,
+               QString::fromUtf8(table::kRefusedCellsCaption.data(),
+                                 static_cast<qsizetype>(table::kRefusedCellsCaption.size())),
+               QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())),
+               QMessageBox::Ok, QMessageBox::Ok});
 }
 
 void TFrmEdtMain::Sb_ManClick() {

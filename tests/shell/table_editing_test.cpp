@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -238,6 +239,22 @@ TEST_F(TableWindow, SpreadsheetBlockPastesAndRefusesCellsOutsideGbk) {
     click("Sb_Paste");
     EXPECT_EQ(cell(3, 10), u("甲"));
     EXPECT_EQ(cell(2, 10), QString());
+}
+
+TEST_F(TableWindow, RoomNamePasteRefusesLinesOutsideGbk) {
+    newDocument();
+    click("AdOfRb_ZdyKcXh");
+    click("sBtBtn_ZdyKcXh");
+    auto* grid = w<QTableWidget>("AdGrd_ZdyKc");
+    grid->setCurrentCell(0, 1);
+    clipboard.setText(u("文史😀\r\n园林设计\r\n"));
+    prompter.setNextAnswer(QMessageBox::Ok);
+    click("Sb_Paste");
+    EXPECT_EQ(grid->item(0, 1)->text(), QString());
+    EXPECT_EQ(grid->item(1, 1)->text(), u("园林设计"));
+    EXPECT_EQ(lastCaption(), u("粘贴"));
+    click("Sb_Undo");
+    EXPECT_EQ(grid->item(1, 1)->text(), QString()) << "one step";
 }
 
 struct StatesCase {
