@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "rosterpad/shell/frm_edt_main.h"
+#include "rosterpad/table/text_column_undo.h"
 #include "shared/gbk.h"
 #include "ui_common/desktop.h"
 #include "ui_common/qt_text.h"
@@ -191,23 +192,26 @@ void TFrmEdtMain::customCut() {
 }
 
 void TFrmEdtMain::customPaste() {
-    QString text = services_.clipboard.text();
+    const QString text = services_.clipboard.text();
     if (text.isEmpty()) return;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
     int top, bottom, left, right;
     customSelectionRows(top, bottom, left, right);
+    // The first field of each line, one line per row; a line with characters
+    // GBK cannot hold is refused rather than stored with question marks.
+    std::vector<std::string> names = doc_.customRoomNames;
+    const QByteArray utf8 = text.toUtf8();
+    const table::ColumnPasteResult pasted = table::pasteIntoColumn(
+        names, top, std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
     std::vector<int> rows;
-    std::vector<std::string> names;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (int i = 0; i < lines.size() && top + i <= doc_.rowCount(); ++i) {
-        rows.push_back(top + i);
-        names.push_back(cutName(lines[i].section(QLatin1Char('\t'), 0, 0)));
+    std::vector<std::string> after;
+    for (const table::TextChange& change : pasted.step) {
+        rows.push_back(change.row);
+        after.push_back(change.after);
     }
-    pushCustomNames(rows, std::move(names));
+    if (!rows.empty()) pushCustomNames(rows, std::move(after));
     AdGrd_ZdyKcSelectionChanged();
     pEnableSaveBtn();
+    reportRefusedCells(pasted.refused);
 }
 
 void TFrmEdtMain::customClear() {
@@ -290,6 +294,7 @@ void TFrmEdtMain::Sb_UndoClick() {
     } else {
         pUndo();
     }
+    pEnableSaveBtn();
 }
 
 void TFrmEdtMain::Sb_RedoClick() {
@@ -300,6 +305,7 @@ void TFrmEdtMain::Sb_RedoClick() {
     } else {
         pRedo();
     }
+    pEnableSaveBtn();
 }
 
 void TFrmEdtMain::Sb_CutClick() {

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -71,6 +72,8 @@ void TFrmEdtMain::FormCreate() {
     RzSht_EdtMain = buildMainPage();
     RzPgCtl_EdtMain->addPage(RzSht_EdtCover);
     RzPgCtl_EdtMain->addPage(RzSht_EdtMain);
+    connectTableCommands();
+    connectToolCommands();
     pShowCover();
 }
 
@@ -122,6 +125,8 @@ void TFrmEdtMain::changeEvent(QEvent* event) {
         (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
         setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
     }
+    // Back from another program, whose copy Paste may now serve.
+    if (event->type() == QEvent::ActivationChange) refreshPasteState();
 }
 
 void TFrmEdtMain::closeEvent(QCloseEvent* event) {
@@ -169,6 +174,10 @@ bool TFrmEdtMain::eventFilter(QObject* watched, QEvent* event) {
         if (watched == sEdit_KsMc) return sEdit_KsMcKeyPress(key);
         if (watched == RzEdt_KcQsXh) return RzEdt_KcQsXhKeyPress(key);
         if (watched == AdGrd_ZdyKc) return AdGrd_ZdyKcKeyDown(key);
+        if (watched == AdGrd_1) {
+            return AdGrd_1KeyDown(key, tableEditorOpen());
+        }
+        if (tableEditor_ && watched == tableEditor_.data()) return AdGrd_1KeyDown(key, true);
     }
     if (watched == AdGrd_1->viewport() && (event->type() == QEvent::MouseButtonPress ||
                                            event->type() == QEvent::MouseButtonDblClick)) {
@@ -235,35 +244,20 @@ void TFrmEdtMain::resetToolPanels() {
     auto check = [this](const char* name, bool on) {
         if (auto* b = findChild<QAbstractButton*>(QLatin1String(name))) b->setChecked(on);
     };
-    auto text = [this](const char* name, const char* t) {
-        if (auto* l = findChild<QLabel*>(QLatin1String(name))) l->setText(uiText(t));
-    };
-    // Duplicate finder: both schools, sex option off.
-    for (const char* name : {"AdOfCk_Find_J", "AdOfCk_Find_Y", "AdOfCk_Found_J", "AdOfCk_Found_Y"})
-        check(name, true);
-    for (const char* name : {"AdOfCk_Find_NoSex", "AdOfCk_Found_NoSex"}) {
-        check(name, false);
-        if (auto* b = findChild<QCheckBox*>(QLatin1String(name))) {
-            b->setText(uiText("性别无关"));
-            b->setToolTip(uiText("当前状态: 无论男女,只要有重名就报告"));
-        }
-    }
+    // Duplicate finder: both schools, sex option off, no report.
+    finder_.reset();
+    showFinderChecks();
+    if (auto* memo = findChild<QPlainTextEdit*>(QStringLiteral("RzMmo_Found"))) memo->clear();
     // Pinyin sort: women first, no target.
     check("AdOfRb_41_Woman", true);
-    text("RzLbl_Sort_41", "作用于:");
     // Random tools: opposite-sex pairing, women first for same-sex ordering.
     check("AdOfRb_43_Mix", true);
     check("AdOfRb_43_Woman", true);
-    if (auto* g = findChild<QGroupBox*>(QStringLiteral("RzGb_43")))
-        g->setTitle(uiText("随机智能排序"));
-    if (auto* b = findChild<QPushButton*>(QStringLiteral("sBtBtn_Sort_SameOrMix"))) {
-        b->setText(uiText("异性随机搭配"));
-    }
-    if (auto* w = findChild<QWidget*>(QStringLiteral("RzPnl_43_WomanMan"))) w->hide();
-    if (auto* w = findChild<QWidget*>(QStringLiteral("RzPnl_43_Mix"))) w->show();
-    if (auto* w = findChild<QWidget*>(QStringLiteral("RzLbl_Sort_43"))) w->hide();
+    AdOfRb_43_SameClick();
     // Memory point: empty.
-    text("RzLbl_Sort_44", "尚无记忆");
+    memory_.clear();
+    if (auto* l = findChild<QLabel*>(QStringLiteral("RzLbl_Sort_44")))
+        l->setText(ui::toQString(memory_.label()));
     if (auto* b = findChild<QPushButton*>(QStringLiteral("sBtBtn_Sort_Load"))) b->setEnabled(false);
 }
 
@@ -271,6 +265,7 @@ void TFrmEdtMain::resetToolPanels() {
 void TFrmEdtMain::commonReset() {
     RzEdt_Serch->clear();
     sBtBtn_Seach_Clear->setEnabled(false);
+    search_.reset();
     refreshCustomGrid();
     zdyKcNotice_->hide();
     AdGrd_1->setEnabled(true);
@@ -411,11 +406,17 @@ bool TFrmEdtMain::fIgnoreDataInDeletingRows(int newGroupCount) {
 }
 
 void TFrmEdtMain::sBtBtn_1_OkClick() {
+    finishTableEditing();
     if (!fIgnoreDataInDeletingRows(pending_.groups)) return;
+    const QModelIndex current = AdGrd_1->currentIndex();
     commitCounts(doc_, pending_);
     pShow_1_Tip();
     model_->refresh();
+    // The cursor stays where it was, or on the new last row.
+    if (current.isValid())
+        setCurrentCell(current.column(), std::min(current.row() + 1, doc_.rowCount()));
     refreshCustomGrid();
+    pUpdateStatInfo();  // rows with names may have gone
     sBtBtn_21_OKClick();
     pClearLog();
     pAppendLog();

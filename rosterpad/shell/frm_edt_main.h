@@ -10,7 +10,14 @@
 
 #include "rosterpad/document/counts.h"
 #include "rosterpad/document/exam_document.h"
+#include "rosterpad/table/cell_operations.h"
+#include "rosterpad/table/edit_log.h"
+#include "rosterpad/table/selection_feedback.h"
+#include "rosterpad/table/teacher_search.h"
+#include "rosterpad/tools/duplicate_finder.h"
+#include "rosterpad/tools/random_tools.h"
 #include "shared/local_time.h"
+#include "shared/random.h"
 
 class QAction;
 class QKeyEvent;
@@ -29,6 +36,7 @@ class QTableWidget;
 class QToolBox;
 class QToolButton;
 class QUndoStack;
+class QObject;
 
 namespace orvane::ui {
 class Clipboard;
@@ -51,6 +59,8 @@ struct EditorServices {
     const ui::Screen& screen;
     ui::Clipboard& clipboard;
     const Clock& clock;
+    // Seeds of the random tools' shuffles.
+    SeedSource& seeds;
     // Where the demo files and the help page are written; empty for
     // ui::writableFolder(UserFolder::Data).
     QString dataFolder;
@@ -124,6 +134,44 @@ class TFrmEdtMain : public QWidget {
     void Sb_CopyClick();
     void Sb_PasteClick();
     void Sb_ClearClick();
+    void Sb_ManClick();
+    void Sb_WomanClick();
+    void Sb_PeopleClick();
+
+    // Moves of the selected teachers.
+    void sBtBtn_UpClick();
+    void sBtBtn_DownClick();
+    void sBtBtn_LeftClick();
+    void sBtBtn_RightClick();
+
+    // Search box.
+    void RzEdt_SerchChange();
+    void sBtBtn_Serch_UpClick();
+    void sBtBtn_Serch_DownClick();
+    void sBtBtn_Seach_ClearClick();
+
+    // Name spacing and the duplicate finder.
+    void sBtBtn_AddSpaceClick();
+    void sBtBtn_NoAddSpaceClick();
+    void AdOfCk_Find_NoSexClick();
+    void AdOfCk_Found_NoSexClick();
+    void sBtBtn_FindClick();
+    void sBtBtn_Found_FindClick();
+    void sBtBtn_Found_ReturnClick();
+
+    // Pinyin sort, random tools and the memory point.
+    void sBtBtn_Sort_PY_UpClick();
+    void sBtBtn_Sort_PY_DownClick();
+    void AdOfRb_43_SameClick();
+    void sBtBtn_Sort_SameOrMixClick();
+    void sBtBtn_Sort_SaveClick();
+    void sBtBtn_Sort_LoadClick();
+
+    // Exports.
+    void sBtBtn_To_TxtClick();
+    void sBtBtn_To_CSVClick();
+    void sBtBtn_To_HtmlClick();
+    void sBtBtn_To_ClipClick();
 
     // Save panel.
     void sBtBtn_SaveClick();
@@ -194,19 +242,53 @@ class TFrmEdtMain : public QWidget {
     void leaveCustomPage();
     bool customPageShowing() const;
 
-    // Main table hooks; the table-editing commands fill them in.
+    // Main table: selection feedback, statistics, edit log and cell commands.
+    void connectTableCommands();
     void AdGrd_1SelectionChanged(int left, int top, int right, int bottom);
+    void tableSelectionChanged();
+    table::CellRect tableSelection() const;
+    int tableTopRow() const;
+    void selectTableRect(const table::CellRect& rect);
+    void applyCommandStates();
+    void applyMoveStates();
+    void pSetSortUi(bool on);
+    bool clipboardHasText() const;
+    void refreshPasteState();
     void pUpdateStatInfo();
     void pClearLog();
     void pAppendLog();
+    void pAppeOrModiLog();
+    void restartLog();
     void pUndo();
     void pRedo();
+    void showLogView(const table::LogView& view);
     void tableCut();
     void tableCopy();
     void tablePaste();
     void tableClear();
+    void reportRefusedCells(const std::vector<table::RefusedCell>& refused);
+    void putCopiedCells(const std::string& text, const std::string& marksPayload);
+    void pSetSelectionColor(SexMark mark);
+    void moveTeachers(int direction);
+    void teachersRewritten();
+    bool AdGrd_1KeyDown(QKeyEvent* key, bool editorOpen);
+    bool tableEditorKeyDown(QWidget* editor, QKeyEvent* key);
+    bool tableEditorOpen() const;
+    void finishTableEditing();
+    void tableCellEdited();
+    void showFoundCell(const table::Cell& cell);
     void showTableSelectionFeedback();
     void pShowLogButtons();
+
+    // Arrangement tools and exports.
+    void connectToolCommands();
+    void showFinderChecks();
+    void readFinderChecks();
+    void showFinderReport(const tools::FinderReport& report);
+    void sortByPinyin(bool ascending);
+    QString exportPath(const std::string& dialogTitle, const std::string& qtFilter,
+                       const std::string& suffix);
+    void reportExportFailure();
 
     // File commands.
     bool fCheckFileName();
@@ -225,10 +307,20 @@ class TFrmEdtMain : public QWidget {
     bool saveAs_ = false;
     bool updatingCustomGrid_ = false;
     std::vector<std::string> rememberedCustomNames_;
-    // Stand-in for the edit log's entry count and position until the table's
-    // edit log takes over.
-    int logCount_ = 0;
-    int logPosition_ = 0;
+
+    // Table editing.
+    table::EditLog log_;
+    table::CommandStates states_;
+    table::TeacherSearch search_;
+    // The clipboard text (UTF-8) right after the program's own last copy or cut.
+    std::string lastCopyText_;
+    bool selectionFeedbackPaused_ = false;
+    QPointer<QWidget> tableEditor_;
+
+    // Arrangement tools.
+    tools::MemoryPoints memory_;
+    tools::FinderPanels finder_;
+    QString lastExportFolder_;
 
     // Pages.
     PageControl* RzPgCtl_EdtMain = nullptr;

@@ -282,12 +282,11 @@ QWidget* TFrmEdtMain::buildTableArea() {
     AdGrd_1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     AdGrd_1->setStyleSheet(
         QStringLiteral("QTableView { gridline-color: #c5d3e0; "
-                       "selection-background-color: #cfe3f5; selection-color: black; }"));
+                       "selection-background-color: #cfe3f5; }"));
     AdGrd_1->setFixedWidth(60 + 160 + 145 + 142 + AdGrd_1->verticalScrollBar()->sizeHint().width() +
                            4);
     AdGrd_1->viewport()->installEventFilter(this);
     AdGrd_1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(model_, &InvigilatorModel::cellEdited, this, [this](int, int) { pEnableSaveBtn(); });
 
     Pm_Table = named(new QMenu(AdGrd_1), "Pm_Table");
     menuItem(Pm_Table, "Mni_Woman", "标为 女教师(红色)");

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QLineEdit>
+#include <QToolTip>
 
 #include "ui_common/gbk_limit.h"
 #include "ui_common/qt_text.h"
@@ -111,6 +112,11 @@ void InvigilatorModel::refresh() {
     endResetModel();
 }
 
+void InvigilatorModel::teachersChanged() {
+    if (doc_->rowCount() == 0) return;
+    emit dataChanged(index(0, 2), index(doc_->rowCount() - 1, 3));
+}
+
 void InvigilatorModel::setHeaderShown(bool shown) {
     headerShown_ = shown;
     emit headerDataChanged(Qt::Horizontal, 0, 3);
@@ -119,8 +125,29 @@ void InvigilatorModel::setHeaderShown(bool shown) {
 QWidget* ByteLimitDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                          const QModelIndex& index) const {
     QWidget* w = QStyledItemDelegate::createEditor(parent, option, index);
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) ui::limitGbkBytes(edit, max_);
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        edit->setValidator(new GbkCellValidator(max_, edit));
+    emit editorCreated(w);
     return w;
+}
+
+void ByteLimitDelegate::initStyleOption(QStyleOptionViewItem* option,
+                                        const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    const QVariant foreground = index.data(Qt::ForegroundRole);
+    if (foreground.canConvert<QBrush>()) {
+        option->palette.setBrush(QPalette::HighlightedText, foreground.value<QBrush>());
+    }
+}
+
+QValidator::State GbkCellValidator::validate(QString& input, int&) const {
+    const gbk::Encoded e = ui::toGbk(input);
+    if (!e.ok()) {
+        QToolTip::showText(edit_->mapToGlobal(QPoint(0, edit_->height())),
+                           QStringLiteral("无法保存的字符：") + ui::describeUnmappable(e), edit_);
+        return Invalid;
+    }
+    return e.bytes.size() <= static_cast<std::size_t>(max_) ? Acceptable : Invalid;
 }
 
 }  // namespace orvane::rosterpad

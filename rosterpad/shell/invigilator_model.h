@@ -6,6 +6,7 @@
 
 #include <QAbstractTableModel>
 #include <QStyledItemDelegate>
+#include <QValidator>
 
 #include "rosterpad/document/exam_document.h"
 
@@ -29,6 +30,9 @@ class InvigilatorModel : public QAbstractTableModel {
 
     // The whole document changed (rows, labels, names or header).
     void refresh();
+    // Names or marks of the teacher columns changed; rows, selection and the
+    // current cell stay.
+    void teachersChanged();
     // Header texts are part of the table; New empties them until the
     // school-name OK writes them again.
     void setHeaderShown(bool shown);
@@ -44,16 +48,38 @@ class InvigilatorModel : public QAbstractTableModel {
     bool headerShown_ = true;
 };
 
-// In-place editor limited to a number of GBK bytes.
+// In-place editor limited to a number of GBK bytes; characters GBK cannot
+// hold are refused as they are typed or pasted.
 class ByteLimitDelegate : public QStyledItemDelegate {
+    Q_OBJECT
   public:
     ByteLimitDelegate(int maxBytes, QObject* parent)
         : QStyledItemDelegate(parent), max_(maxBytes) {}
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
 
+  protected:
+    // A selected teacher keeps the colour of its mark.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+  signals:
+    // A new in-place editor, before it is shown.
+    void editorCreated(QWidget* editor) const;
+
   private:
     int max_;
+};
+
+// Accepts text of at most maxBytes GBK bytes made only of characters GBK can
+// hold; a refused character is named in a tooltip beside the edit.
+class GbkCellValidator : public QValidator {
+  public:
+    GbkCellValidator(int maxBytes, QWidget* edit) : QValidator(edit), max_(maxBytes), edit_(edit) {}
+    State validate(QString& input, int& pos) const override;
+
+  private:
+    int max_;
+    QWidget* edit_;
 };
 
 }  // namespace orvane::rosterpad

@@ -50,8 +50,9 @@ int main(int argc, char** argv) {
     orvane::ui::QtDesktop desktop;
     orvane::ui::QtScreen screen;
     orvane::ui::QtClipboard clipboard;
-    orvane::rosterpad::TFrmEdtMain window(
-        {prompter, desktop, screen, clipboard, orvane::systemClock(), QString()});
+    orvane::rosterpad::TFrmEdtMain window({prompter, desktop, screen, clipboard,
+                                           orvane::systemClock(), orvane::counterSeedSource(),
+                                           QString()});
     // A file named on the command line opens at start; one named by a later
     // start opens in this window.
     auto openArgument = [&window](const QStringList& args) {

@@ -1,0 +1,93 @@
+#pragma once
+// The editor's window with fake services, driven through its controls' names.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "rosterpad/shell/frm_edt_main.h"
+#include "shared/local_time.h"
+#include "shared/random.h"
+#include "ui_common/desktop.h"
+#include "ui_common/scripted_prompter.h"
+
+namespace orvane::rosterpad::editor_test {
+
+inline QString u(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+class FixedClock : public Clock {
+  public:
+    std::time_t now() const override { return 1796000000; }
+};
+
+// Seeds of the random tools: 1, 2, 3, ...
+class CountingSeeds : public SeedSource {
+  public:
+    std::uint32_t next() override { return ++seed; }
+    std::uint32_t seed = 0;
+};
+
+class Window : public ::testing::Test {
+  public:
+    explicit Window(QSize screenSize = {1024, 768}) : screen(screenSize) {}
+
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        window = std::make_unique<TFrmEdtMain>(
+            EditorServices{prompter, desktop, screen, clipboard, clock, seeds, dir.path()});
+        window->show();
+    }
+
+    void TearDown() override {
+        EXPECT_TRUE(prompter.unanswered.isEmpty())
+            << "unanswered: " << prompter.unanswered.join(", ").toStdString();
+    }
+
+    template <typename T>
+    T* w(const char* name) {
+        T* p = window->findChild<T*>(QString::fromLatin1(name));
+        if (!p) ADD_FAILURE() << "no control " << name;
+        return p;
+    }
+    void click(const char* name) { QTest::mouseClick(w<QAbstractButton>(name), Qt::LeftButton); }
+    void clickItem(const char* name) { QTest::mouseClick(w<QWidget>(name), Qt::LeftButton); }
+
+    QTableView* table() { return w<QTableView>("AdGrd_1"); }
+    int rows() { return table()->model()->rowCount(); }
+    // Table coordinates: column 0..3, row 1..G.
+    QString cell(int column, int row) {
+        return table()->model()->index(row - 1, column).data().toString();
+    }
+    void typeName(int column, int row, const QString& name) {
+        table()->model()->setData(table()->model()->index(row - 1, column), name);
+    }
+    QString header(int column) {
+        return table()->model()->headerData(column, Qt::Horizontal).toString();
+    }
+    QString lastCaption() {
+        return prompter.messages.isEmpty() ? QString() : prompter.messages.last().caption;
+    }
+    QString path(const QString& name) { return dir.path() + "/" + name; }
+
+    void newDocument() {
+        click("RzBmpBtn_New");
+        ASSERT_EQ(window->activePage(), 1);
+    }
+
+    QTemporaryDir dir;
+    ui::ScriptedPrompter prompter;
+    ui::RecordingDesktop desktop;
+    ui::FixedScreen screen;
+    ui::MemoryClipboard clipboard;
+    FixedClock clock;
+    CountingSeeds seeds;
+    std::unique_ptr<TFrmEdtMain> window;
+};
+
+}  // namespace orvane::rosterpad::editor_test
