@@ -3,10 +3,10 @@
 #   ppt1.jpg  title background: a bright meeting hall with room for three lines
 #   ppt3.jpg  "对号入座" page: a plan of exam rooms along a corridor
 #   ppt4.jpg  "依法治考" page: a balance over a calm night-blue ground
-# All are 1024 x 768 JPEG. Usage: make_pictures.sh OUTPUT_FOLDER
+# All are 1024 x 768 JPEG. Usage: make-slide-pictures.sh OUTPUT_FOLDER
 set -euo pipefail
 
-out=${1:?usage: make_pictures.sh OUTPUT_FOLDER}
+out=${1:?usage: make-slide-pictures.sh OUTPUT_FOLDER}
 mkdir -p "$out"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT

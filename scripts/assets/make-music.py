@@ -12,7 +12,7 @@ result as mono MP3.
   Going      a pulsing loop played on the drawing page before the start
   Done       a short bright cadence played when the drawing stops
 
-Usage: make_music.py OUTPUT_FOLDER   (needs sox and lame on the PATH)
+Usage: make-music.py OUTPUT_FOLDER   (needs sox and lame on the PATH)
 """
 
 import os

@@ -3,7 +3,7 @@
 # hot and pressed) and the banner of the main page with ImageMagick.
 # Output: assets/rosterpad/ui/*.png. Run from anywhere; needs the Noto CJK fonts.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 out=assets/rosterpad/ui
 mkdir -p "$out"
 font=Noto-Sans-CJK-SC

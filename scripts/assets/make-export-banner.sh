@@ -3,10 +3,11 @@
 # pages: a pale blue band, light on the left where the exam name is written,
 # with soft circles, a ruled-paper pattern and an open book on the right and a
 # navy and gold rule along the bottom. Needs ImageMagick.
-#   sh make_banner.sh [OUTPUT]     (default: WBanner.jpg beside this script)
+#   sh scripts/assets/make-export-banner.sh [OUTPUT]
+#   (default: assets/rosterpad/export/WBanner.jpg)
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-out=${1:-"$here/WBanner.jpg"}
+out=${1:-"$here/../../assets/rosterpad/export/WBanner.jpg"}
 
 # Thin diagonal strokes between x = 560 and 760, fading towards the left.
 strokes=""

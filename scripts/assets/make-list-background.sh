@@ -2,9 +2,9 @@
 # Draws the built-in background of the invigilator list slide and the
 # drawing page: 1024 x 768, light and calm so that small black names stay
 # legible, a soft top band and faint shapes in the corners, no text.
-# Usage: scripts/make-list-background.sh [OUT.jpg]   (needs ImageMagick)
+# Usage: scripts/assets/make-list-background.sh [OUT.jpg]   (needs ImageMagick)
 set -eu
-out=${1:-"$(dirname "$0")/../assets/hallshow/images/ppt2.jpg"}
+out=${1:-"$(dirname "$0")/../../assets/hallshow/images/ppt2.jpg"}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 

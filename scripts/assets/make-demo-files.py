@@ -3,7 +3,7 @@
 
 Each demo is built as a UTF-8 INI text and encoded with `orvane encode`, the
 project's own writer, into assets/rosterpad/demo/. Usage:
-    scripts/make-demo-files.py [path/to/orvane]
+    scripts/assets/make-demo-files.py [path/to/orvane]
 """
 import os
 import random
@@ -11,7 +11,7 @@ import subprocess
 import sys
 import tempfile
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "assets", "rosterpad", "demo")
 SAVE_TIME = "2026/12/01 9:00:00"
 
