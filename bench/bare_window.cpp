@@ -1,0 +1,38 @@
+// The yardstick for start-up: an empty Qt main window that, like the programs,
+// quits after its first paint when ORVANE_EXIT_AFTER_SHOWN=1.
+
+#include <QApplication>
+#include <QEvent>
+#include <QMainWindow>
+#include <QTimer>
+
+namespace {
+
+class BareWindow : public QMainWindow {
+  public:
+    bool exitAfterShown = false;
+
+  protected:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::Paint && exitAfterShown && !painted_) {
+            painted_ = true;
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        }
+        return QMainWindow::event(e);
+    }
+
+  private:
+    bool painted_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    BareWindow window;
+    window.exitAfterShown = qEnvironmentVariable("ORVANE_EXIT_AFTER_SHOWN") == QLatin1String("1");
+    window.setWindowTitle(QStringLiteral("bare"));
+    window.resize(1024, 700);
+    window.show();
+    return QApplication::exec();
+}
