@@ -1,8 +1,11 @@
 // The yardstick for start-up: an empty Qt main window that, like the programs,
-// quits after its first paint when ORVANE_EXIT_AFTER_SHOWN=1.
+// quits after its first paint when ORVANE_EXIT_AFTER_SHOWN=1. With --label it
+// shows one line of Chinese text, which costs the font set-up every program
+// with a Chinese interface pays.
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -33,6 +36,9 @@ int main(int argc, char** argv) {
     window.exitAfterShown = qEnvironmentVariable("ORVANE_EXIT_AFTER_SHOWN") == QLatin1String("1");
     window.setWindowTitle(QStringLiteral("bare"));
     window.resize(1024, 700);
+    if (QApplication::arguments().contains(QStringLiteral("--label"))) {
+        window.setCentralWidget(new QLabel(QStringLiteral("监考安排 · 放映端")));
+    }
     window.show();
     return QApplication::exec();
 }

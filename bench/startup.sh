@@ -15,10 +15,12 @@ trap 'rm -rf "$HOME"' EXIT
 
 declare -A path=(
     [bare_window]=$build/bench/bare_window
+    [bare_label]=$build/bench/bare_window
     [rosterpad]=$build/bin/rosterpad
     [hallshow]=$build/bin/hallshow
 )
-order=(bare_window rosterpad hallshow)
+declare -A args=([bare_label]=--label)
+order=(bare_window bare_label rosterpad hallshow)
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg); $runs runs each; platform $QT_QPA_PLATFORM"
 
 declare -A median
@@ -26,7 +28,7 @@ if command -v hyperfine >/dev/null; then
     for name in "${order[@]}"; do
         [ -x "${path[$name]}" ] || { echo "$name: not built, skipped"; continue; }
         json=$(mktemp)
-        hyperfine -N -w 3 -r "$runs" --export-json "$json" "${path[$name]}" >/dev/null
+        hyperfine -N -w 3 -r "$runs" --export-json "$json" "${path[$name]} ${args[$name]:-}" >/dev/null
         median[$name]=$(python3 -c "import json,sys; print(round(json.load(open('$json'))['results'][0]['median']*1000,1))")
         rm -f "$json"
         echo "$name: median ${median[$name]} ms"
@@ -35,11 +37,11 @@ else
     for name in "${order[@]}"; do
         exe=${path[$name]}
         [ -x "$exe" ] || { echo "$name: not built, skipped"; continue; }
-        "$exe" >/dev/null 2>&1  # warm the file cache
+        "$exe" ${args[$name]:-} >/dev/null 2>&1  # warm the file cache
         times=()
         for ((i = 0; i < runs; i++)); do
             t0=$(date +%s%N)
-            "$exe" >/dev/null 2>&1 || { echo "$name: exit status $?"; break; }
+            "$exe" ${args[$name]:-} >/dev/null 2>&1 || { echo "$name: exit status $?"; break; }
             t1=$(date +%s%N)
             times+=($(( (t1 - t0) / 1000 )))
         done
@@ -52,10 +54,12 @@ else
     done
 fi
 
-base=${median[bare_window]:-}
-if [ -n "$base" ]; then
+# bare_label: the same window with one line of Chinese text, which pays for
+# loading the font configuration and a CJK font as every Chinese program must.
+for base in bare_window bare_label; do
+    [ -n "${median[$base]:-}" ] || continue
     for name in rosterpad hallshow; do
         [ -n "${median[$name]:-}" ] || continue
-        echo "$name / bare_window: $(awk -v a="${median[$name]}" -v b="$base" 'BEGIN { printf "%.2f", a / b }') (target <= 1.3)"
+        echo "$name / $base: $(awk -v a="${median[$name]}" -v b="${median[$base]}" 'BEGIN { printf "%.2f", a / b }') (target <= 1.3)"
     done
-fi
+done
