@@ -7,11 +7,27 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 #include "hallshow/core/drawing_rules.h"
 #include "hallshow/frm_prj.h"
 
 namespace orvane::hallshow {
+
+namespace {
+
+// Processor time of the calling thread in nanoseconds; 0 where unknown.
+qint64 threadCpuNs() {
+#if defined(CLOCK_THREAD_CPUTIME_ID)
+    timespec t{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) == 0) {
+        return static_cast<qint64>(t.tv_sec) * 1000000000 + t.tv_nsec;
+    }
+#endif
+    return 0;
+}
+
+}  // namespace
 
 TimingSummary summarize(std::vector<double> ms) {
     TimingSummary s;
@@ -52,9 +68,11 @@ bool DrawingTimingProbe::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Timer:
             if (watched == drawTimer_) {
                 tickStart_ = clock_.nsecsElapsed();
+                tickCpuStart_ = threadCpuNs();
                 if (lastTickStart_ < 0) {  // the first tick of a drawing
                     intervals_.clear();
                     work_.clear();
+                    cpu_.clear();
                     revealTotal_ = -1;
                 } else if (static_cast<int>(intervals_.size()) < maxTicks_) {
                     intervals_.push_back(static_cast<double>(tickStart_ - lastTickStart_) / 1e6);
@@ -76,6 +94,7 @@ bool DrawingTimingProbe::eventFilter(QObject* watched, QEvent* event) {
 void DrawingTimingProbe::drawingTimeout() {
     if (tickStart_ >= 0 && static_cast<int>(work_.size()) < maxTicks_) {
         work_.push_back(static_cast<double>(clock_.nsecsElapsed() - tickStart_) / 1e6);
+        cpu_.push_back(static_cast<double>(threadCpuNs() - tickCpuStart_) / 1e6);
     }
     tickStart_ = -1;
 }
@@ -104,6 +123,7 @@ QString DrawingTimingProbe::report() const {
     for (double v : intervals_) jitter.push_back(std::abs(v - nominal));
     const TimingSummary ji = summarize(jitter);
     const TimingSummary wk = summarize(work_);
+    const TimingSummary cpu = summarize(cpu_);
     const double specified = static_cast<double>(revealGroups_) * revealInterval_;
     QString out;
     out += QStringLiteral("tick intervals: %1, median %2 ms, p99 %3 ms, min %4 ms, max %5 ms\n")
@@ -120,6 +140,10 @@ QString DrawingTimingProbe::report() const {
                .arg(wk.median, 0, 'f', 3)
                .arg(wk.p99, 0, 'f', 3)
                .arg(wk.max, 0, 'f', 3);
+    out += QStringLiteral("tick processor time: median %1 ms, p99 %2 ms, max %3 ms\n")
+               .arg(cpu.median, 0, 'f', 3)
+               .arg(cpu.p99, 0, 'f', 3)
+               .arg(cpu.max, 0, 'f', 3);
     if (revealTotal_ >= 0 && specified > 0) {
         out += QStringLiteral("reveal: %1 groups every %2 ms, total %3 ms of %4 ms (%5 %)\n")
                    .arg(revealGroups_)

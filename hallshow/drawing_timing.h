@@ -42,6 +42,9 @@ class DrawingTimingProbe : public QObject {
 
     const std::vector<double>& tickIntervalsMs() const { return intervals_; }
     const std::vector<double>& tickWorkMs() const { return work_; }
+    // The processor time of the same span (less than the work's wall time
+    // when the thread waited for the processor or the memory).
+    const std::vector<double>& tickCpuMs() const { return cpu_; }
     // From the stop to the tick that drew the last label; < 0 before the end.
     double revealTotalMs() const { return revealTotal_; }
     int revealGroups() const { return revealGroups_; }
@@ -68,9 +71,10 @@ class DrawingTimingProbe : public QObject {
     QElapsedTimer clock_;
     qint64 lastTickStart_ = -1;  // nanoseconds on clock_
     qint64 tickStart_ = -1;
+    qint64 tickCpuStart_ = -1;  // nanoseconds of thread time
     qint64 stopAt_ = -1;
     int revealTicks_ = 0;
-    std::vector<double> intervals_, work_;
+    std::vector<double> intervals_, work_, cpu_;
     double revealTotal_ = -1;
     int revealGroups_ = 0;
     int revealInterval_ = 0;

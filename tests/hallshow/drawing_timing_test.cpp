@@ -90,6 +90,7 @@ TEST(DrawingTiming, ProbeMeasuresEachDrawingOnItsOwn) {
         ASSERT_TRUE(ticks.wait(5000));
         EXPECT_EQ(probe->tickIntervalsMs().size(), 8u);
         EXPECT_EQ(probe->tickWorkMs().size(), 8u);
+        EXPECT_EQ(probe->tickCpuMs().size(), 8u);
         for (double v : probe->tickIntervalsMs()) EXPECT_GT(v, 0);
         // The first drawing is stopped directly, the second by a click that
         // the probe notices on its own.
