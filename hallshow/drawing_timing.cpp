@@ -69,6 +69,7 @@ bool DrawingTimingProbe::eventFilter(QObject* watched, QEvent* event) {
             if (watched == drawTimer_) {
                 tickStart_ = clock_.nsecsElapsed();
                 tickCpuStart_ = threadCpuNs();
+                revealTicks_ = 0;  // a reveal cut short by a new drawing ends here
                 if (lastTickStart_ < 0) {  // the first tick of a drawing
                     intervals_.clear();
                     work_.clear();
