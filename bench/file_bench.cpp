@@ -28,7 +28,8 @@ ExamDocument document210() {
     doc.settings.backupRoomCount = 5;
     doc.settings.groupCount = 210;
     resizeRows(doc, 210);
-    const std::string names[] = {gbk::lit("王芳"), gbk::lit("张　伟"), gbk::lit("欧阳修远"), gbk::lit("李强")};
+    const std::string names[] = {gbk::lit("王芳"), gbk::lit("张　伟"), gbk::lit("欧阳修远"),
+                                 gbk::lit("李强")};
     for (int n = 1; n <= 210; ++n) {
         doc.teacher(n, 2) = {names[n % 4], n % 2 ? SexMark::Male : SexMark::Female};
         doc.teacher(n, 3) = {names[(n + 1) % 4], n % 3 ? SexMark::Female : SexMark::Unmarked};
@@ -56,7 +57,8 @@ void BM_Scramble(benchmark::State& state) {
 BENCHMARK(BM_Scramble)->Arg(16 << 10);
 
 void BM_Unscramble(benchmark::State& state) {
-    const std::string hex = fScrambleStr(sampleBody(static_cast<std::size_t>(state.range(0))), kJkFileKey);
+    const std::string hex =
+        fScrambleStr(sampleBody(static_cast<std::size_t>(state.range(0))), kJkFileKey);
     for (auto _ : state) benchmark::DoNotOptimize(fUnscrambleStr(hex, kJkFileKey));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
 }
@@ -70,7 +72,8 @@ BENCHMARK(BM_ParseFile210)->Unit(benchmark::kMicrosecond);
 
 void BM_EncodeFile210(benchmark::State& state) {
     const ExamDocument doc = document210();
-    for (auto _ : state) benchmark::DoNotOptimize(encodeJkFile(buildIniText(doc, "2026/12/12 9:00:00")));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(encodeJkFile(buildIniText(doc, "2026/12/12 9:00:00")));
 }
 BENCHMARK(BM_EncodeFile210)->Unit(benchmark::kMicrosecond);
 

@@ -5,6 +5,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include "hallshow/drawing_timing.h"
 #include "hallshow/frm_prj.h"
 #include "hallshow/qt_media_player.h"
 #include "shared/local_time.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
     // is not opened: one run serves one file.
     QObject::connect(&guard, &orvane::ui::SingleInstanceGuard::activationRequested, &window,
                      [&window](const QStringList&) { orvane::ui::bringToFront(&window); });
+    orvane::hallshow::installDrawingTimingFromEnvironment(&window);
     window.show();
     return QApplication::exec();
 }

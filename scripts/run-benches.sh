@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Runs every benchmark program built in build/bench.
+# Runs every benchmark program built in build/bench; the Qt ones draw on the
+# offscreen platform.
 set -euo pipefail
 bin=$1
 dir="$(dirname "$bin")/bench"
-for exe in "$dir"/*_bench; do
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
+for exe in "$dir"/*_bench "$dir"/*_qtbench; do
+    [ -x "$exe" ] || continue
     echo "== $(basename "$exe")"
-    "$exe" --benchmark_min_time=0.2
+    QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$exe" --benchmark_min_time=0.2
 done

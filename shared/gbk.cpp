@@ -27,6 +27,26 @@ ConverterPtr openConverter() {
     return conv;
 }
 
+// One converter per thread and direction, opened at first use: opening one
+// costs more than converting a name.
+UConverter* decoder() {
+    thread_local const ConverterPtr conv = openConverter();
+    ucnv_resetToUnicode(conv.get());
+    return conv.get();
+}
+
+UConverter* encoder() {
+    thread_local const ConverterPtr conv = [] {
+        ConverterPtr c = openConverter();
+        UErrorCode status = U_ZERO_ERROR;
+        ucnv_setFromUCallBack(c.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
+                              &status);
+        return c;
+    }();
+    ucnv_resetFromUnicode(conv.get());
+    return conv.get();
+}
+
 // Encodes one code point as GBK; false if GBK has no form for it.
 bool encodeCodePoint(UConverter* conv, UChar32 cp, std::string& out) {
     UChar units[2];
@@ -46,10 +66,7 @@ bool encodeCodePoint(UConverter* conv, UChar32 cp, std::string& out) {
 }  // namespace
 
 Encoded fromUtf8(std::string_view utf8) {
-    ConverterPtr conv = openConverter();
-    UErrorCode status = U_ZERO_ERROR;
-    ucnv_setFromUCallBack(conv.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
-                          &status);
+    UConverter* conv = encoder();
     Encoded result;
     result.bytes.reserve(utf8.size());
     const auto* s = reinterpret_cast<const uint8_t*>(utf8.data());
@@ -62,7 +79,7 @@ Encoded fromUtf8(std::string_view utf8) {
             result.bytes.push_back(static_cast<char>(cp));
             continue;
         }
-        if (cp < 0 || !encodeCodePoint(conv.get(), cp, result.bytes)) {
+        if (cp < 0 || !encodeCodePoint(conv, cp, result.bytes)) {
             result.bytes.push_back('?');
             result.unmappable.push_back(cp < 0 ? U'\uFFFD' : static_cast<char32_t>(cp));
         }
@@ -72,10 +89,10 @@ Encoded fromUtf8(std::string_view utf8) {
 
 std::string toUtf8(std::string_view gbk) {
     if (gbk.empty()) return {};
-    ConverterPtr conv = openConverter();
+    UConverter* conv = decoder();
     UErrorCode status = U_ZERO_ERROR;
     std::u16string wide(gbk.size() + 1, u'\0');
-    const int32_t n16 = ucnv_toUChars(conv.get(), reinterpret_cast<UChar*>(wide.data()),
+    const int32_t n16 = ucnv_toUChars(conv, reinterpret_cast<UChar*>(wide.data()),
                                       static_cast<int32_t>(wide.size()), gbk.data(),
                                       static_cast<int32_t>(gbk.size()), &status);
     if (U_FAILURE(status)) throw std::runtime_error("GBK decoding failed");
@@ -105,7 +122,9 @@ std::string_view trimRight(std::string_view s) {
     return s.substr(0, e);
 }
 
-std::string_view trim(std::string_view s) { return trimRight(trimLeft(s)); }
+std::string_view trim(std::string_view s) {
+    return trimRight(trimLeft(s));
+}
 
 std::string_view cutToBytes(std::string_view s, std::size_t maxBytes) {
     std::size_t i = 0;

@@ -39,6 +39,42 @@ bool equalsIgnoringLatinCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+std::string foldLatinCase(std::string_view s) {
+    std::string out(s);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const auto c = static_cast<unsigned char>(out[i]);
+        if (gbk::isLeadByte(c) && i + 1 < out.size()) {
+            ++i;  // the trail byte may look like a letter; it is part of the character
+        } else if (c >= 'A' && c <= 'Z') {
+            out[i] = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return out;
+}
+
+namespace {
+
+// The index key of a section and a key; the length keeps the two apart.
+std::string indexKey(std::string_view section, std::string_view key) {
+    std::string k = std::to_string(section.size());
+    k += ':';
+    k += foldLatinCase(section);
+    k += foldLatinCase(key);
+    return k;
+}
+
+}  // namespace
+
+void IniText::rebuildIndex() {
+    index_.clear();
+    for (std::size_t si = 0; si < sections_.size(); ++si) {
+        const Section& s = sections_[si];
+        for (std::size_t ei = 0; ei < s.entries.size(); ++ei) {
+            index_.try_emplace(indexKey(s.name, s.entries[ei].key), si, ei);
+        }
+    }
+}
+
 IniText IniText::parse(std::string_view text) {
     IniText ini;
     Section* current = nullptr;
@@ -56,6 +92,7 @@ IniText IniText::parse(std::string_view text) {
         current->entries.push_back({std::string(gbk::trim(line.substr(0, eq))),
                                     std::string(gbk::trim(line.substr(eq + 1)))});
     }
+    ini.rebuildIndex();
     return ini;
 }
 
@@ -70,17 +107,15 @@ IniText::Section* IniText::findSection(std::string_view name) {
     return const_cast<Section*>(static_cast<const IniText*>(this)->findSection(name));
 }
 
-bool IniText::hasSection(std::string_view section) const { return findSection(section); }
+bool IniText::hasSection(std::string_view section) const {
+    return findSection(section);
+}
 
 std::optional<std::string> IniText::value(std::string_view section, std::string_view key) const {
     // A section that appears twice is one section: its entries are read in order.
-    for (const auto& s : sections_) {
-        if (!equalsIgnoringLatinCase(s.name, section)) continue;
-        for (const auto& e : s.entries) {
-            if (equalsIgnoringLatinCase(e.key, key)) return e.value;
-        }
-    }
-    return std::nullopt;
+    const auto it = index_.find(indexKey(section, key));
+    if (it == index_.end()) return std::nullopt;
+    return sections_[it->second.first].entries[it->second.second].value;
 }
 
 std::string IniText::valueOr(std::string_view section, std::string_view key,
@@ -102,11 +137,17 @@ void IniText::set(std::string_view section, std::string_view key, std::string_vi
         }
     }
     s->entries.push_back({std::string(key), std::string(value)});
+    // s is the first section of its name, so the new entry comes before any
+    // entry of the same key in a later section of that name.
+    index_.insert_or_assign(
+        indexKey(section, key),
+        std::pair{static_cast<std::size_t>(s - sections_.data()), s->entries.size() - 1});
 }
 
 void IniText::eraseSection(std::string_view section) {
     std::erase_if(sections_,
                   [&](const Section& s) { return equalsIgnoringLatinCase(s.name, section); });
+    rebuildIndex();
 }
 
 std::string IniText::text() const {

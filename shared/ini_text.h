@@ -15,12 +15,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace orvane {
 
 class IniText {
-public:
+  public:
     struct Entry {
         std::string key;
         std::string value;
@@ -44,11 +46,16 @@ public:
     const std::vector<Section>& sections() const { return sections_; }
     std::string text() const;
 
-private:
+  private:
     const Section* findSection(std::string_view name) const;
     Section* findSection(std::string_view name);
+    void rebuildIndex();
 
     std::vector<Section> sections_;
+    // Where value() finds each (section, key): the first entry in reading
+    // order, as section and entry positions; names folded by foldLatinCase.
+    // Files hold hundreds of keys, so a lookup must not scan them all.
+    std::unordered_map<std::string, std::pair<std::size_t, std::size_t>> index_;
 };
 
 // Splits text into lines at CR LF, lone CR or lone LF; a last line without an
@@ -57,5 +64,9 @@ std::vector<std::string_view> splitLines(std::string_view text);
 
 // Case-insensitive comparison of Latin letters in GBK text.
 bool equalsIgnoringLatinCase(std::string_view a, std::string_view b);
+
+// The text with its Latin capitals made small, double-byte characters kept
+// whole: two texts are equalsIgnoringLatinCase exactly when their folds are equal.
+std::string foldLatinCase(std::string_view s);
 
 }  // namespace orvane

@@ -27,25 +27,27 @@ void drawFieldText(QPainter& p, int x, int top, const std::string& gbkText,
     const QFontMetricsF fm(p.font());
     std::size_t i = 0;
     while (i < gbkText.size()) {
-        const bool wide =
-            gbk::isLeadByte(static_cast<unsigned char>(gbkText[i])) && i + 1 < gbkText.size();
+        const auto byte = static_cast<unsigned char>(gbkText[i]);
+        const bool wide = gbk::isLeadByte(byte) && i + 1 < gbkText.size();
         const std::size_t n = wide ? 2 : 1;
-        const QString ch = ui::toQString(std::string_view(gbkText).substr(i, n));
         const double cell = half * static_cast<double>(n);
         const double cellX = x + half * static_cast<double>(i);
-        if (ch != QLatin1String(" ")) {
-            const double w = fm.horizontalAdvance(ch);
-            p.save();
-            if (w > cell) {
-                p.translate(cellX, baseline);
-                p.scale(cell / w, 1.0);
-                p.drawText(QPointF(0, 0), ch);
-            } else {
-                p.drawText(QPointF(cellX + (cell - w) / 2, baseline), ch);
-            }
-            p.restore();
-        }
         i += n;
+        if (!wide && byte == ' ') continue;
+        // Digits and blanks, the most of every field, need no conversion.
+        const QString ch = !wide && byte < 0x80
+                               ? QString(QChar(byte))
+                               : ui::toQString(std::string_view(gbkText).substr(i - n, n));
+        const double w = fm.horizontalAdvance(ch);
+        if (w > cell) {
+            p.save();
+            p.translate(cellX, baseline);
+            p.scale(cell / w, 1.0);
+            p.drawText(QPointF(0, 0), ch);
+            p.restore();
+        } else {
+            p.drawText(QPointF(cellX + (cell - w) / 2, baseline), ch);
+        }
     }
 }
 
@@ -70,13 +72,10 @@ int numberFieldWidth(const ListStyle& style) {
 
 RenderedList renderList(const ShowDocument& doc, const ListStyle& style, const QImage& background) {
     RenderedList out;
-    out.listCanvas = QImage(kSlideWidth, kSlideHeight, QImage::Format_RGB32);
-    out.listCanvas.fill(Qt::white);
-    {
-        QPainter p(&out.listCanvas);
-        p.drawImage(0, 0, background);
-    }
-    out.drawingCanvas = out.listCanvas;
+    // The names go onto the drawing's canvas; the list is a copy of it with
+    // the group numbers added, so every name is shaped and painted once.
+    out.drawingCanvas = QImage(kSlideWidth, kSlideHeight, QImage::Format_RGB32);
+    out.drawingCanvas.fill(Qt::white);
 
     const int n = doc.groupCount;
     const int h = listCharHeight(style);
@@ -91,24 +90,33 @@ RenderedList renderList(const ShowDocument& doc, const ListStyle& style, const Q
     layout.offset = std::min(offset, kMaxListOffset);
     layout.nameStart = numberFieldWidth(style) + layout.offset;
     layout.markHeight = h + 4;
+    layout.anchor.reserve(static_cast<std::size_t>(std::max(n, 0)));
+    layout.nameWidth.reserve(static_cast<std::size_t>(std::max(n, 0)));
 
-    QPainter list(&out.listCanvas);
-    QPainter drawing(&out.drawingCanvas);
-    for (QPainter* p : {&list, &drawing}) {
-        p->setRenderHint(QPainter::TextAntialiasing);
-        p->setFont(font);
-        p->setPen(style.colour);
+    auto prepare = [&](QPainter& p) {
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setFont(font);
+        p.setPen(style.colour);
+    };
+    {
+        QPainter drawing(&out.drawingCanvas);
+        drawing.drawImage(0, 0, background);
+        prepare(drawing);
+        for (int i = 1; i <= n; ++i) {
+            const ListPoint a = anchorOf(i);
+            layout.anchor.push_back(a);
+            const QString names = ui::toQString(doc.namesText(i));
+            layout.nameWidth.push_back(fm.horizontalAdvance(names));
+            const int x = layout.offset + a.x;
+            drawing.drawText(QPointF(x + numberFieldWidth(style), baselineFor(a.y, style)), names);
+        }
     }
+    out.listCanvas = out.drawingCanvas;
+    QPainter list(&out.listCanvas);
+    prepare(list);
     for (int i = 1; i <= n; ++i) {
-        const ListPoint a = anchorOf(i);
-        layout.anchor.push_back(a);
-        const QString names = ui::toQString(doc.namesText(i));
-        layout.nameWidth.push_back(fm.horizontalAdvance(names));
-        const int x = layout.offset + a.x;
-        drawFieldText(list, x, a.y, fGetCenterInt(i, 5), style);
-        const QPointF namesAt(x + numberFieldWidth(style), baselineFor(a.y, style));
-        list.drawText(namesAt, names);
-        drawing.drawText(namesAt, names);
+        const ListPoint a = layout.anchor[static_cast<std::size_t>(i - 1)];
+        drawFieldText(list, layout.offset + a.x, a.y, fGetCenterInt(i, 5), style);
     }
     return out;
 }

@@ -1,0 +1,120 @@
+// Runs hallshow's window through one public drawing on the real event loop
+// and prints what the drawing timing probe measured; or, with --memory, opens
+// the file, shows the workspace for a moment and prints the peak resident
+// memory. Needs a display of 1024 x 768 (Xvfb) for the drawing page.
+//
+//   drawing_driver FILE.jk [--ticks N] [--append OUT] [--memory]
+
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <cstring>
+
+#include "hallshow/drawing_timing.h"
+#include "hallshow/frm_prj.h"
+#include "hallshow/media_player.h"
+#include "shared/local_time.h"
+#include "shared/random.h"
+#include "ui_common/desktop.h"
+#include "ui_common/scripted_prompter.h"
+
+namespace {
+
+long peakResidentKb() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr,
+                     "usage: drawing_driver FILE.jk [--ticks N] [--append OUT] [--memory]\n");
+        return 2;
+    }
+    int ticks = 400;
+    bool memoryOnly = false;
+    QString appendTo;
+    for (int i = 2; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--ticks") && i + 1 < argc)
+            ticks = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--append") && i + 1 < argc)
+            appendTo = QString::fromLocal8Bit(argv[++i]);
+        else if (!std::strcmp(argv[i], "--memory"))
+            memoryOnly = true;
+    }
+
+    using namespace orvane;
+    QTemporaryDir folder;
+    ui::ScriptedPrompter prompter;
+    ui::RecordingDesktop desktop;
+    ui::QtScreen screen;
+    hallshow::SilentMediaPlayer player;
+    hallshow::PrjServices s;
+    s.prompter = &prompter;
+    s.desktop = &desktop;
+    s.screen = &screen;
+    s.clock = &systemClock();
+    s.seeds = &counterSeedSource();
+    s.player = &player;
+    s.programFolder = folder.path() + QLatin1Char('/');
+    s.configPath = folder.filePath(QStringLiteral("config.ini"));
+    int status = 0;
+    s.quit = [] { QCoreApplication::exit(0); };
+    hallshow::TFrm_Prj window(s);
+    auto* probe = new hallshow::DrawingTimingProbe(&window, ticks);
+    window.show();
+
+    prompter.setNextFileName(QString::fromLocal8Bit(argv[1]));
+    QTimer::singleShot(200, &window, [&] {
+        window.RzBtBtn_OpenClick();
+        if (!window.fileOpen()) {
+            std::fprintf(stderr, "drawing_driver: the file did not open\n");
+            status = 1;
+            QCoreApplication::exit(1);
+            return;
+        }
+        if (memoryOnly) {
+            QTimer::singleShot(1000, &window, [&] {
+                std::printf("groups %d, peak resident memory %ld KiB\n",
+                            window.showDocument().groupCount, peakResidentKb());
+                QCoreApplication::exit(0);
+            });
+            return;
+        }
+        window.RzBtBtn_OptantClick();
+        QTimer::singleShot(300, &window, [&] {
+            if (!prompter.unanswered.isEmpty() || !window.drawingPicture().width()) {
+                std::fprintf(stderr,
+                             "drawing_driver: the drawing page did not open (screen 1024x768?)\n");
+                status = 1;
+                QCoreApplication::exit(1);
+                return;
+            }
+            window.RzBtBtn_GoClick();
+        });
+    });
+    QObject::connect(probe, &hallshow::DrawingTimingProbe::ticksRecorded, &window, [&] {
+        probe->markStop();
+        window.Img_OptClick();
+    });
+    QObject::connect(probe, &hallshow::DrawingTimingProbe::revealFinished, &window, [&] {
+        const QByteArray text = probe->report().toUtf8();
+        std::fputs(text.constData(), stdout);
+        std::printf("peak resident memory %ld KiB\n", peakResidentKb());
+        if (!appendTo.isEmpty()) {
+            QFile out(appendTo);
+            if (out.open(QIODevice::WriteOnly | QIODevice::Append)) out.write(text);
+        }
+        QCoreApplication::exit(0);
+    });
+    const int rc = QApplication::exec();
+    return status ? status : rc;
+}
