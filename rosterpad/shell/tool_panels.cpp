@@ -156,6 +156,7 @@ void TFrmEdtMain::sBtBtn_Found_ReturnClick() {
     finder_.resultsToPanel();
     showFinderChecks();
     RzPgCtl_Right->setCurrentIndex(0);
+    AdGrd_1->setFocus();  // not a control of a panel that may be folded away
 }
 
 // ---------------------------------------------------------------- pinyin sort

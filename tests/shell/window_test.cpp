@@ -387,6 +387,29 @@ TEST_F(Window, CustomRoomNamesAreEditedSavedAndCancelled) {
     EXPECT_EQ(right->currentIndex(), 0);
 }
 
+TEST_F(Window, CustomGridStartsInTheNameColumnAndEnterGoesDown) {
+    newDocument();
+    click("AdOfRb_ZdyKcXh");
+    click("sBtBtn_ZdyKcXh");
+    auto* grid = w<QTableWidget>("AdGrd_ZdyKc");
+    ASSERT_EQ(grid->currentColumn(), 1);
+    for (const char* name : {"wenshi1", "wenshi2"}) {
+        QTest::keyClick(grid, Qt::Key_F2);
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>()) {
+            if (e->isVisible()) editor = e;
+        }
+        ASSERT_NE(editor, nullptr);
+        editor->setText(QString::fromLatin1(name));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(grid->item(0, 1)->text(), u("wenshi1"));
+    EXPECT_EQ(grid->item(1, 1)->text(), u("wenshi2"));
+    EXPECT_EQ(grid->currentRow(), 2);
+    EXPECT_EQ(grid->currentColumn(), 1);
+}
+
 TEST_F(Window, CustomGridKeysCopyPasteAndClear) {
     newDocument();
     click("AdOfRb_ZdyKcXh");
@@ -666,6 +689,28 @@ TEST_F(Window, AFileHandedToTheProgramAsksAboutUnsavedChangesThenOpens) {
     EXPECT_FALSE(window->openFileFromOutside(path("missing.jk")));
     EXPECT_EQ(lastCaption(), u("文件读写错误"));
     EXPECT_EQ(window->activePage(), 0);
+}
+
+TEST_F(Window, HidingTheFocusedPanelLeavesTheExamNameAlone) {
+    newDocument();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* panels = w<QToolBox>("AdNb_Main");
+    auto* name = w<QLineEdit>("sEdit_KsMc");
+    name->setText(u("期末考试"));
+    panels->setCurrentIndex(2);
+    w<QWidget>("sBtBtn_Find")->setFocus();
+    ASSERT_TRUE(w<QWidget>("sBtBtn_Find")->hasFocus());
+    panels->setCurrentIndex(4);
+    EXPECT_FALSE(name->hasFocus());
+    EXPECT_TRUE(table()->hasFocus());
+
+    // The same when the duplicate report goes away with its focused button.
+    click("sBtBtn_Find");
+    w<QWidget>("sBtBtn_Found_Return")->setFocus();
+    click("sBtBtn_Found_Return");
+    EXPECT_FALSE(name->hasFocus());
+    EXPECT_TRUE(table()->hasFocus());
 }
 
 }  // namespace
