@@ -691,7 +691,7 @@ TEST_F(Window, AFileHandedToTheProgramAsksAboutUnsavedChangesThenOpens) {
     EXPECT_EQ(window->activePage(), 0);
 }
 
-TEST_F(Window, HidingTheFocusedPanelLeavesTheExamNameAlone) {
+TEST_F(Window, LosingTheFocusedControlLeavesTheExamNameAlone) {
     newDocument();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -709,6 +709,19 @@ TEST_F(Window, HidingTheFocusedPanelLeavesTheExamNameAlone) {
     click("sBtBtn_Find");
     w<QWidget>("sBtBtn_Found_Return")->setFocus();
     click("sBtBtn_Found_Return");
+    EXPECT_FALSE(name->hasFocus());
+    EXPECT_TRUE(table()->hasFocus());
+
+    // And when a move disables its own button.
+    panels->setCurrentIndex(2);
+    typeName(2, 1, u("张三"));
+    table()->setCurrentIndex(table()->model()->index(0, 2));
+    auto* right = w<QWidget>("sBtBtn_Right");
+    ASSERT_TRUE(right->isEnabled());
+    right->setFocus();
+    click("sBtBtn_Right");
+    ASSERT_EQ(cell(3, 1), u("张三"));
+    ASSERT_FALSE(right->isEnabled());
     EXPECT_FALSE(name->hasFocus());
     EXPECT_TRUE(table()->hasFocus());
 }
