@@ -18,6 +18,7 @@
 
 #include "rosterpad/shell/frm_edt_main.h"
 #include "rosterpad/shell/invigilator_model.h"
+#include "rosterpad/shell/ui_text.h"
 #include "rosterpad/tools/exports.h"
 #include "rosterpad/tools/name_spacing.h"
 #include "rosterpad/tools/pinyin_sort.h"
@@ -256,7 +257,7 @@ QString TFrmEdtMain::exportPath(const std::string& dialogTitle, const std::strin
         this, {ui::toQString(dialogTitle), ui::toQString(qtFilter), suffixText,
                folder + QLatin1Char('/') + proposed, true});
     if (path.isEmpty()) return {};
-    if (QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + suffixText;
+    path = withFileType(path, ui::toQString(qtFilter), suffixText);
     lastExportFolder_ = QFileInfo(path).absolutePath();
     return path;
 }

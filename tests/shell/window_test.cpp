@@ -514,6 +514,12 @@ TEST_F(Window, SavedFileReopensIdentically) {
     click("sBtBtn_Save");
     EXPECT_EQ(prompter.fileDialogs.size(), 2);
     EXPECT_FALSE(window->document().modified);
+
+    // A name with a dot in it still gets the file type.
+    prompter.setNextFileName(path("2026.06 期末"));
+    click("sBtBtn_SaveAs");
+    EXPECT_TRUE(QFileInfo::exists(path("2026.06 期末.jk")));
+    EXPECT_EQ(QFile::decodeName(window->document().filePath.c_str()), path("2026.06 期末.jk"));
 }
 
 TEST_F(Window, FailedSavesKeepTheDocumentModified) {
