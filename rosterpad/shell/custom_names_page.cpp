@@ -261,6 +261,10 @@ void TFrmEdtMain::sBtBtn_ZdyKcXhClick() {
     for (QAction* a : {Mni_Zdy_Cut, Mni_Zdy_Copy, Mni_Zdy_Paste}) a->setEnabled(true);
     AdGrd_1->setEnabled(false);
     zdyKcNotice_->show();
+    // The cursor starts in the name column, ready for typing.
+    if (AdGrd_ZdyKc->currentColumn() != 1 && AdGrd_ZdyKc->rowCount() > 0) {
+        AdGrd_ZdyKc->setCurrentCell(std::max(AdGrd_ZdyKc->currentRow(), 0), 1);
+    }
     AdGrd_ZdyKc->setFocus();
 }
 
@@ -269,6 +273,7 @@ void TFrmEdtMain::leaveCustomPage() {
     pShowLogButtons();
     RzPgCtl_Right->setCurrentIndex(0);
     AdGrd_1->setEnabled(true);
+    AdGrd_1->setFocus();
     zdyKcNotice_->hide();
     pEnableSaveBtn();
 }

@@ -42,10 +42,6 @@ DemoInfo demoInfo(DemoKind kind) {
     return {":/demo/DemoHL.jk", "2069年 红楼高招 怡红院考点.jk"};
 }
 
-QString withJkSuffix(const QString& path) {
-    return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".jk") : path;
-}
-
 }  // namespace
 
 QString TFrmEdtMain::demoFileName(DemoKind kind) {
@@ -178,7 +174,7 @@ void TFrmEdtMain::sBtBtn_SaveClick() {
         RzPnl_SaveDetails->hide();
         return;
     }
-    path = withJkSuffix(path);
+    path = withFileType(path, QStringLiteral("*.jk"), QStringLiteral("jk"));
     if (!pWriteToIni(path)) {
         // The document keeps its previous file and stays modified.
         services_.prompter.message(this, {QMessageBox::Critical, uiText("文件存盘失败"),

@@ -3,6 +3,7 @@
 
 #include "rosterpad/shell/frm_edt_main.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
@@ -74,6 +75,17 @@ void TFrmEdtMain::FormCreate() {
     RzPgCtl_EdtMain->addPage(RzSht_EdtMain);
     connectTableCommands();
     connectToolCommands();
+    // A focused control that disappears with its panel or page, or is disabled by the
+    // command it just ran, would hand the focus on
+    // to the first banner edit with its whole text selected, where the next key typed
+    // would replace the exam name. The table takes the focus instead.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        const bool bannerEdit = now == sEdit_KsMc || now == sEdit_Zk || now == sEdit_Fzk;
+        if (bannerEdit && old && isAncestorOf(old) &&
+            (!old->isVisibleTo(this) || !old->isEnabled()) && AdGrd_1->isEnabled()) {
+            AdGrd_1->setFocus(Qt::OtherFocusReason);
+        }
+    });
     pShowCover();
 }
 

@@ -717,6 +717,15 @@ QWidget* TFrmEdtMain::buildCustomNamesPage() {
     connect(AdGrd_ZdyKc, &QTableWidget::cellChanged, this, &TFrmEdtMain::AdGrd_ZdyKcCellChanged);
     connect(AdGrd_ZdyKc, &QTableWidget::itemSelectionChanged, this,
             &TFrmEdtMain::AdGrd_ZdyKcSelectionChanged);
+    // Enter keeps the typed name and goes on to the row below, as in the main table.
+    connect(AdGrd_ZdyKc->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+                if (hint != QAbstractItemDelegate::SubmitModelCache) return;
+                const int row = AdGrd_ZdyKc->currentRow();
+                if (row >= 0 && row + 1 < AdGrd_ZdyKc->rowCount()) {
+                    AdGrd_ZdyKc->setCurrentCell(row + 1, 1);
+                }
+            });
 
     auto* buttons = new QHBoxLayout;
     auto* save = button("sBtBtn_Save_ZdyKc", "保存", page);

@@ -18,6 +18,7 @@
 
 #include "rosterpad/shell/frm_edt_main.h"
 #include "rosterpad/shell/invigilator_model.h"
+#include "rosterpad/shell/ui_text.h"
 #include "rosterpad/tools/exports.h"
 #include "rosterpad/tools/name_spacing.h"
 #include "rosterpad/tools/pinyin_sort.h"
@@ -156,6 +157,7 @@ void TFrmEdtMain::sBtBtn_Found_ReturnClick() {
     finder_.resultsToPanel();
     showFinderChecks();
     RzPgCtl_Right->setCurrentIndex(0);
+    AdGrd_1->setFocus();  // not a control of a panel that may be folded away
 }
 
 // ---------------------------------------------------------------- pinyin sort
@@ -255,7 +257,7 @@ QString TFrmEdtMain::exportPath(const std::string& dialogTitle, const std::strin
         this, {ui::toQString(dialogTitle), ui::toQString(qtFilter), suffixText,
                folder + QLatin1Char('/') + proposed, true});
     if (path.isEmpty()) return {};
-    if (QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + suffixText;
+    path = withFileType(path, ui::toQString(qtFilter), suffixText);
     lastExportFolder_ = QFileInfo(path).absolutePath();
     return path;
 }

@@ -65,7 +65,7 @@ std::string tableSection(const ExamDocument& doc) {
     std::string out = gbkLines({
         R"(<style type="text/css">)",
         R"(<!--)",
-        R"(.hd, .no, .rm, .ml, .fm, .um {font-family: "宋体"; font-size: 15px; white-space: pre; })",
+        R"(.hd, .no, .rm, .ml, .fm, .um {font-family: "宋体"; font-size: 15px; white-space: pre; border-color: #A0A0A0; })",
         R"(.hd {font-weight: bold; color: #000080; text-align: center; background-color: #F0F0F0; })",
         R"(.no {font-weight: normal; color: #000000; text-align: center; background-color: #F0F0F0; })",
         R"(.rm {font-weight: normal; color: #000000; text-align: center; })",

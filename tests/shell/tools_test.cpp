@@ -235,6 +235,14 @@ TEST_F(ToolsWindow, ExportsWriteWhatTheCoreMakesAndReportFailures) {
     prompter.setNextFileName(path("list"));  // the extension is added
     click("sBtBtn_To_CSV");
     EXPECT_EQ(fileBytes(path("list.csv")), bytes(tools::exportCsv(doc)));
+    // A dot inside the name is no file type; a type the dialog offers is kept.
+    prompter.setNextFileName(path("2026.06 list"));
+    click("sBtBtn_To_CSV");
+    EXPECT_TRUE(QFileInfo::exists(path("2026.06 list.csv")));
+    prompter.setNextFileName(path("2026.06 page.HTM"));
+    click("sBtBtn_To_Html");
+    EXPECT_TRUE(QFileInfo::exists(path("2026.06 page.HTM")));
+    desktop.openedFiles.clear();
 
     prompter.setNextFileName(path("page.html"));
     click("sBtBtn_To_Html");

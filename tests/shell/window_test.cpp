@@ -387,6 +387,29 @@ TEST_F(Window, CustomRoomNamesAreEditedSavedAndCancelled) {
     EXPECT_EQ(right->currentIndex(), 0);
 }
 
+TEST_F(Window, CustomGridStartsInTheNameColumnAndEnterGoesDown) {
+    newDocument();
+    click("AdOfRb_ZdyKcXh");
+    click("sBtBtn_ZdyKcXh");
+    auto* grid = w<QTableWidget>("AdGrd_ZdyKc");
+    ASSERT_EQ(grid->currentColumn(), 1);
+    for (const char* name : {"wenshi1", "wenshi2"}) {
+        QTest::keyClick(grid, Qt::Key_F2);
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>()) {
+            if (e->isVisible()) editor = e;
+        }
+        ASSERT_NE(editor, nullptr);
+        editor->setText(QString::fromLatin1(name));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(grid->item(0, 1)->text(), u("wenshi1"));
+    EXPECT_EQ(grid->item(1, 1)->text(), u("wenshi2"));
+    EXPECT_EQ(grid->currentRow(), 2);
+    EXPECT_EQ(grid->currentColumn(), 1);
+}
+
 TEST_F(Window, CustomGridKeysCopyPasteAndClear) {
     newDocument();
     click("AdOfRb_ZdyKcXh");
@@ -491,6 +514,12 @@ TEST_F(Window, SavedFileReopensIdentically) {
     click("sBtBtn_Save");
     EXPECT_EQ(prompter.fileDialogs.size(), 2);
     EXPECT_FALSE(window->document().modified);
+
+    // A name with a dot in it still gets the file type.
+    prompter.setNextFileName(path("2026.06 期末"));
+    click("sBtBtn_SaveAs");
+    EXPECT_TRUE(QFileInfo::exists(path("2026.06 期末.jk")));
+    EXPECT_EQ(QFile::decodeName(window->document().filePath.c_str()), path("2026.06 期末.jk"));
 }
 
 TEST_F(Window, FailedSavesKeepTheDocumentModified) {
@@ -666,6 +695,41 @@ TEST_F(Window, AFileHandedToTheProgramAsksAboutUnsavedChangesThenOpens) {
     EXPECT_FALSE(window->openFileFromOutside(path("missing.jk")));
     EXPECT_EQ(lastCaption(), u("文件读写错误"));
     EXPECT_EQ(window->activePage(), 0);
+}
+
+TEST_F(Window, LosingTheFocusedControlLeavesTheExamNameAlone) {
+    newDocument();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* panels = w<QToolBox>("AdNb_Main");
+    auto* name = w<QLineEdit>("sEdit_KsMc");
+    name->setText(u("期末考试"));
+    panels->setCurrentIndex(2);
+    w<QWidget>("sBtBtn_Find")->setFocus();
+    ASSERT_TRUE(w<QWidget>("sBtBtn_Find")->hasFocus());
+    panels->setCurrentIndex(4);
+    EXPECT_FALSE(name->hasFocus());
+    EXPECT_TRUE(table()->hasFocus());
+
+    // The same when the duplicate report goes away with its focused button.
+    click("sBtBtn_Find");
+    w<QWidget>("sBtBtn_Found_Return")->setFocus();
+    click("sBtBtn_Found_Return");
+    EXPECT_FALSE(name->hasFocus());
+    EXPECT_TRUE(table()->hasFocus());
+
+    // And when a move disables its own button.
+    panels->setCurrentIndex(2);
+    typeName(2, 1, u("张三"));
+    table()->setCurrentIndex(table()->model()->index(0, 2));
+    auto* right = w<QWidget>("sBtBtn_Right");
+    ASSERT_TRUE(right->isEnabled());
+    right->setFocus();
+    click("sBtBtn_Right");
+    ASSERT_EQ(cell(3, 1), u("张三"));
+    ASSERT_FALSE(right->isEnabled());
+    EXPECT_FALSE(name->hasFocus());
+    EXPECT_TRUE(table()->hasFocus());
 }
 
 }  // namespace
