@@ -285,6 +285,8 @@ void TFrm_Prj::closeEvent(QCloseEvent* event) {
         }
         return;
     }
+    // The full-screen pages treat a close request as a click on their picture.
+    if (page == RzSht_Prd) Img_Prd_1Click();
     if (page == RzSht_Opt) Img_OptClick();
     event->ignore();
 }

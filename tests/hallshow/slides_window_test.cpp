@@ -186,6 +186,19 @@ TEST(SlideShow, EscReturnsAtOnceAndStopsTheMusic) {
     EXPECT_TRUE(g.prompter.messages.isEmpty());
 }
 
+TEST(SlideShow, CloseRequestEndsTheShowLikeAClickAndKeepsTheWindow) {
+    ProgramFolder folder;
+    Window f(folder, folder.writeFile(QStringLiteral("a.jk"), 4));
+    f.click("RzBtBtn_PPT");
+    f.w->tMr_PrdAllTimer();
+    EXPECT_FALSE(f.w->close());
+    EXPECT_EQ(f.pageName(), QStringLiteral("RzSht_Prd"));
+    EXPECT_EQ(f.prdPage(), 4);
+    EXPECT_FALSE(f.find<QTimer>("tMr_PrdAll")->isActive());
+    EXPECT_EQ(f.player.mode(), MediaPlayer::Mode::Stopped);
+    EXPECT_TRUE(f.prompter.messages.isEmpty());
+}
+
 TEST(SlideShow, WrongScreenStopsTheShowAndThePreview) {
     ProgramFolder folder;
     Window f(folder, folder.writeFile(QStringLiteral("a.jk"), 4));
