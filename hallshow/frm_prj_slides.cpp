@@ -633,7 +633,7 @@ void TFrm_Prj::loadSlideSettings(const std::string& sectionName) {
             writeKey(e.key, e.value);
         } else {
             look_.list.offset = e.minimumOffset;
-            pWritePersonToPpt2_Prd();
+            pBigToSmall();  // as the list toolbar renders: the thumbnail follows
         }
     }
 }

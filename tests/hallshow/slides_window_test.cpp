@@ -464,6 +464,8 @@ TEST(SlideSettings, ChangesAreWrittenAtOnceAndReloadedOnTheNextOpen) {
     EXPECT_TRUE(again.find("RzLbl_1_Title")->font().underline());
     EXPECT_EQ(again.combo("AdOfCbb_2_Cols")->currentText(), QStringLiteral("2"));
     EXPECT_EQ(again.w->listStyle.columns, 2);
+    // The stored columns render the list while loading; its thumbnail shows it too.
+    EXPECT_EQ(again.find<SlidePicture>("Img_Ppt_2s")->image(), again.w->listCanvas());
     EXPECT_EQ(again.slider("AdTrckBr_3")->value(), 0);
     EXPECT_EQ(again.text("RzLbl_3"), QStringLiteral("本页不显示"));
     EXPECT_TRUE(again.find<QPushButton>("RzBtBtn_No_3")->isChecked());
