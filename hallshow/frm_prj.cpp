@@ -482,7 +482,10 @@ bool TFrm_Prj::pOpen(const QString& path) {
     loaded.doc.settingsSection = settingsSectionFor(loaded.doc.filePath);
     // Fields read so far keep their values, as the next load overwrites them.
     doc_ = std::move(loaded.doc);
-    if (!doc_.examName.empty()) RzLbl_1_Title->setText(ui::toQString(doc_.examName));
+    if (!doc_.examName.empty()) {
+        RzLbl_1_Title->setText(ui::toQString(doc_.examName));
+        fitExamNameBoxes();
+    }
     if (!doc_.chiefExaminer.empty()) RzLbl_1_Zk->setText(ui::toQString(doc_.examinerLine()));
     switch (loaded.status) {
         case LoadStatus::Unreadable:

@@ -371,6 +371,9 @@ QWidget* TFrm_Prj::buildTitlePage() {
     RzLbl_1_Date = named(new ClickLabel(QString(), Img_1), "RzLbl_1_Date");
     RzLbl_1_Title = named(new ClickLabel(QString(), Img_1), "RzLbl_1_Title");
     RzLbl_1_Zk = named(new ClickLabel(QString(), Img_1), "RzLbl_1_Zk");
+    // The exam name's box holds a second line: a name wider than the slide
+    // wraps there instead of being cut off at both sides.
+    RzLbl_1_Title->setWordWrap(true);
     for (TitleLine line : slides::kTitleLines) {
         ClickLabel* l = titleLabel(line);
         const slides::LabelBox b = slides::editorTitleBox(line);
@@ -544,6 +547,8 @@ void TFrm_Prj::buildPlaybackPage() {
         l->setGeometry(b.left, b.top, b.width, b.height);
         connect(l, &ClickLabel::clicked, this, &TFrm_Prj::Img_Prd_1Click);
     }
+    // Its box holds a second line: a name wider than the slide wraps there.
+    RzLbl_Prd_Title->setWordWrap(true);
 
     auto* endPage = named(new QWidget, "RzSht_Prd_End");
     auto* l = new QVBoxLayout(endPage);
@@ -687,6 +692,27 @@ void TFrm_Prj::applyTitleLine(TitleLine line) {
     label->setAlignment(Qt::AlignTop | toQtAlign(l.align));
     const std::string text = ui::toGbk(label->text()).bytes;
     label->setText(ui::toQString(slides::withIndent(text, l.indent)));
+    if (line == TitleLine::Title) fitExamNameBoxes();
+}
+
+// The exam name keeps its box while it fits there. A name that wraps to a
+// further line grows its box downwards, at most to the examiner line, so
+// that no line is cut off.
+void TFrm_Prj::fitExamNameBoxes() {
+    const struct {
+        ClickLabel* label;
+        slides::LabelBox box;
+        slides::LabelBox below;
+    } names[] = {{RzLbl_1_Title, slides::editorTitleBox(TitleLine::Title),
+                  slides::editorTitleBox(TitleLine::Examiners)},
+                 {RzLbl_Prd_Title, slides::playbackTitleBox(TitleLine::Title),
+                  slides::playbackTitleBox(TitleLine::Examiners)}};
+    for (const auto& n : names) {
+        if (!n.label) continue;
+        const int needed = n.label->heightForWidth(n.box.width);
+        const int height = std::clamp(needed, n.box.height, n.below.top - n.box.top);
+        n.label->setGeometry(n.box.left, n.box.top, n.box.width, height);
+    }
 }
 
 // ---------------------------------------------------------------- title toolbar
@@ -1099,6 +1125,7 @@ void TFrm_Prj::RzSht_Prd_TitleShow() {
         to->setAlignment(from->alignment());
         to->setTextColour(toQColor(l.colour));
     }
+    fitExamNameBoxes();
 }
 
 void TFrm_Prj::RzSht_Prd_PersonShow() {

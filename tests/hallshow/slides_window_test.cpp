@@ -292,6 +292,33 @@ TEST(SlideShow, TitleLinesCopiedAtPlaybackSizeAndTheClockKeepsItsIndent) {
     EXPECT_EQ(f.text("RzLbl_Prd_Date"), f.text("RzLbl_1_Date"));
 }
 
+// An exam name wider than the slide wraps inside its box, in the editor and
+// at playback size, instead of being cut off at both sides.
+TEST(SlideShow, ALongExamNameWrapsInsideItsBox) {
+    ProgramFolder folder;
+    auto lines = iniLines(3, 0, 4);
+    lines[1] = "考试名称=2026学年第一学期高三年级期末统一考试（南校区）";
+    const QString file = folder.dir.filePath(QStringLiteral("long.jk"));
+    ASSERT_FALSE(defaultFileWriter().write(QFile::encodeName(file).toStdString(), jkBytes(lines)));
+    Window f(folder, file);
+    f.click("RzBtBtn_Preview_This");
+    const struct {
+        const char* name;
+        const char* below;
+        int top;
+    } labels[] = {{"RzLbl_1_Title", "RzLbl_1_Zk", 130}, {"RzLbl_Prd_Title", "RzLbl_Prd_Zk", 208}};
+    for (const auto& n : labels) {
+        SCOPED_TRACE(n.name);
+        auto* l = f.find<QLabel>(n.name);
+        const int oneLine = QFontMetrics(l->font()).horizontalAdvance(l->text());
+        ASSERT_GT(oneLine, l->width());  // the name does not fit on one line
+        EXPECT_TRUE(l->wordWrap());
+        EXPECT_LE(l->heightForWidth(l->width()), l->height());
+        EXPECT_EQ(l->y(), n.top);
+        EXPECT_LE(l->geometry().bottom(), f.find(n.below)->y());
+    }
+}
+
 TEST(SlideEditor, PicturesFromTheImagesFolderWithBuiltInFallbacks) {
     ProgramFolder folder;
     QDir(folder.dir.path()).mkpath(QStringLiteral("IMAGES"));
