@@ -486,7 +486,10 @@ bool TFrm_Prj::pOpen(const QString& path) {
         RzLbl_1_Title->setText(ui::toQString(doc_.examName));
         fitExamNameBoxes();
     }
-    if (!doc_.chiefExaminer.empty()) RzLbl_1_Zk->setText(ui::toQString(doc_.examinerLine()));
+    if (!doc_.chiefExaminer.empty()) {
+        RzLbl_1_Zk->setText(ui::toQString(doc_.examinerLine()));
+        fitExamNameBoxes();
+    }
     switch (loaded.status) {
         case LoadStatus::Unreadable:
             showReadError();

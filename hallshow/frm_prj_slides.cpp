@@ -371,9 +371,10 @@ QWidget* TFrm_Prj::buildTitlePage() {
     RzLbl_1_Date = named(new ClickLabel(QString(), Img_1), "RzLbl_1_Date");
     RzLbl_1_Title = named(new ClickLabel(QString(), Img_1), "RzLbl_1_Title");
     RzLbl_1_Zk = named(new ClickLabel(QString(), Img_1), "RzLbl_1_Zk");
-    // The exam name's box holds a second line: a name wider than the slide
-    // wraps there instead of being cut off at both sides.
+    // A name or examiner line wider than the slide wraps instead of being
+    // cut off at both sides (fitExamNameBoxes makes room below).
     RzLbl_1_Title->setWordWrap(true);
+    RzLbl_1_Zk->setWordWrap(true);
     for (TitleLine line : slides::kTitleLines) {
         ClickLabel* l = titleLabel(line);
         const slides::LabelBox b = slides::editorTitleBox(line);
@@ -547,8 +548,9 @@ void TFrm_Prj::buildPlaybackPage() {
         l->setGeometry(b.left, b.top, b.width, b.height);
         connect(l, &ClickLabel::clicked, this, &TFrm_Prj::Img_Prd_1Click);
     }
-    // Its box holds a second line: a name wider than the slide wraps there.
+    // As in the editor: wide lines wrap (fitExamNameBoxes).
     RzLbl_Prd_Title->setWordWrap(true);
+    RzLbl_Prd_Zk->setWordWrap(true);
 
     auto* endPage = named(new QWidget, "RzSht_Prd_End");
     auto* l = new QVBoxLayout(endPage);
@@ -692,26 +694,31 @@ void TFrm_Prj::applyTitleLine(TitleLine line) {
     label->setAlignment(Qt::AlignTop | toQtAlign(l.align));
     const std::string text = ui::toGbk(label->text()).bytes;
     label->setText(ui::toQString(slides::withIndent(text, l.indent)));
-    if (line == TitleLine::Title) fitExamNameBoxes();
+    if (line != TitleLine::Date) fitExamNameBoxes();
 }
 
-// The exam name keeps its box while it fits there. A name that wraps to a
-// further line grows its box downwards, at most to the examiner line, so
-// that no line is cut off.
+// The exam name and the examiner line keep their boxes while they fit there.
+// A text that wraps to a further line grows its box downwards, the exam name
+// at most to the examiner line and the examiner line at most to the foot of
+// the slide, so that no line is cut off.
 void TFrm_Prj::fitExamNameBoxes() {
+    const slides::LabelBox editorName = slides::editorTitleBox(TitleLine::Title);
+    const slides::LabelBox editorExaminers = slides::editorTitleBox(TitleLine::Examiners);
+    const slides::LabelBox playbackName = slides::playbackTitleBox(TitleLine::Title);
+    const slides::LabelBox playbackExaminers = slides::playbackTitleBox(TitleLine::Examiners);
     const struct {
         ClickLabel* label;
         slides::LabelBox box;
-        slides::LabelBox below;
-    } names[] = {{RzLbl_1_Title, slides::editorTitleBox(TitleLine::Title),
-                  slides::editorTitleBox(TitleLine::Examiners)},
-                 {RzLbl_Prd_Title, slides::playbackTitleBox(TitleLine::Title),
-                  slides::playbackTitleBox(TitleLine::Examiners)}};
-    for (const auto& n : names) {
-        if (!n.label) continue;
-        const int needed = n.label->heightForWidth(n.box.width);
-        const int height = std::clamp(needed, n.box.height, n.below.top - n.box.top);
-        n.label->setGeometry(n.box.left, n.box.top, n.box.width, height);
+        int limit;  // the lowest bottom edge
+    } boxes[] = {{RzLbl_1_Title, editorName, editorExaminers.top},
+                 {RzLbl_1_Zk, editorExaminers, kSlideHeight * 5 / 8},
+                 {RzLbl_Prd_Title, playbackName, playbackExaminers.top},
+                 {RzLbl_Prd_Zk, playbackExaminers, kSlideHeight}};
+    for (const auto& b : boxes) {
+        if (!b.label) continue;
+        const int needed = b.label->heightForWidth(b.box.width);
+        const int height = std::clamp(needed, b.box.height, b.limit - b.box.top);
+        b.label->setGeometry(b.box.left, b.box.top, b.box.width, height);
     }
 }
 

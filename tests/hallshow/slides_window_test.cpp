@@ -292,12 +292,13 @@ TEST(SlideShow, TitleLinesCopiedAtPlaybackSizeAndTheClockKeepsItsIndent) {
     EXPECT_EQ(f.text("RzLbl_Prd_Date"), f.text("RzLbl_1_Date"));
 }
 
-// An exam name wider than the slide wraps inside its box, in the editor and
-// at playback size, instead of being cut off at both sides.
-TEST(SlideShow, ALongExamNameWrapsInsideItsBox) {
+// An exam name or examiner line wider than the slide wraps, in the editor
+// and at playback size, instead of being cut off at both sides.
+TEST(SlideShow, LongTitleLinesWrapBelowTheirBoxTop) {
     ProgramFolder folder;
     auto lines = iniLines(3, 0, 4);
     lines[1] = "考试名称=2026学年第一学期高三年级期末统一考试（南校区）";
+    lines[3] = "副主考=李副主考、赵副主考、钱副主考、孙副主考、周副主考、吴副主考";
     const QString file = folder.dir.filePath(QStringLiteral("long.jk"));
     ASSERT_FALSE(defaultFileWriter().write(QFile::encodeName(file).toStdString(), jkBytes(lines)));
     Window f(folder, file);
@@ -306,7 +307,10 @@ TEST(SlideShow, ALongExamNameWrapsInsideItsBox) {
         const char* name;
         const char* below;
         int top;
-    } labels[] = {{"RzLbl_1_Title", "RzLbl_1_Zk", 130}, {"RzLbl_Prd_Title", "RzLbl_Prd_Zk", 208}};
+    } labels[] = {{"RzLbl_1_Title", "RzLbl_1_Zk", 130},
+                  {"RzLbl_Prd_Title", "RzLbl_Prd_Zk", 208},
+                  {"RzLbl_1_Zk", "Img_1", 270},
+                  {"RzLbl_Prd_Zk", "Img_Prd_1", 432}};
     for (const auto& n : labels) {
         SCOPED_TRACE(n.name);
         auto* l = f.find<QLabel>(n.name);
@@ -315,7 +319,10 @@ TEST(SlideShow, ALongExamNameWrapsInsideItsBox) {
         EXPECT_TRUE(l->wordWrap());
         EXPECT_LE(l->heightForWidth(l->width()), l->height());
         EXPECT_EQ(l->y(), n.top);
-        EXPECT_LE(l->geometry().bottom(), f.find(n.below)->y());
+        const QWidget* below = f.find(n.below);
+        // Above the next line, or inside the slide for the last one.
+        EXPECT_LE(l->geometry().bottom(),
+                  below->parent() == l->parent() ? below->y() : below->height());
     }
 }
 
