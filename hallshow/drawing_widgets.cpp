@@ -3,6 +3,8 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextLayout>
+#include <algorithm>
 
 #include "hallshow/core/list_layout.h"
 
@@ -76,6 +78,51 @@ void HighlightMark::paintEvent(QPaintEvent*) {
     p.setPen(Qt::NoPen);
     p.setBrush(g);
     p.drawRoundedRect(QRectF(rect()), 3, 3);
+}
+
+QStringList WrapAnywhereLabel::wrappedLines(const QString& text, const QFont& font, int width) {
+    QStringList out;
+    QString plain = text;
+    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    for (const QString& paragraph : plain.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(std::max(1, width));
+            out << paragraph.mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+        if (paragraph.isEmpty() && (out.isEmpty() || !out.last().isEmpty())) out << QString();
+    }
+    return out;
+}
+
+QSize WrapAnywhereLabel::minimumSizeHint() const {
+    // Any width will do: the lines break wherever they must.
+    return QSize(0, fontMetrics().lineSpacing());
+}
+
+void WrapAnywhereLabel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(palette().color(foregroundRole()));
+    const QRect r = contentsRect();
+    const QStringList lines = wrappedLines(text(), font(), r.width());
+    const int pitch = fontMetrics().lineSpacing();
+    const int height = pitch * static_cast<int>(lines.size());
+    const Qt::Alignment a = alignment();
+    int y = r.top();
+    if (a & Qt::AlignVCenter) y += (r.height() - height) / 2;
+    if (a & Qt::AlignBottom) y += r.height() - height;
+    for (QString line : lines) {
+        while (!line.isEmpty() && line.back().isSpace()) line.chop(1);
+        p.drawText(QRect(r.left(), y, r.width(), pitch),
+                   static_cast<int>((a & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter), line);
+        y += pitch;
+    }
 }
 
 }  // namespace orvane::hallshow

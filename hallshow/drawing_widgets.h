@@ -3,6 +3,8 @@
 // takes the stop clicks, and the translucent bar laid over one group.
 
 #include <QImage>
+#include <QLabel>
+#include <QStringList>
 #include <QWidget>
 
 namespace orvane::hallshow {
@@ -42,6 +44,23 @@ class HighlightMark : public QWidget {
     Q_OBJECT
   public:
     explicit HighlightMark(QWidget* parent = nullptr);
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+// A label whose lines break between words where they can and anywhere else
+// where they must, so that a long path without blanks stays inside the label
+// instead of being cut off at both sides. The text is kept as given; only its
+// painting differs from QLabel's.
+class WrapAnywhereLabel : public QLabel {
+    Q_OBJECT
+  public:
+    using QLabel::QLabel;
+    // The lines the text is painted in at the given width (CR LF or LF start
+    // a new line).
+    static QStringList wrappedLines(const QString& text, const QFont& font, int width);
+    QSize minimumSizeHint() const override;
 
   protected:
     void paintEvent(QPaintEvent*) override;

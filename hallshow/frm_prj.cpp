@@ -348,8 +348,9 @@ void TFrm_Prj::buildDrawingPage() {
     auto* end = new QVBoxLayout(RzPnl_Opt_End);
     end->setContentsMargins(28, 22, 28, 22);
     end->setSpacing(16);
-    RzLbl_Save = makeLabel(RzPnl_Opt_End, "RzLbl_Save", QString());
-    RzLbl_Save->setWordWrap(true);
+    // A saved record's path may be longer than a line and have no blank in it.
+    RzLbl_Save = new WrapAnywhereLabel(RzPnl_Opt_End);
+    RzLbl_Save->setObjectName(QStringLiteral("RzLbl_Save"));
     RzLbl_Save->setAlignment(Qt::AlignCenter);
     RzLbl_Save->setStyleSheet(QStringLiteral("color: blue; font-weight: bold; font-size: 15px;"));
     end->addWidget(RzLbl_Save, 1);
@@ -481,8 +482,14 @@ bool TFrm_Prj::pOpen(const QString& path) {
     loaded.doc.settingsSection = settingsSectionFor(loaded.doc.filePath);
     // Fields read so far keep their values, as the next load overwrites them.
     doc_ = std::move(loaded.doc);
-    if (!doc_.examName.empty()) RzLbl_1_Title->setText(ui::toQString(doc_.examName));
-    if (!doc_.chiefExaminer.empty()) RzLbl_1_Zk->setText(ui::toQString(doc_.examinerLine()));
+    if (!doc_.examName.empty()) {
+        RzLbl_1_Title->setText(ui::toQString(doc_.examName));
+        fitExamNameBoxes();
+    }
+    if (!doc_.chiefExaminer.empty()) {
+        RzLbl_1_Zk->setText(ui::toQString(doc_.examinerLine()));
+        fitExamNameBoxes();
+    }
     switch (loaded.status) {
         case LoadStatus::Unreadable:
             showReadError();

@@ -237,6 +237,7 @@ class TFrm_Prj : public QMainWindow {
     void loadSlideSettings(const std::string& sectionName);
     void applyLookToControls();
     void applyTitleLine(slides::TitleLine line);
+    void fitExamNameBoxes();
     void pEnablePpt1_Btn(bool enabled);
     void showSelectedLineInToolbar();
     void changeSelectedLine(const std::function<void(slides::TitleLineLook&)>& change,

@@ -257,7 +257,7 @@ void TFrm_Prj::layoutDrawingPage() {
     const QSize lead(780, 330);
     RzPnl_Opt_Lead->setGeometry((page.width() - lead.width()) / 2,
                                 page.height() - lead.height() - 48, lead.width(), lead.height());
-    const QSize end(600, 200);
+    const QSize end(600, 230);  // room for a saved path over several lines
     RzPnl_Opt_End->setGeometry((page.width() - end.width()) / 2, (page.height() - end.height()) / 2,
                                end.width(), end.height());
     if (!aoiImg_Mark->isHidden()) placeHighlight(firstGroup_ + 1);
@@ -285,6 +285,8 @@ void TFrm_Prj::closeEvent(QCloseEvent* event) {
         }
         return;
     }
+    // The full-screen pages treat a close request as a click on their picture.
+    if (page == RzSht_Prd) Img_Prd_1Click();
     if (page == RzSht_Opt) Img_OptClick();
     event->ignore();
 }

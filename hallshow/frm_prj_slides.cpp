@@ -371,6 +371,10 @@ QWidget* TFrm_Prj::buildTitlePage() {
     RzLbl_1_Date = named(new ClickLabel(QString(), Img_1), "RzLbl_1_Date");
     RzLbl_1_Title = named(new ClickLabel(QString(), Img_1), "RzLbl_1_Title");
     RzLbl_1_Zk = named(new ClickLabel(QString(), Img_1), "RzLbl_1_Zk");
+    // A name or examiner line wider than the slide wraps instead of being
+    // cut off at both sides (fitExamNameBoxes makes room below).
+    RzLbl_1_Title->setWordWrap(true);
+    RzLbl_1_Zk->setWordWrap(true);
     for (TitleLine line : slides::kTitleLines) {
         ClickLabel* l = titleLabel(line);
         const slides::LabelBox b = slides::editorTitleBox(line);
@@ -544,6 +548,9 @@ void TFrm_Prj::buildPlaybackPage() {
         l->setGeometry(b.left, b.top, b.width, b.height);
         connect(l, &ClickLabel::clicked, this, &TFrm_Prj::Img_Prd_1Click);
     }
+    // As in the editor: wide lines wrap (fitExamNameBoxes).
+    RzLbl_Prd_Title->setWordWrap(true);
+    RzLbl_Prd_Zk->setWordWrap(true);
 
     auto* endPage = named(new QWidget, "RzSht_Prd_End");
     auto* l = new QVBoxLayout(endPage);
@@ -633,7 +640,7 @@ void TFrm_Prj::loadSlideSettings(const std::string& sectionName) {
             writeKey(e.key, e.value);
         } else {
             look_.list.offset = e.minimumOffset;
-            pWritePersonToPpt2_Prd();
+            pBigToSmall();  // as the list toolbar renders: the thumbnail follows
         }
     }
 }
@@ -687,6 +694,32 @@ void TFrm_Prj::applyTitleLine(TitleLine line) {
     label->setAlignment(Qt::AlignTop | toQtAlign(l.align));
     const std::string text = ui::toGbk(label->text()).bytes;
     label->setText(ui::toQString(slides::withIndent(text, l.indent)));
+    if (line != TitleLine::Date) fitExamNameBoxes();
+}
+
+// The exam name and the examiner line keep their boxes while they fit there.
+// A text that wraps to a further line grows its box downwards, the exam name
+// at most to the examiner line and the examiner line at most to the foot of
+// the slide, so that no line is cut off.
+void TFrm_Prj::fitExamNameBoxes() {
+    const slides::LabelBox editorName = slides::editorTitleBox(TitleLine::Title);
+    const slides::LabelBox editorExaminers = slides::editorTitleBox(TitleLine::Examiners);
+    const slides::LabelBox playbackName = slides::playbackTitleBox(TitleLine::Title);
+    const slides::LabelBox playbackExaminers = slides::playbackTitleBox(TitleLine::Examiners);
+    const struct {
+        ClickLabel* label;
+        slides::LabelBox box;
+        int limit;  // the lowest bottom edge
+    } boxes[] = {{RzLbl_1_Title, editorName, editorExaminers.top},
+                 {RzLbl_1_Zk, editorExaminers, kSlideHeight * 5 / 8},
+                 {RzLbl_Prd_Title, playbackName, playbackExaminers.top},
+                 {RzLbl_Prd_Zk, playbackExaminers, kSlideHeight}};
+    for (const auto& b : boxes) {
+        if (!b.label) continue;
+        const int needed = b.label->heightForWidth(b.box.width);
+        const int height = std::clamp(needed, b.box.height, b.limit - b.box.top);
+        b.label->setGeometry(b.box.left, b.box.top, b.box.width, height);
+    }
 }
 
 // ---------------------------------------------------------------- title toolbar
@@ -1099,6 +1132,7 @@ void TFrm_Prj::RzSht_Prd_TitleShow() {
         to->setAlignment(from->alignment());
         to->setTextColour(toQColor(l.colour));
     }
+    fitExamNameBoxes();
 }
 
 void TFrm_Prj::RzSht_Prd_PersonShow() {

@@ -13,6 +13,7 @@
 
 #include "hallshow/core/arrangement_record.h"
 #include "hallshow/core/drawing_rules.h"
+#include "hallshow/drawing_widgets.h"
 #include "hallshow/frm_prj.h"
 #include "hallshow/media_player.h"
 #include "shared/atomic_file.h"
@@ -450,6 +451,38 @@ TEST(HallshowWindow, SavesTheRecordOnceAndOpensIt) {
     EXPECT_EQ(f.find<QLabel>("RzLbl_Save")->text(),
               QStringLiteral("当前的结果尚未保存， 请保存！ 以方便今后查看！"));
     EXPECT_TRUE(f.prompter.unanswered.isEmpty());
+}
+
+// The saved path is shown whole in the end panel, however long and without
+// blanks it is: every line fits the label, and together they hold the text.
+TEST(HallshowWindow, SavedPathWrapsInsideTheEndPanel) {
+    Fixture f;
+    f.enterDrawing(3, 1, 6);
+    f.click("RzBtBtn_Go");
+    f.w->tMr_OptTimer();
+    QTest::mouseClick(f.find<QWidget>("Img_Opt"), Qt::LeftButton);
+    QTest::mouseClick(f.find<QWidget>("Img_Opt"), Qt::LeftButton);
+    ASSERT_TRUE(f.shown("RzPnl_Opt_End"));
+    auto* label = qobject_cast<WrapAnywhereLabel*>(f.find<QLabel>("RzLbl_Save"));
+    ASSERT_TRUE(label);
+    const int width = label->contentsRect().width();
+    ASSERT_GT(width, 200);
+    const QString paths[] = {
+        QStringLiteral("/home/exams/") + QString(40, QLatin1Char('x')) +
+            QStringLiteral("_records_of_the_second_term/record.txt"),
+        QStringLiteral("D:/考务/2026年秋季期末考试 (2026-12-13 01时10分18秒) 随机排布的记录.txt"),
+    };
+    for (const QString& path : paths) {
+        const QString text = QStringLiteral("已保存为:\r\n") + path;
+        const QStringList lines = WrapAnywhereLabel::wrappedLines(text, label->font(), width);
+        ASSERT_GE(lines.size(), 2) << path.toStdString();
+        EXPECT_EQ(lines.first(), QStringLiteral("已保存为:"));
+        EXPECT_EQ(lines.mid(1).join(QString()), path);
+        for (const QString& line : lines) {
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(line.trimmed()), width)
+                << line.toStdString();
+        }
+    }
 }
 
 TEST(HallshowWindow, CloseRequestsAndExit) {

@@ -186,6 +186,19 @@ TEST(SlideShow, EscReturnsAtOnceAndStopsTheMusic) {
     EXPECT_TRUE(g.prompter.messages.isEmpty());
 }
 
+TEST(SlideShow, CloseRequestEndsTheShowLikeAClickAndKeepsTheWindow) {
+    ProgramFolder folder;
+    Window f(folder, folder.writeFile(QStringLiteral("a.jk"), 4));
+    f.click("RzBtBtn_PPT");
+    f.w->tMr_PrdAllTimer();
+    EXPECT_FALSE(f.w->close());
+    EXPECT_EQ(f.pageName(), QStringLiteral("RzSht_Prd"));
+    EXPECT_EQ(f.prdPage(), 4);
+    EXPECT_FALSE(f.find<QTimer>("tMr_PrdAll")->isActive());
+    EXPECT_EQ(f.player.mode(), MediaPlayer::Mode::Stopped);
+    EXPECT_TRUE(f.prompter.messages.isEmpty());
+}
+
 TEST(SlideShow, WrongScreenStopsTheShowAndThePreview) {
     ProgramFolder folder;
     Window f(folder, folder.writeFile(QStringLiteral("a.jk"), 4));
@@ -277,6 +290,40 @@ TEST(SlideShow, TitleLinesCopiedAtPlaybackSizeAndTheClockKeepsItsIndent) {
     f.clock.t += 60;
     f.w->tMr_TitleTimeTimer();
     EXPECT_EQ(f.text("RzLbl_Prd_Date"), f.text("RzLbl_1_Date"));
+}
+
+// An exam name or examiner line wider than the slide wraps, in the editor
+// and at playback size, instead of being cut off at both sides.
+TEST(SlideShow, LongTitleLinesWrapBelowTheirBoxTop) {
+    ProgramFolder folder;
+    auto lines = iniLines(3, 0, 4);
+    lines[1] = "考试名称=2026学年第一学期高三年级期末统一考试（南校区）";
+    lines[3] = "副主考=李副主考、赵副主考、钱副主考、孙副主考、周副主考、吴副主考";
+    const QString file = folder.dir.filePath(QStringLiteral("long.jk"));
+    ASSERT_FALSE(defaultFileWriter().write(QFile::encodeName(file).toStdString(), jkBytes(lines)));
+    Window f(folder, file);
+    f.click("RzBtBtn_Preview_This");
+    const struct {
+        const char* name;
+        const char* below;
+        int top;
+    } labels[] = {{"RzLbl_1_Title", "RzLbl_1_Zk", 130},
+                  {"RzLbl_Prd_Title", "RzLbl_Prd_Zk", 208},
+                  {"RzLbl_1_Zk", "Img_1", 270},
+                  {"RzLbl_Prd_Zk", "Img_Prd_1", 432}};
+    for (const auto& n : labels) {
+        SCOPED_TRACE(n.name);
+        auto* l = f.find<QLabel>(n.name);
+        const int oneLine = QFontMetrics(l->font()).horizontalAdvance(l->text());
+        ASSERT_GT(oneLine, l->width());  // the name does not fit on one line
+        EXPECT_TRUE(l->wordWrap());
+        EXPECT_LE(l->heightForWidth(l->width()), l->height());
+        EXPECT_EQ(l->y(), n.top);
+        const QWidget* below = f.find(n.below);
+        // Above the next line, or inside the slide for the last one.
+        EXPECT_LE(l->geometry().bottom(),
+                  below->parent() == l->parent() ? below->y() : below->height());
+    }
 }
 
 TEST(SlideEditor, PicturesFromTheImagesFolderWithBuiltInFallbacks) {
@@ -451,6 +498,8 @@ TEST(SlideSettings, ChangesAreWrittenAtOnceAndReloadedOnTheNextOpen) {
     EXPECT_TRUE(again.find("RzLbl_1_Title")->font().underline());
     EXPECT_EQ(again.combo("AdOfCbb_2_Cols")->currentText(), QStringLiteral("2"));
     EXPECT_EQ(again.w->listStyle.columns, 2);
+    // The stored columns render the list while loading; its thumbnail shows it too.
+    EXPECT_EQ(again.find<SlidePicture>("Img_Ppt_2s")->image(), again.w->listCanvas());
     EXPECT_EQ(again.slider("AdTrckBr_3")->value(), 0);
     EXPECT_EQ(again.text("RzLbl_3"), QStringLiteral("本页不显示"));
     EXPECT_TRUE(again.find<QPushButton>("RzBtBtn_No_3")->isChecked());
