@@ -64,7 +64,9 @@ TFrmEdtMain::TFrmEdtMain(EditorServices services, QWidget* parent)
     FormCreate();
 }
 
-TFrmEdtMain::~TFrmEdtMain() = default;
+TFrmEdtMain::~TFrmEdtMain() {
+    disconnect(focusWatch_);
+}
 
 void TFrmEdtMain::FormCreate() {
     RzPgCtl_EdtMain = new PageControl(this);
@@ -79,13 +81,14 @@ void TFrmEdtMain::FormCreate() {
     // command it just ran, would hand the focus on
     // to the first banner edit with its whole text selected, where the next key typed
     // would replace the exam name. The table takes the focus instead.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        const bool bannerEdit = now == sEdit_KsMc || now == sEdit_Zk || now == sEdit_Fzk;
-        if (bannerEdit && old && isAncestorOf(old) &&
-            (!old->isVisibleTo(this) || !old->isEnabled()) && AdGrd_1->isEnabled()) {
-            AdGrd_1->setFocus(Qt::OtherFocusReason);
-        }
-    });
+    focusWatch_ =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+            const bool bannerEdit = now == sEdit_KsMc || now == sEdit_Zk || now == sEdit_Fzk;
+            if (bannerEdit && old && isAncestorOf(old) &&
+                (!old->isVisibleTo(this) || !old->isEnabled()) && AdGrd_1->isEnabled()) {
+                AdGrd_1->setFocus(Qt::OtherFocusReason);
+            }
+        });
     pShowCover();
 }
 

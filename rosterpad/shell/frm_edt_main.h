@@ -299,6 +299,9 @@ class TFrmEdtMain : public QWidget {
     void reportGeneralError(const QString& text);
 
     EditorServices services_;
+    // Watches the application's focus; cut before the widgets go, since their
+    // destruction moves the focus too.
+    QMetaObject::Connection focusWatch_;
     ExamDocument doc_;
     PendingCounts pending_;
     bool sizeLock_ = false;
