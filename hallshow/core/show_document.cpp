@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "hallshow/core/slide_text.h"
 #include "shared/atomic_file.h"
 #include "shared/gbk.h"
 #include "shared/ini_text.h"
@@ -12,9 +13,7 @@ namespace orvane::hallshow {
 using gbk::lit;
 
 std::string ShowDocument::examinerLine() const {
-    std::string line = lit("主考: ") + chiefExaminer;
-    if (!deputyChiefExaminers.empty()) line += lit("     副主考: ") + deputyChiefExaminers;
-    return line;
+    return slides::examinerLine(chiefExaminer, deputyChiefExaminers);
 }
 
 std::string ShowDocument::namesText(int d) const {
