@@ -17,6 +17,7 @@
 #include "hallshow/frm_prj.h"
 #include "hallshow/media_player.h"
 #include "shared/atomic_file.h"
+#include "tests/hallshow/prj_test_support.h"
 #include "tests/hallshow_core/show_test_files.h"
 #include "ui_common/desktop.h"
 #include "ui_common/qt_text.h"
@@ -28,11 +29,7 @@ namespace {
 using hallshow::testing::iniLines;
 using hallshow::testing::jkBytes;
 
-class FixedClock : public Clock {
-  public:
-    std::time_t now() const override { return t; }
-    std::time_t t = 1780000000;
-};
+using testing::FixedClock;
 
 class QueueSeeds : public SeedSource {
   public:

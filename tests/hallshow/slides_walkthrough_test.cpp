@@ -21,6 +21,7 @@
 #include "hallshow/frm_prj.h"
 #include "hallshow/qt_media_player.h"
 #include "hallshow/slide_widgets.h"
+#include "tests/hallshow/prj_test_support.h"
 #include "ui_common/desktop.h"
 #include "ui_common/scripted_prompter.h"
 
@@ -28,10 +29,7 @@ namespace orvane::hallshow {
 namespace {
 
 void shoot(const QString& dir, const QString& name) {
-    QTest::qWait(400);
-    QProcess::execute(QStringLiteral("import"),
-                      {QStringLiteral("-window"), QStringLiteral("root"),
-                       QDir(dir).filePath(name + QStringLiteral(".png"))});
+    testing::shoot(dir, name, 400);
 }
 
 TEST(SlidesWalkthrough, StyleTheSlidesPreviewAndPlayTheShow) {

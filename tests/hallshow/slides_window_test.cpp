@@ -24,6 +24,7 @@
 #include "hallshow/slide_widgets.h"
 #include "shared/atomic_file.h"
 #include "shared/gbk.h"
+#include "tests/hallshow/prj_test_support.h"
 #include "tests/hallshow_core/show_test_files.h"
 #include "ui_common/desktop.h"
 #include "ui_common/qt_text.h"
@@ -35,11 +36,7 @@ namespace {
 using hallshow::testing::iniLines;
 using hallshow::testing::jkBytes;
 
-class FixedClock : public Clock {
-  public:
-    std::time_t now() const override { return t; }
-    std::time_t t = 1780000000;
-};
+using testing::FixedClock;
 
 // A program folder with music and a config.ini, shared by the windows of
 // one test (one window per run of the program).

@@ -13,6 +13,7 @@
 
 #include "hallshow/frm_prj.h"
 #include "hallshow/media_player.h"
+#include "tests/hallshow/prj_test_support.h"
 #include "ui_common/desktop.h"
 #include "ui_common/scripted_prompter.h"
 
@@ -20,10 +21,7 @@ namespace orvane::hallshow {
 namespace {
 
 void shoot(const QString& dir, const QString& name) {
-    QTest::qWait(300);
-    QProcess::execute(QStringLiteral("import"),
-                      {QStringLiteral("-window"), QStringLiteral("root"),
-                       QDir(dir).filePath(name + QStringLiteral(".png"))});
+    testing::shoot(dir, name, 300);
 }
 
 TEST(Walkthrough, OpenDrawStopRevealSave) {
