@@ -19,7 +19,8 @@ class BareWindow : public QMainWindow {
     bool event(QEvent* e) override {
         if (e->type() == QEvent::Paint && exitAfterShown && !painted_) {
             painted_ = true;
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            QMetaObject::invokeMethod(
+                qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
         }
         return QMainWindow::event(e);
     }

@@ -8,8 +8,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -49,35 +47,11 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text) {
     return l;
 }
 
-// The cover picture: a deep blue field with the program's name.
+// The cover picture: a deep blue field with the program's name, drawn ahead
+// (scripts/assets/make-hallshow-cover.sh): decoding it is much quicker than
+// painting its two large lines of text at start.
 QPixmap coverPicture() {
-    QPixmap pm(kCoverWidth, kCoverHeight);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, kCoverWidth, kCoverHeight);
-    g.setColorAt(0, QColor(22, 54, 102));
-    g.setColorAt(1, QColor(36, 104, 150));
-    p.fillRect(pm.rect(), g);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 18));
-    p.drawEllipse(QPoint(600, 40), 190, 190);
-    p.setBrush(QColor(255, 255, 255, 12));
-    p.drawEllipse(QPoint(40, 360), 160, 160);
-    p.setPen(QColor(255, 255, 255));
-    QFont title(QStringLiteral("黑体"));
-    title.setPixelSize(54);
-    title.setBold(true);
-    p.setFont(title);
-    p.drawText(QRect(48, 70, 560, 70), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Orvane"));
-    QFont sub(QStringLiteral("黑体"));
-    sub.setPixelSize(22);
-    p.setFont(sub);
-    p.setPen(QColor(214, 230, 245));
-    p.drawText(QRect(52, 145, 560, 34), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("监考安排 · 放映端"));
-    p.setPen(QColor(255, 255, 255, 90));
-    p.drawLine(52, 192, 300, 192);
-    return pm;
+    return QPixmap(QStringLiteral(":/ui/cover.png"));
 }
 
 }  // namespace
@@ -92,7 +66,7 @@ TFrm_Prj::TFrm_Prj(PrjServices services, QWidget* parent)
     if (!s_.quit) s_.quit = [] { QCoreApplication::exit(0); };
     setObjectName(QStringLiteral("Frm_Prj"));
     setWindowTitle(kTitle);
-    exitAfterShown_ = qEnvironmentVariable("ORVANE_EXIT_AFTER_SHOWN") == QLatin1String("1");
+    exitAfterShown_ = qEnvironmentVariableIntValue("ORVANE_EXIT_AFTER_SHOWN");
 
     // The settings file; a missing one reads as empty, or as the seed file.
     if (!s_.configPath.isEmpty()) {
@@ -112,7 +86,89 @@ TFrm_Prj::TFrm_Prj(PrjServices services, QWidget* parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    RzPnl_Banner = new QFrame(central);
+    RzPgCtl_Main = new QStackedWidget(central);
+    RzPgCtl_Main->setObjectName(QStringLiteral("RzPgCtl_Main"));
+    column->addWidget(RzPgCtl_Main, 1);
+    setCentralWidget(central);
+    // The window takes the bounds of its mode, whatever its pages would like.
+    column->setSizeConstraint(QLayout::SetNoConstraint);
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
+
+    buildCover();
+
+    tMr_Opt = new QTimer(this);
+    tMr_Opt->setObjectName(QStringLiteral("tMr_Opt"));
+    tMr_Opt->setInterval(scaled(kDrawingTickMs));
+    connect(tMr_Opt, &QTimer::timeout, this, &TFrm_Prj::tMr_OptTimer);
+    tMr_TheEnd = new QTimer(this);
+    tMr_TheEnd->setObjectName(QStringLiteral("tMr_TheEnd"));
+    connect(tMr_TheEnd, &QTimer::timeout, this, &TFrm_Prj::tMr_TheEndTimer);
+    tMr_PrdAll = new QTimer(this);
+    tMr_PrdAll->setObjectName(QStringLiteral("tMr_PrdAll"));
+    tMr_PrdAll->setInterval(scaled(1000));
+    connect(tMr_PrdAll, &QTimer::timeout, this, &TFrm_Prj::tMr_PrdAllTimer);
+    tMr_TitleTime = new QTimer(this);
+    tMr_TitleTime->setObjectName(QStringLiteral("tMr_TitleTime"));
+    tMr_TitleTime->setInterval(scaled(1000));
+    connect(tMr_TitleTime, &QTimer::timeout, this, &TFrm_Prj::tMr_TitleTimeTimer);
+    tMr_MediaPlayer = new QTimer(this);
+    tMr_MediaPlayer->setObjectName(QStringLiteral("tMr_MediaPlayer"));
+    tMr_MediaPlayer->setInterval(scaled(1000));
+    connect(tMr_MediaPlayer, &QTimer::timeout, this, &TFrm_Prj::tMr_MediaPlayerTimer);
+    s_.player->completed = [this] { Mp1Notify(); };
+    if (!s_.deferPages) buildPages();
+
+    pHideAllPageTabs();
+    // The window sees every key before its controls.
+    qApp->installEventFilter(this);
+}
+
+void TFrm_Prj::buildPages() {
+    if (pagesBuilt_) return;
+    pagesBuilt_ = true;
+    buildBanner();
+    buildStatusBar();
+    U_pLoadImg_All();
+    buildWorkspace();
+    buildDrawingPage();
+    buildPlaybackPage();
+    tMr_TitleTimeTimer();
+    tMr_TitleTime->start();
+    if (exitAfterShown_ == 2 && painted_) {
+        QMetaObject::invokeMethod(
+            qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    }
+}
+
+TFrm_Prj::~TFrm_Prj() {
+    qApp->removeEventFilter(this);
+    s_.player->completed = nullptr;
+}
+
+int TFrm_Prj::scaled(int ms) const {
+    const double v = ms * s_.timerScale;
+    return v > 2e9 ? 2000000000 : static_cast<int>(v);
+}
+
+void TFrm_Prj::addConfigLoader(ConfigLoader loader) {
+    configLoaders_.push_back(std::move(loader));
+}
+
+const QImage& TFrm_Prj::drawingPicture() const {
+    return Img_Opt->image();
+}
+
+bool TFrm_Prj::onDrawingPage() const {
+    return RzPgCtl_Main->currentWidget() == RzSht_Opt;
+}
+
+// ---------------------------------------------------------------- pages
+
+// The banner over the workspace with the three big commands; hidden on the
+// cover and the full-screen pages.
+void TFrm_Prj::buildBanner() {
+    auto* column = static_cast<QVBoxLayout*>(centralWidget()->layout());
+    RzPnl_Banner = new QFrame(centralWidget());
     RzPnl_Banner->setObjectName(QStringLiteral("RzPnl_Banner"));
     RzPnl_Banner->setFixedHeight(64);
     RzPnl_Banner->setStyleSheet(QStringLiteral(
@@ -147,16 +203,11 @@ TFrm_Prj::TFrm_Prj(PrjServices services, QWidget* parent)
     connect(RzBtBtn_PPT, &QPushButton::clicked, this, &TFrm_Prj::RzBtBtn_PPTClick);
     connect(RzBtBtn_Preview_This, &QPushButton::clicked, this,
             &TFrm_Prj::RzBtBtn_Preview_ThisClick);
-    column->addWidget(RzPnl_Banner);
+    column->insertWidget(0, RzPnl_Banner);
+    RzPnl_Banner->setVisible(RzPgCtl_Main->currentWidget() == RzSht_Ppt);
+}
 
-    RzPgCtl_Main = new QStackedWidget(central);
-    RzPgCtl_Main->setObjectName(QStringLiteral("RzPgCtl_Main"));
-    column->addWidget(RzPgCtl_Main, 1);
-    setCentralWidget(central);
-    // The window takes the bounds of its mode, whatever its pages would like.
-    column->setSizeConstraint(QLayout::SetNoConstraint);
-    layout()->setSizeConstraint(QLayout::SetNoConstraint);
-
+void TFrm_Prj::buildStatusBar() {
     auto* status = new QStatusBar(this);
     status->setObjectName(QStringLiteral("RzStsBr_Main"));
     RzStsPn1 = makeLabel(status, "RzStsPn1", QString());
@@ -164,64 +215,8 @@ TFrm_Prj::TFrm_Prj(PrjServices services, QWidget* parent)
     status->addWidget(RzStsPn1, 1);
     status->addPermanentWidget(RzStsPn2);
     setStatusBar(status);
-
-    U_pLoadImg_All();
-    buildCover();
-    buildWorkspace();
-    buildDrawingPage();
-    buildPlaybackPage();
-
-    tMr_Opt = new QTimer(this);
-    tMr_Opt->setObjectName(QStringLiteral("tMr_Opt"));
-    tMr_Opt->setInterval(scaled(kDrawingTickMs));
-    connect(tMr_Opt, &QTimer::timeout, this, &TFrm_Prj::tMr_OptTimer);
-    tMr_TheEnd = new QTimer(this);
-    tMr_TheEnd->setObjectName(QStringLiteral("tMr_TheEnd"));
-    connect(tMr_TheEnd, &QTimer::timeout, this, &TFrm_Prj::tMr_TheEndTimer);
-    tMr_PrdAll = new QTimer(this);
-    tMr_PrdAll->setObjectName(QStringLiteral("tMr_PrdAll"));
-    tMr_PrdAll->setInterval(scaled(1000));
-    connect(tMr_PrdAll, &QTimer::timeout, this, &TFrm_Prj::tMr_PrdAllTimer);
-    tMr_TitleTime = new QTimer(this);
-    tMr_TitleTime->setObjectName(QStringLiteral("tMr_TitleTime"));
-    tMr_TitleTime->setInterval(scaled(1000));
-    connect(tMr_TitleTime, &QTimer::timeout, this, &TFrm_Prj::tMr_TitleTimeTimer);
-    tMr_TitleTime->start();
-    tMr_MediaPlayer = new QTimer(this);
-    tMr_MediaPlayer->setObjectName(QStringLiteral("tMr_MediaPlayer"));
-    tMr_MediaPlayer->setInterval(scaled(1000));
-    connect(tMr_MediaPlayer, &QTimer::timeout, this, &TFrm_Prj::tMr_MediaPlayerTimer);
-    s_.player->completed = [this] { Mp1Notify(); };
-    tMr_TitleTimeTimer();
-
-    pHideAllPageTabs();
-    // The window sees every key before its controls.
-    qApp->installEventFilter(this);
+    status->setVisible(RzPgCtl_Main->currentWidget() == RzSht_Ppt);
 }
-
-TFrm_Prj::~TFrm_Prj() {
-    qApp->removeEventFilter(this);
-    s_.player->completed = nullptr;
-}
-
-int TFrm_Prj::scaled(int ms) const {
-    const double v = ms * s_.timerScale;
-    return v > 2e9 ? 2000000000 : static_cast<int>(v);
-}
-
-void TFrm_Prj::addConfigLoader(ConfigLoader loader) {
-    configLoaders_.push_back(std::move(loader));
-}
-
-const QImage& TFrm_Prj::drawingPicture() const {
-    return Img_Opt->image();
-}
-
-bool TFrm_Prj::onDrawingPage() const {
-    return RzPgCtl_Main->currentWidget() == RzSht_Opt;
-}
-
-// ---------------------------------------------------------------- pages
 
 void TFrm_Prj::buildCover() {
     RzSht_Cover = new QWidget;
@@ -233,8 +228,9 @@ void TFrm_Prj::buildCover() {
     RzPnl_Cover->setObjectName(QStringLiteral("RzPnl_Cover"));
     RzPnl_Cover->setGeometry(48, 250, 572, 80);
     RzPnl_Cover->setStyleSheet(QStringLiteral(
-        "QPushButton { font-size: 16px; border-radius: 8px; padding: 10px 26px; }"
-        "#RzBtBtn_Open { background: #ffffff; color: #163666; border: none; font-weight: bold; }"
+        "QPushButton { font-family: 黑体; font-size: 16px; border-radius: 8px; "
+        "padding: 10px 26px; }"
+        "#RzBtBtn_Open { background: #ffffff; color: #163666; border: none; }"
         "#RzBtBtn_Open:hover { background: #e6f0fb; }"
         "#RzBtBtn_Quit { background: transparent; color: #e2ecf7; border: 1px solid #9fb8d6; }"
         "#RzBtBtn_Quit:hover { background: rgba(255,255,255,30); }"));
@@ -403,8 +399,11 @@ void TFrm_Prj::pHideAllPageTabs() {
 
 void TFrm_Prj::pShow_Cover() {
     RzPgCtl_Main->setCurrentWidget(RzSht_Cover);
-    RzPnl_Banner->hide();
-    statusBar()->hide();
+    // The banner and the status bar exist once the other pages are built.
+    if (pagesBuilt_) {
+        RzPnl_Banner->hide();
+        statusBar()->hide();
+    }
     RzSht_CoverShow();
 }
 
@@ -460,6 +459,7 @@ bool TFrm_Prj::screenCheck() {
 // ---------------------------------------------------------------- opening
 
 void TFrm_Prj::RzBtBtn_OpenClick() {
+    buildPages();
     loadError_ = false;
     if (fileOpen_ || !screenCheck()) return;
     ui::FileDialogRequest request;

@@ -70,6 +70,10 @@ struct PrjServices {
     double timerScale = 1.0;
     // Ends the program at once ("退出程序" on the drawing's end panel).
     std::function<void()> quit;
+    // Build only the cover at first and the other pages right after the
+    // window's first paint (or when first needed), so that the window shows
+    // at once. Off by default: tests get every page from the constructor.
+    bool deferPages = false;
 };
 
 class TFrm_Prj : public QMainWindow {
@@ -102,6 +106,8 @@ class TFrm_Prj : public QMainWindow {
     const QImage& drawingCanvas() const { return drawingCanvas_; }
     const QImage& drawingPicture() const;  // what Img_Opt shows
     const ListLayout& listLayout() const { return layout_; }
+    // Whether every page has been built (see PrjServices::deferPages).
+    bool pagesBuilt() const { return pagesBuilt_; }
     // The window's area (without its frame) before it went full screen.
     QRect savedWindowRect() const { return savedRect_; }
 
@@ -116,6 +122,9 @@ class TFrm_Prj : public QMainWindow {
     std::optional<slides::TitleLine> selectedTitleLine() const { return selectedLine_; }
 
   public slots:
+    // Builds the pages after the cover, the slide pictures they show and the
+    // clock of the title slides, once.
+    void buildPages();
     // Cover and workspace.
     void RzSht_CoverShow();
     void RzBtBtn_OpenClick();
@@ -201,6 +210,8 @@ class TFrm_Prj : public QMainWindow {
   private:
     void pHideAllPageTabs();
     void buildCover();
+    void buildBanner();
+    void buildStatusBar();
     void buildWorkspace();
     void buildDrawingPage();
     bool screenCheck();
@@ -266,8 +277,11 @@ class TFrm_Prj : public QMainWindow {
     bool loadError_ = false;
     bool fileOpen_ = false;
     bool fullScreen_ = false;
-    bool exitAfterShown_ = false;
+    // ORVANE_EXIT_AFTER_SHOWN: 1 quits after the first paint, 2 once every
+    // page has been built as well (start-up benchmarks).
+    int exitAfterShown_ = 0;
     bool painted_ = false;
+    bool pagesBuilt_ = false;
     QRect savedRect_;
     ShowDocument doc_;
 

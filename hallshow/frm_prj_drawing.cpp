@@ -213,6 +213,21 @@ bool TFrm_Prj::FormKeyPress(int key, const QString& text) {
 }
 
 bool TFrm_Prj::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint && !painted_) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w->window() == this) {
+            painted_ = true;
+            // The rest of the window is built as soon as the cover is on screen.
+            if (exitAfterShown_ == 1 || (exitAfterShown_ == 2 && pagesBuilt_)) {
+                QMetaObject::invokeMethod(
+                    qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+            } else if (!pagesBuilt_) {
+                QMetaObject::invokeMethod(this, &TFrm_Prj::buildPages, Qt::QueuedConnection);
+            }
+        }
+    }
+    // Until then only the cover exists, and it handles its own events.
+    if (!pagesBuilt_) return QMainWindow::eventFilter(watched, event);
     if (musicEventFilter(watched, event)) return false;
     switch (event->type()) {
         case QEvent::KeyPress: {
@@ -235,15 +250,6 @@ bool TFrm_Prj::eventFilter(QObject* watched, QEvent* event) {
         }
         case QEvent::Resize:
             if (watched == RzSht_Opt) layoutDrawingPage();
-            break;
-        case QEvent::Paint:
-            if (exitAfterShown_ && !painted_) {
-                auto* w = qobject_cast<QWidget*>(watched);
-                if (w && w->window() == this) {
-                    painted_ = true;
-                    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-                }
-            }
             break;
         default:
             break;

@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
     services.clock = &orvane::systemClock();
     services.seeds = &orvane::counterSeedSource();
     services.player = &player;
+    services.deferPages = true;
     services.programFolder = orvane::ui::programFolder();
     const QString configFolder = orvane::ui::writableFolder(orvane::ui::UserFolder::Config);
     services.configPath = configFolder + QStringLiteral("config.ini");

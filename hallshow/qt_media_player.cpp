@@ -12,10 +12,15 @@
 namespace orvane::hallshow {
 
 QtMediaPlayer::QtMediaPlayer(int loadWaitMs, QObject* parent)
-    : QObject(parent),
-      player_(new QMediaPlayer(this)),
-      output_(new QAudioOutput(this)),
-      loadWaitMs_(loadWaitMs) {
+    : QObject(parent), loadWaitMs_(loadWaitMs) {}
+
+QtMediaPlayer::~QtMediaPlayer() {
+    if (player_) player_->stop();
+}
+
+void QtMediaPlayer::makePlayer() {
+    player_ = new QMediaPlayer(this);
+    output_ = new QAudioOutput(this);
     // Without any audio device Qt's FFmpeg back end crashes in its audio
     // thread; the track then plays without an output, keeping its position.
     if (!QMediaDevices::audioOutputs().isEmpty()) {
@@ -35,14 +40,12 @@ QtMediaPlayer::QtMediaPlayer(int loadWaitMs, QObject* parent)
     });
 }
 
-QtMediaPlayer::~QtMediaPlayer() {
-    player_->stop();
-}
-
 void QtMediaPlayer::setFileName(const QString& path) {
     if (path == file_) return;
-    player_->stop();
-    player_->setSource(QUrl());
+    if (player_) {
+        player_->stop();
+        player_->setSource(QUrl());
+    }
     file_ = path;
     opened_ = false;
     stopped_ = false;
@@ -52,6 +55,7 @@ void QtMediaPlayer::setFileName(const QString& path) {
 
 void QtMediaPlayer::open() {
     if (file_.isEmpty()) return;
+    if (!player_) makePlayer();
     failed_ = false;
     atEnd_ = false;
     stopped_ = false;
@@ -89,6 +93,7 @@ void QtMediaPlayer::play() {
 }
 
 void QtMediaPlayer::pause() {
+    if (!player_) return;
     // A toggle: pauses while playing, resumes while paused.
     if (player_->playbackState() == QMediaPlayer::PlayingState) {
         player_->pause();

@@ -2,6 +2,8 @@
 // The media player of the running program: Qt Multimedia's QMediaPlayer with
 // an audio output. Opening waits briefly for the track to load so that its
 // length is known at once, as the slide editor's player panel expects.
+// Qt's player is made when the first track is opened: loading the media back
+// end takes longer than building the whole window.
 
 #include <QObject>
 #include <memory>
@@ -35,8 +37,10 @@ class QtMediaPlayer : public QObject, public MediaPlayer {
     bool failed() const { return failed_; }
 
   private:
-    QMediaPlayer* player_;
-    QAudioOutput* output_;
+    void makePlayer();
+
+    QMediaPlayer* player_ = nullptr;  // made by the first open()
+    QAudioOutput* output_ = nullptr;
     QString file_;
     int loadWaitMs_;
     bool opened_ = false;   // the current file has been opened

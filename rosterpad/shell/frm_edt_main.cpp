@@ -20,6 +20,7 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolBox>
 #include <QToolButton>
 #include <QUndoStack>
@@ -61,6 +62,7 @@ TFrmEdtMain::TFrmEdtMain(EditorServices services, QWidget* parent)
     // No maximise button: the window's size is the program's business.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    exitAfterShown_ = qEnvironmentVariableIntValue("ORVANE_EXIT_AFTER_SHOWN");
     FormCreate();
 }
 
@@ -72,8 +74,14 @@ void TFrmEdtMain::FormCreate() {
     RzPgCtl_EdtMain = new PageControl(this);
     RzPgCtl_EdtMain->setObjectName(QStringLiteral("RzPgCtl_EdtMain"));
     RzSht_EdtCover = buildCover();
-    RzSht_EdtMain = buildMainPage();
     RzPgCtl_EdtMain->addPage(RzSht_EdtCover);
+    if (!services_.deferMainPage) ensureMainPage();
+    pShowCover();
+}
+
+void TFrmEdtMain::ensureMainPage() {
+    if (RzSht_EdtMain) return;
+    RzSht_EdtMain = buildMainPage();
     RzPgCtl_EdtMain->addPage(RzSht_EdtMain);
     connectTableCommands();
     connectToolCommands();
@@ -89,7 +97,22 @@ void TFrmEdtMain::FormCreate() {
                 AdGrd_1->setFocus(Qt::OtherFocusReason);
             }
         });
-    pShowCover();
+    if (exitAfterShown_ == 2 && painted_) {
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    }
+}
+
+bool TFrmEdtMain::event(QEvent* event) {
+    // The main page is built as soon as the cover is on screen.
+    if (event->type() == QEvent::Paint && !painted_) {
+        painted_ = true;
+        if (exitAfterShown_ == 1 || (exitAfterShown_ == 2 && RzSht_EdtMain)) {
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        } else if (!RzSht_EdtMain) {
+            QMetaObject::invokeMethod(this, &TFrmEdtMain::ensureMainPage, Qt::QueuedConnection);
+        }
+    }
+    return QWidget::event(event);
 }
 
 int TFrmEdtMain::activePage() const {
@@ -116,6 +139,7 @@ void TFrmEdtMain::pShowCover() {
 }
 
 void TFrmEdtMain::pShowMain() {
+    ensureMainPage();
     sizeLock_ = true;
     RzPgCtl_EdtMain->setCurrentIndex(1);
     const QRect work = services_.screen.workArea();
@@ -169,6 +193,7 @@ bool TFrmEdtMain::askToLeaveUnsaved() {
 }
 
 bool TFrmEdtMain::openFileFromOutside(const QString& path) {
+    ensureMainPage();
     if (activePage() == 1 && doc_.modified && !askToLeaveUnsaved()) return false;
     setCurrentCell(1, 1);
     if (!pOpen(path)) {
@@ -194,8 +219,9 @@ bool TFrmEdtMain::eventFilter(QObject* watched, QEvent* event) {
         }
         if (tableEditor_ && watched == tableEditor_.data()) return AdGrd_1KeyDown(key, true);
     }
-    if (watched == AdGrd_1->viewport() && (event->type() == QEvent::MouseButtonPress ||
-                                           event->type() == QEvent::MouseButtonDblClick)) {
+    if (AdGrd_1 && watched == AdGrd_1->viewport() &&
+        (event->type() == QEvent::MouseButtonPress ||
+         event->type() == QEvent::MouseButtonDblClick)) {
         // The number and room columns cannot be clicked into.
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const QModelIndex at = AdGrd_1->indexAt(mouse->position().toPoint());
@@ -242,6 +268,7 @@ void TFrmEdtMain::refreshTable() {
 }
 
 void TFrmEdtMain::setCurrentCell(int column, int row) {
+    ensureMainPage();
     if (row < 1 || row > doc_.rowCount()) return;
     const QModelIndex index = model_->index(row - 1, column);
     AdGrd_1->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
@@ -310,6 +337,7 @@ void TFrmEdtMain::showDocumentInControls() {
 }
 
 void TFrmEdtMain::pNew() {
+    ensureMainPage();
     loading_ = true;
     doc_ = newDocument();
     model_->setHeaderShown(false);
@@ -333,6 +361,7 @@ void TFrmEdtMain::pNew() {
 }
 
 bool TFrmEdtMain::pOpen(const QString& path) {
+    ensureMainPage();
     auto result = readJkFile(QFile::encodeName(path).toStdString(), doc_.settings.startNumber);
     if (!std::holds_alternative<ExamDocument>(result)) return false;
     loading_ = true;

@@ -64,6 +64,10 @@ struct EditorServices {
     // Where the demo files and the help page are written; empty for
     // ui::writableFolder(UserFolder::Data).
     QString dataFolder;
+    // Build only the cover at first and the main page right after the
+    // window's first paint (or when first needed), so that the window shows
+    // at once. Off by default: tests get both pages from the constructor.
+    bool deferMainPage = false;
 };
 
 enum class DemoKind { KT, SG, WX, HL };
@@ -82,6 +86,10 @@ class TFrmEdtMain : public QWidget {
     // The file name a demo is written under.
     static QString demoFileName(DemoKind kind);
     QString dataFolder() const;
+
+    // Builds the main page, once; every command that needs it calls this.
+    void ensureMainPage();
+    bool mainPageBuilt() const { return RzSht_EdtMain != nullptr; }
 
     // Page switches.
     void pShowCover();
@@ -179,6 +187,7 @@ class TFrmEdtMain : public QWidget {
     void LblSaveFileNameClick();
 
   protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // The save question before unsaved changes are left: true to go on.
     bool askToLeaveUnsaved();
@@ -302,6 +311,10 @@ class TFrmEdtMain : public QWidget {
     // Watches the application's focus; cut before the widgets go, since their
     // destruction moves the focus too.
     QMetaObject::Connection focusWatch_;
+    bool painted_ = false;
+    // ORVANE_EXIT_AFTER_SHOWN (start-up benchmarks): 1 quits after the first
+    // paint, 2 once the main page has been built as well.
+    int exitAfterShown_ = 0;
     ExamDocument doc_;
     PendingCounts pending_;
     bool sizeLock_ = false;

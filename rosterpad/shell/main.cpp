@@ -9,28 +9,6 @@
 #include "ui_common/prompter.h"
 #include "ui_common/single_instance.h"
 
-namespace {
-
-// Quits right after the first paint of a window (ORVANE_EXIT_AFTER_SHOWN=1).
-class QuitAfterPaint : public QObject {
-  public:
-    using QObject::QObject;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !done_) {
-            done_ = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    bool done_ = false;
-};
-
-}  // namespace
-
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orvane"));
@@ -52,7 +30,7 @@ int main(int argc, char** argv) {
     orvane::ui::QtClipboard clipboard;
     orvane::rosterpad::TFrmEdtMain window({prompter, desktop, screen, clipboard,
                                            orvane::systemClock(), orvane::counterSeedSource(),
-                                           QString()});
+                                           QString(), /*deferMainPage=*/true});
     // A file named on the command line opens at start; one named by a later
     // start opens in this window.
     auto openArgument = [&window](const QStringList& args) {
@@ -65,10 +43,6 @@ int main(int argc, char** argv) {
                          openArgument(args);
                      });
 
-    QuitAfterPaint quitAfterPaint;
-    if (qEnvironmentVariableIntValue("ORVANE_EXIT_AFTER_SHOWN") == 1) {
-        window.installEventFilter(&quitAfterPaint);
-    }
     window.show();
     QTimer::singleShot(0, &window, [openArgument, arguments] { openArgument(arguments); });
     return app.exec();

@@ -8,6 +8,7 @@
 #include <QAudioDevice>
 #include <QFile>
 #include <QMediaDevices>
+#include <QMediaPlayer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -32,6 +33,23 @@ QString makeMp3(const QTemporaryDir& dir) {
     if (QProcess::execute(QStringLiteral("lame"), {QStringLiteral("--quiet"), wav, mp3}) != 0)
         return {};
     return QFile::exists(mp3) ? mp3 : QString();
+}
+
+TEST(QtMediaPlayer, LoadsTheMediaBackEndOnlyForTheFirstTrack) {
+    QtMediaPlayer player;
+    // Before any track: nothing loaded, and every command is harmless.
+    player.setFileName(QStringLiteral("/nowhere/a.mp3"));
+    player.play();
+    player.pause();
+    player.seek(100);
+    player.stop();
+    EXPECT_EQ(player.mode(), MediaPlayer::Mode::NotReady);
+    EXPECT_EQ(player.lengthMs(), 0);
+    EXPECT_EQ(player.positionMs(), 0);
+    EXPECT_EQ(player.findChild<QMediaPlayer*>(), nullptr);
+    player.setFileName(QString());
+    player.open();  // no file: still nothing to load
+    EXPECT_EQ(player.findChild<QMediaPlayer*>(), nullptr);
 }
 
 TEST(QtMediaPlayer, PlaysAGeneratedMp3) {

@@ -1,0 +1,96 @@
+// The window as the program builds it: the cover first, the other pages right
+// after the first paint, or at once when the cover's Open needs them before that.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "hallshow/frm_prj.h"
+#include "hallshow/media_player.h"
+#include "shared/atomic_file.h"
+#include "tests/hallshow/prj_test_support.h"
+#include "tests/hallshow_core/show_test_files.h"
+#include "ui_common/desktop.h"
+#include "ui_common/scripted_prompter.h"
+
+namespace orvane::hallshow {
+namespace {
+
+using hallshow::testing::iniLines;
+using hallshow::testing::jkBytes;
+
+struct DeferredWindow {
+    QTemporaryDir folder;
+    ui::ScriptedPrompter prompter;
+    ui::RecordingDesktop desktop;
+    ui::FixedScreen screen{QSize(1024, 768), QRect(0, 0, 1024, 728)};
+    testing::FixedClock clock;
+    SilentMediaPlayer player;
+    std::unique_ptr<TFrm_Prj> w;
+
+    DeferredWindow() {
+        PrjServices s;
+        s.prompter = &prompter;
+        s.desktop = &desktop;
+        s.screen = &screen;
+        s.clock = &clock;
+        s.seeds = &counterSeedSource();
+        s.player = &player;
+        s.programFolder = folder.path() + QLatin1Char('/');
+        s.configPath = folder.filePath(QStringLiteral("config.ini"));
+        s.timerScale = 1e6;
+        s.quit = [] {};
+        s.deferPages = true;
+        w = std::make_unique<TFrm_Prj>(s);
+    }
+    template <class T = QWidget>
+    T* find(const char* name) {
+        return w->findChild<T*>(QLatin1String(name));
+    }
+    QString page() { return find<QStackedWidget>("RzPgCtl_Main")->currentWidget()->objectName(); }
+    void open() {
+        const QString file = folder.filePath(QStringLiteral("a.jk"));
+        ASSERT_FALSE(defaultFileWriter().write(QFile::encodeName(file).toStdString(),
+                                               jkBytes(iniLines(3, 0, 4))));
+        prompter.setNextFileName(file);
+        QTest::mouseClick(find("RzBtBtn_Open"), Qt::LeftButton);
+        ASSERT_TRUE(w->fileOpen());
+        EXPECT_EQ(page(), QStringLiteral("RzSht_Ppt"));
+        EXPECT_TRUE(find("RzPnl_Banner")->isVisible());
+        EXPECT_TRUE(find<QStatusBar>("RzStsBr_Main")->isVisible());
+        EXPECT_EQ(w->findChildren<QStatusBar*>().size(), 1);
+        // The title slides' clock runs.
+        EXPECT_FALSE(find<QLabel>("RzLbl_1_Date")->text().isEmpty());
+    }
+};
+
+TEST(DeferredPages, AreBuiltRightAfterTheFirstPaintBehindTheCover) {
+    DeferredWindow f;
+    EXPECT_FALSE(f.w->pagesBuilt());
+    EXPECT_EQ(f.find("RzSht_Ppt"), nullptr);
+    EXPECT_EQ(f.find("RzPnl_Banner"), nullptr);
+    EXPECT_EQ(f.find("RzStsBr_Main"), nullptr);
+    f.w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.w.get()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.w->pagesBuilt(); }));
+    EXPECT_EQ(f.page(), QStringLiteral("RzSht_Cover"));
+    EXPECT_EQ(f.w->size(), QSize(668, 377));
+    EXPECT_FALSE(f.find("RzPnl_Banner")->isVisible());
+    EXPECT_FALSE(f.find("RzStsBr_Main")->isVisible());
+    f.open();
+}
+
+TEST(DeferredPages, OpenBeforeTheFirstPaintBuildsThemFirst) {
+    DeferredWindow f;
+    f.w->show();  // no events processed yet: nothing painted
+    ASSERT_FALSE(f.w->pagesBuilt());
+    f.open();
+}
+
+}  // namespace
+}  // namespace orvane::hallshow
