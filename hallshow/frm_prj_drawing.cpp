@@ -68,10 +68,11 @@ void TFrm_Prj::RzBtBtn_GoClick() {
 
 void TFrm_Prj::tMr_OptTimer() {
     if (s_.player->showMusic == 1 && revealStep_ == 0) restartAtEnd(*s_.player);
-    aoiImg_Mark->hide();
     firstGroup_ = drawFirstGroup(generator_, *s_.seeds, doc_.groupCount);
+    // Moved while visible: hiding and showing it again would make Qt look up
+    // the pointer (a round trip to the X server) at every tick.
     placeHighlight(firstGroup_ + 1);
-    aoiImg_Mark->show();
+    if (aoiImg_Mark->isHidden()) aoiImg_Mark->show();
 }
 
 void TFrm_Prj::placeHighlight(int d) {
