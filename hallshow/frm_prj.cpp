@@ -21,6 +21,7 @@
 #include "hallshow/slide_widgets.h"
 #include "shared/atomic_file.h"
 #include "ui_common/desktop.h"
+#include "ui_common/picture_button.h"
 #include "ui_common/prompter.h"
 #include "ui_common/qt_text.h"
 
@@ -227,25 +228,30 @@ void TFrm_Prj::buildCover() {
     RzPnl_Cover = new QFrame(RzSht_Cover);
     RzPnl_Cover->setObjectName(QStringLiteral("RzPnl_Cover"));
     RzPnl_Cover->setGeometry(48, 250, 572, 80);
-    RzPnl_Cover->setStyleSheet(QStringLiteral(
-        "QPushButton { font-family: 黑体; font-size: 16px; border-radius: 8px; "
-        "padding: 10px 26px; }"
-        "#RzBtBtn_Open { background: #ffffff; color: #163666; border: none; }"
-        "#RzBtBtn_Open:hover { background: #e6f0fb; }"
-        "#RzBtBtn_Quit { background: transparent; color: #e2ecf7; border: 1px solid #9fb8d6; }"
-        "#RzBtBtn_Quit:hover { background: rgba(255,255,255,30); }"));
     auto* row = new QHBoxLayout(RzPnl_Cover);
     row->setContentsMargins(0, 0, 0, 0);
-    RzBtBtn_Open = makeButton(RzPnl_Cover, "RzBtBtn_Open", QStringLiteral("打开监考文件"),
-                              QStringLiteral(" 打开由编辑端生成的*.jk文件"));
+    // Picture buttons, like the cover picture: the cover shows without
+    // setting up a single font.
+    auto pictureButton = [this](const char* name, const char* picture, const QString& caption,
+                                const QString& hint) {
+        auto* b = new ui::PictureButton(QStringLiteral(":/ui/btn_") + QLatin1String(picture),
+                                        RzPnl_Cover);
+        b->setObjectName(QLatin1String(name));
+        b->setText(caption);
+        b->setAccessibleName(caption);
+        b->setToolTip(hint);
+        return b;
+    };
+    RzBtBtn_Open = pictureButton("RzBtBtn_Open", "open", QStringLiteral("打开监考文件"),
+                                 QStringLiteral(" 打开由编辑端生成的*.jk文件"));
     RzBtBtn_Quit =
-        makeButton(RzPnl_Cover, "RzBtBtn_Quit", QStringLiteral("退出程序"), QStringLiteral("关闭"));
+        pictureButton("RzBtBtn_Quit", "quit", QStringLiteral("退出程序"), QStringLiteral("关闭"));
     row->addWidget(RzBtBtn_Open);
     row->addSpacing(16);
     row->addWidget(RzBtBtn_Quit);
     row->addStretch();
-    connect(RzBtBtn_Open, &QPushButton::clicked, this, &TFrm_Prj::RzBtBtn_OpenClick);
-    connect(RzBtBtn_Quit, &QPushButton::clicked, this, &TFrm_Prj::RzBtBtn_QuitClick);
+    connect(RzBtBtn_Open, &QAbstractButton::clicked, this, &TFrm_Prj::RzBtBtn_OpenClick);
+    connect(RzBtBtn_Quit, &QAbstractButton::clicked, this, &TFrm_Prj::RzBtBtn_QuitClick);
     RzPgCtl_Main->addWidget(RzSht_Cover);
 }
 

@@ -23,6 +23,7 @@
 #include "shared/local_time.h"
 #include "shared/random.h"
 
+class QAbstractButton;
 class QButtonGroup;
 class QComboBox;
 class QFrame;
@@ -307,8 +308,8 @@ class TFrm_Prj : public QMainWindow {
     QWidget* RzSht_Ppt = nullptr;
     QWidget* RzSht_Opt = nullptr;
     QFrame* RzPnl_Cover = nullptr;
-    QPushButton* RzBtBtn_Open = nullptr;
-    QPushButton* RzBtBtn_Quit = nullptr;
+    QAbstractButton* RzBtBtn_Open = nullptr;  // picture buttons
+    QAbstractButton* RzBtBtn_Quit = nullptr;
     ClickLabel* RzLbl_1_Title = nullptr;
     ClickLabel* RzLbl_1_Zk = nullptr;
     SlidePicture* Img_2 = nullptr;

@@ -7,37 +7,6 @@
 
 namespace orvane::rosterpad {
 
-PictureButton::PictureButton(const QString& base, QWidget* parent)
-    : QAbstractButton(parent),
-      normal_(base + QStringLiteral("_normal.png")),
-      hot_(base + QStringLiteral("_hot.png")),
-      pressed_(base + QStringLiteral("_pressed.png")) {
-    setFixedSize(85, 95);
-    setCursor(Qt::PointingHandCursor);
-    setAttribute(Qt::WA_Hover);
-}
-
-void PictureButton::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    const QPixmap& pic = isDown() ? pressed_ : (underMouse() ? hot_ : normal_);
-    p.drawPixmap(rect(), pic);
-    if (hasFocus()) {
-        p.setPen(QPen(QColor(0x2f, 0x7b, 0xbf), 1, Qt::DotLine));
-        p.drawRoundedRect(rect().adjusted(3, 3, -5, -7), 8, 8);
-    }
-}
-
-void PictureButton::enterEvent(QEnterEvent* e) {
-    QAbstractButton::enterEvent(e);
-    update();
-    emit pointerEntered();
-}
-
-void PictureButton::leaveEvent(QEvent* e) {
-    QAbstractButton::leaveEvent(e);
-    update();
-}
-
 void GradientPanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     QLinearGradient g(0, 0, 0, height());

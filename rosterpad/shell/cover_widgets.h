@@ -2,30 +2,14 @@
 // The picture buttons and the demo list of the cover page, and the banner
 // panel of the main page.
 
-#include <QAbstractButton>
 #include <QPixmap>
 #include <QWidget>
 
+#include "ui_common/picture_button.h"
+
 namespace orvane::rosterpad {
 
-// A button drawn from three pictures: normal, hot (pointer over it) and pressed.
-class PictureButton : public QAbstractButton {
-    Q_OBJECT
-  public:
-    PictureButton(const QString& pictureBase, QWidget* parent);
-    QSize sizeHint() const override { return normal_.size(); }
-
-  signals:
-    void pointerEntered();
-
-  protected:
-    void paintEvent(QPaintEvent*) override;
-    void enterEvent(QEnterEvent* e) override;
-    void leaveEvent(QEvent* e) override;
-
-  private:
-    QPixmap normal_, hot_, pressed_;
-};
+using ui::PictureButton;
 
 // The panel behind the demo items: a light-blue gradient.
 class GradientPanel : public QWidget {

@@ -49,7 +49,6 @@ namespace orvane::rosterpad {
 
 class InvigilatorModel;
 class PageControl;
-class PictureButton;
 class DemoItem;
 
 // The outside world the window talks to; main() passes the real ones, tests fakes.

@@ -16,3 +16,28 @@ convert -size 668x377 -define gradient:direction=SouthEast gradient:'#163666'-'#
   -font "$font" -pointsize 22 -fill '#d6e6f5' -annotate +52+170 '监考安排 · 放映端' \
   -stroke 'rgba(255,255,255,0.35)' -strokewidth 1 -draw 'line 52,192 300,192' -stroke none \
   -alpha off -depth 8 -strip -define png:compression-filter=1 "PNG24:$out/cover.png"
+
+# The cover's two buttons (normal, hot and pressed) with transparent corners,
+# laid over the cover picture: "打开监考文件" on white,
+# "退出程序" as an outline. $1 name, $2 width, $3 caption, $4 state.
+button() {
+  local name=$1 width=$2 caption=$3 state=$4 fill text stroke shift=0
+  case $name in
+    open)
+      text='#163666' stroke=none
+      case $state in normal) fill='#ffffff' ;; hot) fill='#e6f0fb' ;; pressed) fill='#d3e5f6' shift=1 ;; esac ;;
+    quit)
+      text='#e2ecf7' stroke='#9fb8d6'
+      case $state in normal) fill='none' ;; hot) fill='rgba(255,255,255,0.12)' ;; pressed) fill='rgba(255,255,255,0.2)' shift=1 ;; esac ;;
+  esac
+  convert -size "${width}x44" xc:none \
+    -fill "$fill" -stroke "$stroke" -strokewidth 1 \
+    -draw "roundrectangle $((shift)).5,$((shift)).5 $((width - 2 + shift)).5,$((42 + shift)).5 8,8" \
+    -stroke none -font "$font" -pointsize 16 -fill "$text" -gravity center \
+    -annotate "+${shift}+${shift}" "$caption" \
+    -depth 8 -strip "PNG32:$out/btn_${name}_${state}.png"
+}
+for state in normal hot pressed; do
+  button open 150 '打开监考文件' "$state"
+  button quit 118 '退出程序' "$state"
+done

@@ -20,7 +20,7 @@ convert -size 592x322 gradient:'#f7fafc'-'#dde8f1' \
   -font "$font" -pointsize 13 -fill '#d6e6f5' -annotate +26+74 '编辑端 · 准备监考文件 · V5.0' \
   -stroke '#c9d8e6' -strokewidth 1 -draw 'line 24,300 568,300' -stroke none \
   -font "$font" -pointsize 11 -fill '#7b8fa3' -annotate +24+316 '新建、打开或试用演示文件, 编辑后保存为 *.jk' \
-  -depth 8 "$out/cover_bg.png"
+  -alpha off -depth 8 -define png:compression-filter=1 "PNG24:$out/cover_bg.png"
 
 # One cover button: card, icon, caption. $1 name, $2 caption, $3 icon drawing,
 # $4 state (normal|hot|pressed).

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -98,7 +99,9 @@ struct Fixture {
     }
     QWidget* page() { return find<QStackedWidget>("RzPgCtl_Main")->currentWidget(); }
     QString pageName() { return page()->objectName(); }
-    void click(const char* button) { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
+    void click(const char* button) {
+        QTest::mouseClick(find<QAbstractButton>(button), Qt::LeftButton);
+    }
     bool shown(const char* name) { return !find<QWidget>(name)->isHidden(); }
     QTimer* timer(const char* name) { return find<QTimer>(name); }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QProcess>
 #include <QPushButton>
@@ -48,7 +49,8 @@ TEST(Walkthrough, OpenDrawStopRevealSave) {
     shoot(dir, QStringLiteral("1-cover"));
 
     prompter.setNextFileName(file);
-    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("RzBtBtn_Open")), Qt::LeftButton);
+    QTest::mouseClick(w.findChild<QAbstractButton*>(QStringLiteral("RzBtBtn_Open")),
+                      Qt::LeftButton);
     ASSERT_TRUE(w.fileOpen());
     shoot(dir, QStringLiteral("2-workspace"));
 
