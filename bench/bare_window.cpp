@@ -1,5 +1,7 @@
 // The yardstick for start-up: an empty Qt main window that, like the programs,
-// quits after its first paint when ORVANE_EXIT_AFTER_SHOWN=1. With --label it
+// quits after its first paint when ORVANE_EXIT_AFTER_SHOWN=1, printing the
+// moment as they do (ui_common/startup_probe.h, not linked here so that the
+// yardstick loads nothing but Qt Widgets). With --label it
 // shows one line of Chinese text, which costs the font set-up every program
 // with a Chinese interface pays.
 
@@ -8,6 +10,8 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
+#include <chrono>
+#include <cstdio>
 
 namespace {
 
@@ -19,8 +23,18 @@ class BareWindow : public QMainWindow {
     bool event(QEvent* e) override {
         if (e->type() == QEvent::Paint && exitAfterShown && !painted_) {
             painted_ = true;
+            // Like the programs: print the moment once the paint is done, then quit.
             QMetaObject::invokeMethod(
-                qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+                qApp,
+                [] {
+                    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                        std::chrono::system_clock::now().time_since_epoch())
+                                        .count();
+                    std::printf("ready-ns %lld\n", static_cast<long long>(ns));
+                    std::fflush(stdout);
+                    QCoreApplication::exit(0);
+                },
+                Qt::QueuedConnection);
         }
         return QMainWindow::event(e);
     }

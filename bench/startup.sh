@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Start-up to first paint of rosterpad, hallshow and a bare Qt window, side by
 # side, under the offscreen platform; each program quits after its first paint
-# (ORVANE_EXIT_AFTER_SHOWN=1). Programs not built are skipped.
+# (ORVANE_EXIT_AFTER_SHOWN=1). Then the time until the two programs have also
+# built the pages they build after the first paint (ORVANE_EXIT_AFTER_SHOWN=2).
+# Each time runs from just before the program is started to the moment it
+# prints as ready ("ready-ns", after the paint has been done); the time it then
+# takes to exit is not counted. Programs not built are skipped.
 #   bench/startup.sh [BUILD_DIR] [RUNS]
 set -uo pipefail
 build=${1:-build}
 runs=${2:-20}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
-export ORVANE_EXIT_AFTER_SHOWN=1
 # Per-user folders of a scratch home, so no real settings are touched.
 export HOME=$(mktemp -d)
 export XDG_RUNTIME_DIR=$HOME
@@ -20,42 +23,36 @@ declare -A path=(
     [hallshow]=$build/bin/hallshow
 )
 declare -A args=([bare_label]=--label)
-order=(bare_window bare_label rosterpad hallshow)
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg); $runs runs each; platform $QT_QPA_PLATFORM"
 
-declare -A median
-if command -v hyperfine >/dev/null; then
-    for name in "${order[@]}"; do
-        [ -x "${path[$name]}" ] || { echo "$name: not built, skipped"; continue; }
-        json=$(mktemp)
-        hyperfine -N -w 3 -r "$runs" --export-json "$json" "${path[$name]} ${args[$name]:-}" >/dev/null
-        median[$name]=$(python3 -c "import json,sys; print(round(json.load(open('$json'))['results'][0]['median']*1000,1))")
-        rm -f "$json"
-        echo "$name: median ${median[$name]} ms"
-    done
-else
-    for name in "${order[@]}"; do
-        exe=${path[$name]}
-        [ -x "$exe" ] || { echo "$name: not built, skipped"; continue; }
-        "$exe" ${args[$name]:-} >/dev/null 2>&1  # warm the file cache
-        times=()
-        for ((i = 0; i < runs; i++)); do
-            t0=$(date +%s%N)
-            "$exe" ${args[$name]:-} >/dev/null 2>&1 || { echo "$name: exit status $?"; break; }
-            t1=$(date +%s%N)
-            times+=($(( (t1 - t0) / 1000 )))
-        done
-        sorted=($(printf '%s\n' "${times[@]}" | sort -n))
-        n=${#sorted[@]}
-        [ "$n" -gt 0 ] || continue
-        med=${sorted[$(( (n - 1) / 2 ))]}
-        median[$name]=$(awk -v us="$med" 'BEGIN { printf "%.1f", us / 1000 }')
-        echo "$name: median ${median[$name]} ms (min $(awk -v us="${sorted[0]}" 'BEGIN { printf "%.1f", us / 1000 }'), max $(awk -v us="${sorted[$((n - 1))]}" 'BEGIN { printf "%.1f", us / 1000 }'))"
-    done
-fi
+ms() { awk -v us="$1" 'BEGIN { printf "%.1f", us / 1000 }'; }
 
+# measure NAME MODE: prints the median and sets median[NAME]
+declare -A median
+measure() {
+    local name=$1 mode=$2 exe=${path[$1]} label=$1
+    [ "$mode" = 2 ] && label="$1 (all pages)"
+    [ -x "$exe" ] || { echo "$name: not built, skipped"; return; }
+    ORVANE_EXIT_AFTER_SHOWN=$mode "$exe" ${args[$name]:-} >/dev/null 2>&1  # warm the file cache
+    local times=() i t0 t1 out
+    for ((i = 0; i < runs; i++)); do
+        t0=$(date +%s%N)
+        out=$(ORVANE_EXIT_AFTER_SHOWN=$mode "$exe" ${args[$name]:-} 2>/dev/null) ||
+            { echo "$name: exit status $?"; break; }
+        t1=$(sed -n 's/^ready-ns //p' <<<"$out")
+        [ -n "$t1" ] || { echo "$name: did not report ready"; break; }
+        times+=($(( (t1 - t0) / 1000 )))
+    done
+    local sorted=($(printf '%s\n' "${times[@]}" | sort -n)) n=${#times[@]}
+    [ "$n" -gt 0 ] || return
+    local med=${sorted[$(( (n - 1) / 2 ))]}
+    [ "$mode" = 1 ] && median[$name]=$(ms "$med")
+    echo "$label: median $(ms "$med") ms (min $(ms "${sorted[0]}"), max $(ms "${sorted[$((n - 1))]}"))"
+}
+
+for name in bare_window bare_label rosterpad hallshow; do measure "$name" 1; done
 # bare_label: the same window with one line of Chinese text, which pays for
-# loading the font configuration and a CJK font as every Chinese program must.
+# loading the font configuration and a CJK font as every Chinese window must.
 for base in bare_window bare_label; do
     [ -n "${median[$base]:-}" ] || continue
     for name in rosterpad hallshow; do
@@ -63,3 +60,4 @@ for base in bare_window bare_label; do
         echo "$name / $base: $(awk -v a="${median[$name]}" -v b="${median[$base]}" 'BEGIN { printf "%.2f", a / b }') (target <= 1.3)"
     done
 done
+for name in rosterpad hallshow; do measure "$name" 2; done

@@ -24,6 +24,7 @@
 #include "ui_common/picture_button.h"
 #include "ui_common/prompter.h"
 #include "ui_common/qt_text.h"
+#include "ui_common/startup_probe.h"
 
 namespace orvane::hallshow {
 
@@ -67,7 +68,7 @@ TFrm_Prj::TFrm_Prj(PrjServices services, QWidget* parent)
     if (!s_.quit) s_.quit = [] { QCoreApplication::exit(0); };
     setObjectName(QStringLiteral("Frm_Prj"));
     setWindowTitle(kTitle);
-    exitAfterShown_ = qEnvironmentVariableIntValue("ORVANE_EXIT_AFTER_SHOWN");
+    exitAfterShown_ = ui::exitAfterShownMode();
 
     // The settings file; a missing one reads as empty, or as the seed file.
     if (!s_.configPath.isEmpty()) {
@@ -136,8 +137,7 @@ void TFrm_Prj::buildPages() {
     tMr_TitleTimeTimer();
     tMr_TitleTime->start();
     if (exitAfterShown_ == 2 && painted_) {
-        QMetaObject::invokeMethod(
-            qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        ui::reportReadyAndQuit();
     }
 }
 

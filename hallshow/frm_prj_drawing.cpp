@@ -21,6 +21,7 @@
 #include "ui_common/desktop.h"
 #include "ui_common/prompter.h"
 #include "ui_common/qt_text.h"
+#include "ui_common/startup_probe.h"
 
 namespace orvane::hallshow {
 
@@ -220,8 +221,7 @@ bool TFrm_Prj::eventFilter(QObject* watched, QEvent* event) {
             painted_ = true;
             // The rest of the window is built as soon as the cover is on screen.
             if (exitAfterShown_ == 1 || (exitAfterShown_ == 2 && pagesBuilt_)) {
-                QMetaObject::invokeMethod(
-                    qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+                ui::reportReadyAndQuit();
             } else if (!pagesBuilt_) {
                 QMetaObject::invokeMethod(this, &TFrm_Prj::buildPages, Qt::QueuedConnection);
             }

@@ -36,6 +36,7 @@
 #include "ui_common/desktop.h"
 #include "ui_common/prompter.h"
 #include "ui_common/qt_text.h"
+#include "ui_common/startup_probe.h"
 
 // The pictures, demo files and help page are compiled into the library.
 static void initResources() {
@@ -62,7 +63,7 @@ TFrmEdtMain::TFrmEdtMain(EditorServices services, QWidget* parent)
     // No maximise button: the window's size is the program's business.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    exitAfterShown_ = qEnvironmentVariableIntValue("ORVANE_EXIT_AFTER_SHOWN");
+    exitAfterShown_ = ui::exitAfterShownMode();
     FormCreate();
 }
 
@@ -98,7 +99,7 @@ void TFrmEdtMain::ensureMainPage() {
             }
         });
     if (exitAfterShown_ == 2 && painted_) {
-        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        ui::reportReadyAndQuit();
     }
 }
 
@@ -107,7 +108,7 @@ bool TFrmEdtMain::event(QEvent* event) {
     if (event->type() == QEvent::Paint && !painted_) {
         painted_ = true;
         if (exitAfterShown_ == 1 || (exitAfterShown_ == 2 && RzSht_EdtMain)) {
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+            ui::reportReadyAndQuit();
         } else if (!RzSht_EdtMain) {
             QMetaObject::invokeMethod(this, &TFrmEdtMain::ensureMainPage, Qt::QueuedConnection);
         }
