@@ -1,7 +1,7 @@
 // Runs hallshow's window through one public drawing on the real event loop
 // and prints what the drawing timing probe measured; or, with --memory, opens
 // the file, shows the workspace for a moment and prints the peak resident
-// memory. Needs a display of 1024 x 768 (Xvfb) for the drawing page.
+// memory, then plays the slide show for a while and prints it again. Needs a display of 1024 x 768 (Xvfb) for the drawing page.
 //
 //   drawing_driver FILE.jk [--ticks N] [--append OUT] [--memory]
 
@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
     s.player = &player;
     s.programFolder = folder.path() + QLatin1Char('/');
     s.configPath = folder.filePath(QStringLiteral("config.ini"));
+    if (memoryOnly) s.timerScale = 0.05;
     int status = 0;
     s.quit = [] { QCoreApplication::exit(0); };
     hallshow::TFrm_Prj window(s);
@@ -85,7 +86,14 @@ int main(int argc, char** argv) {
             QTimer::singleShot(1000, &window, [&] {
                 std::printf("groups %d, peak resident memory %ld KiB\n",
                             window.showDocument().groupCount, peakResidentKb());
-                QCoreApplication::exit(0);
+                // Then the slide show, its timers twenty times as fast, for
+                // long enough to pass through every slide more than once.
+                window.RzBtBtn_PPTClick();
+                QTimer::singleShot(4000, &window, [&] {
+                    std::printf("after the slide show, peak resident memory %ld KiB\n",
+                                peakResidentKb());
+                    QCoreApplication::exit(0);
+                });
             });
             return;
         }

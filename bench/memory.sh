@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Peak resident memory: the bare window, hallshow up to its first paint, and
-# hallshow's window after opening a 120-group file (through drawing_driver,
-# which drives the same window; hallshow itself opens files only from its
-# dialog). rosterpad is measured after start when it is built.
+# Peak resident memory: the bare window; each program up to its first paint;
+# rosterpad with a 120-group file named on its command line, once its main
+# page shows it; hallshow's window after opening a 120-group file and after
+# playing its slide show (through drawing_driver, which drives the same
+# window; hallshow itself opens files only from its dialog).
 #   bench/memory.sh [BUILD_DIR]
 set -euo pipefail
 build=${1:-build}
@@ -19,4 +20,7 @@ for p in rosterpad hallshow; do
     echo "$p after start: $(ORVANE_EXIT_AFTER_SHOWN=1 peak "$build/bin/$p") KiB"
 done
 "$here/make-sample-jk.sh" "$build/bin/orvane" 120 "$work/demo120.jk"
-echo "hallshow window, 120 groups open: $(peak "$build/bench/drawing_driver" "$work/demo120.jk" --memory) KiB"
+[ -x "$build/bin/rosterpad" ] &&
+    echo "rosterpad, 120 groups open: $(ORVANE_EXIT_AFTER_SHOWN=2 peak "$build/bin/rosterpad" "$work/demo120.jk") KiB"
+echo "hallshow window, 120 groups open, then the slide show:"
+"$build/bench/drawing_driver" "$work/demo120.jk" --memory
