@@ -1,7 +1,7 @@
 // The yardstick for start-up: an empty Qt main window that, like the programs,
 // quits after its first paint when ORVANE_EXIT_AFTER_SHOWN=1, printing the
-// moment as they do (ui_common/startup_probe.h, not linked here so that the
-// yardstick loads nothing but Qt Widgets). With --label it
+// moment as they do (ui_common/startup_probe.h is header-only: the yardstick
+// links nothing but Qt Widgets). With --label it
 // shows one line of Chinese text, which costs the font set-up every program
 // with a Chinese interface pays.
 
@@ -9,9 +9,8 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
-#include <QTimer>
-#include <chrono>
-#include <cstdio>
+
+#include "ui_common/startup_probe.h"
 
 namespace {
 
@@ -23,18 +22,7 @@ class BareWindow : public QMainWindow {
     bool event(QEvent* e) override {
         if (e->type() == QEvent::Paint && exitAfterShown && !painted_) {
             painted_ = true;
-            // Like the programs: print the moment once the paint is done, then quit.
-            QMetaObject::invokeMethod(
-                qApp,
-                [] {
-                    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                        std::chrono::system_clock::now().time_since_epoch())
-                                        .count();
-                    std::printf("ready-ns %lld\n", static_cast<long long>(ns));
-                    std::fflush(stdout);
-                    QCoreApplication::exit(0);
-                },
-                Qt::QueuedConnection);
+            orvane::ui::reportReadyAndQuit();
         }
         return QMainWindow::event(e);
     }
@@ -48,7 +36,7 @@ class BareWindow : public QMainWindow {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     BareWindow window;
-    window.exitAfterShown = qEnvironmentVariable("ORVANE_EXIT_AFTER_SHOWN") == QLatin1String("1");
+    window.exitAfterShown = orvane::ui::exitAfterShownMode() == 1;
     window.setWindowTitle(QStringLiteral("bare"));
     window.resize(1024, 700);
     if (QApplication::arguments().contains(QStringLiteral("--label"))) {
