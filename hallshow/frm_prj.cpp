@@ -20,11 +20,11 @@
 #include "hallshow/media_player.h"
 #include "hallshow/slide_widgets.h"
 #include "shared/atomic_file.h"
+#include "ui_common/deferred_build.h"
 #include "ui_common/desktop.h"
 #include "ui_common/picture_button.h"
 #include "ui_common/prompter.h"
 #include "ui_common/qt_text.h"
-#include "ui_common/startup_probe.h"
 
 namespace orvane::hallshow {
 
@@ -68,7 +68,6 @@ TFrm_Prj::TFrm_Prj(PrjServices services, QWidget* parent)
     if (!s_.quit) s_.quit = [] { QCoreApplication::exit(0); };
     setObjectName(QStringLiteral("Frm_Prj"));
     setWindowTitle(kTitle);
-    exitAfterShown_ = ui::exitAfterShownMode();
 
     // The settings file; a missing one reads as empty, or as the seed file.
     if (!s_.configPath.isEmpty()) {
@@ -118,6 +117,7 @@ TFrm_Prj::TFrm_Prj(PrjServices services, QWidget* parent)
     tMr_MediaPlayer->setInterval(scaled(1000));
     connect(tMr_MediaPlayer, &QTimer::timeout, this, &TFrm_Prj::tMr_MediaPlayerTimer);
     s_.player->completed = [this] { Mp1Notify(); };
+    pages_ = new ui::DeferredBuild(this, [this] { addPages(); });
     if (!s_.deferPages) buildPages();
 
     pHideAllPageTabs();
@@ -126,8 +126,14 @@ TFrm_Prj::TFrm_Prj(PrjServices services, QWidget* parent)
 }
 
 void TFrm_Prj::buildPages() {
-    if (pagesBuilt_) return;
-    pagesBuilt_ = true;
+    pages_->ensure();
+}
+
+bool TFrm_Prj::pagesBuilt() const {
+    return pages_->built();
+}
+
+void TFrm_Prj::addPages() {
     buildBanner();
     buildStatusBar();
     U_pLoadImg_All();
@@ -136,9 +142,6 @@ void TFrm_Prj::buildPages() {
     buildPlaybackPage();
     tMr_TitleTimeTimer();
     tMr_TitleTime->start();
-    if (exitAfterShown_ == 2 && painted_) {
-        ui::reportReadyAndQuit();
-    }
 }
 
 TFrm_Prj::~TFrm_Prj() {
@@ -406,7 +409,7 @@ void TFrm_Prj::pHideAllPageTabs() {
 void TFrm_Prj::pShow_Cover() {
     RzPgCtl_Main->setCurrentWidget(RzSht_Cover);
     // The banner and the status bar exist once the other pages are built.
-    if (pagesBuilt_) {
+    if (pagesBuilt()) {
         RzPnl_Banner->hide();
         statusBar()->hide();
     }

@@ -38,6 +38,7 @@ class QTimer;
 class QToolButton;
 
 namespace orvane::ui {
+class DeferredBuild;
 class Desktop;
 class Prompter;
 class Screen;
@@ -108,7 +109,7 @@ class TFrm_Prj : public QMainWindow {
     const QImage& drawingPicture() const;  // what Img_Opt shows
     const ListLayout& listLayout() const { return layout_; }
     // Whether every page has been built (see PrjServices::deferPages).
-    bool pagesBuilt() const { return pagesBuilt_; }
+    bool pagesBuilt() const;
     // The window's area (without its frame) before it went full screen.
     QRect savedWindowRect() const { return savedRect_; }
 
@@ -211,6 +212,7 @@ class TFrm_Prj : public QMainWindow {
   private:
     void pHideAllPageTabs();
     void buildCover();
+    void addPages();
     void buildBanner();
     void buildStatusBar();
     void buildWorkspace();
@@ -278,11 +280,7 @@ class TFrm_Prj : public QMainWindow {
     bool loadError_ = false;
     bool fileOpen_ = false;
     bool fullScreen_ = false;
-    // ORVANE_EXIT_AFTER_SHOWN: 1 quits after the first paint, 2 once every
-    // page has been built as well (start-up benchmarks).
-    int exitAfterShown_ = 0;
-    bool painted_ = false;
-    bool pagesBuilt_ = false;
+    ui::DeferredBuild* pages_ = nullptr;  // builds every page after the cover (addPages)
     QRect savedRect_;
     ShowDocument doc_;
 

@@ -21,7 +21,6 @@
 #include "ui_common/desktop.h"
 #include "ui_common/prompter.h"
 #include "ui_common/qt_text.h"
-#include "ui_common/startup_probe.h"
 
 namespace orvane::hallshow {
 
@@ -215,20 +214,8 @@ bool TFrm_Prj::FormKeyPress(int key, const QString& text) {
 }
 
 bool TFrm_Prj::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Paint && !painted_) {
-        auto* w = qobject_cast<QWidget*>(watched);
-        if (w && w->window() == this) {
-            painted_ = true;
-            // The rest of the window is built as soon as the cover is on screen.
-            if (exitAfterShown_ == 1 || (exitAfterShown_ == 2 && pagesBuilt_)) {
-                ui::reportReadyAndQuit();
-            } else if (!pagesBuilt_) {
-                QMetaObject::invokeMethod(this, &TFrm_Prj::buildPages, Qt::QueuedConnection);
-            }
-        }
-    }
-    // Until then only the cover exists, and it handles its own events.
-    if (!pagesBuilt_) return QMainWindow::eventFilter(watched, event);
+    // Until the pages are built only the cover exists, and it handles its own events.
+    if (!pagesBuilt()) return QMainWindow::eventFilter(watched, event);
     if (musicEventFilter(watched, event)) return false;
     switch (event->type()) {
         case QEvent::KeyPress: {

@@ -20,7 +20,6 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTableWidget>
-#include <QTimer>
 #include <QToolBox>
 #include <QToolButton>
 #include <QUndoStack>
@@ -33,10 +32,10 @@
 #include "rosterpad/shell/ui_text.h"
 #include "shared/gbk.h"
 #include "ui_common/app_paths.h"
+#include "ui_common/deferred_build.h"
 #include "ui_common/desktop.h"
 #include "ui_common/prompter.h"
 #include "ui_common/qt_text.h"
-#include "ui_common/startup_probe.h"
 
 // The pictures, demo files and help page are compiled into the library.
 static void initResources() {
@@ -63,7 +62,6 @@ TFrmEdtMain::TFrmEdtMain(EditorServices services, QWidget* parent)
     // No maximise button: the window's size is the program's business.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    exitAfterShown_ = ui::exitAfterShownMode();
     FormCreate();
 }
 
@@ -76,12 +74,20 @@ void TFrmEdtMain::FormCreate() {
     RzPgCtl_EdtMain->setObjectName(QStringLiteral("RzPgCtl_EdtMain"));
     RzSht_EdtCover = buildCover();
     RzPgCtl_EdtMain->addPage(RzSht_EdtCover);
+    mainPage_ = new ui::DeferredBuild(this, [this] { addMainPage(); });
     if (!services_.deferMainPage) ensureMainPage();
     pShowCover();
 }
 
 void TFrmEdtMain::ensureMainPage() {
-    if (RzSht_EdtMain) return;
+    mainPage_->ensure();
+}
+
+bool TFrmEdtMain::mainPageBuilt() const {
+    return mainPage_->built();
+}
+
+void TFrmEdtMain::addMainPage() {
     RzSht_EdtMain = buildMainPage();
     RzPgCtl_EdtMain->addPage(RzSht_EdtMain);
     connectTableCommands();
@@ -98,22 +104,6 @@ void TFrmEdtMain::ensureMainPage() {
                 AdGrd_1->setFocus(Qt::OtherFocusReason);
             }
         });
-    if (exitAfterShown_ == 2 && painted_) {
-        ui::reportReadyAndQuit();
-    }
-}
-
-bool TFrmEdtMain::event(QEvent* event) {
-    // The main page is built as soon as the cover is on screen.
-    if (event->type() == QEvent::Paint && !painted_) {
-        painted_ = true;
-        if (exitAfterShown_ == 1 || (exitAfterShown_ == 2 && RzSht_EdtMain)) {
-            ui::reportReadyAndQuit();
-        } else if (!RzSht_EdtMain) {
-            QMetaObject::invokeMethod(this, &TFrmEdtMain::ensureMainPage, Qt::QueuedConnection);
-        }
-    }
-    return QWidget::event(event);
 }
 
 int TFrmEdtMain::activePage() const {

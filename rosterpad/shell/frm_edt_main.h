@@ -40,6 +40,7 @@ class QObject;
 
 namespace orvane::ui {
 class Clipboard;
+class DeferredBuild;
 class Desktop;
 class Prompter;
 class Screen;
@@ -88,7 +89,7 @@ class TFrmEdtMain : public QWidget {
 
     // Builds the main page, once; every command that needs it calls this.
     void ensureMainPage();
-    bool mainPageBuilt() const { return RzSht_EdtMain != nullptr; }
+    bool mainPageBuilt() const;
 
     // Page switches.
     void pShowCover();
@@ -186,7 +187,6 @@ class TFrmEdtMain : public QWidget {
     void LblSaveFileNameClick();
 
   protected:
-    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // The save question before unsaved changes are left: true to go on.
     bool askToLeaveUnsaved();
@@ -199,6 +199,7 @@ class TFrmEdtMain : public QWidget {
 
     // Building the window.
     void FormCreate();
+    void addMainPage();
     QWidget* buildCover();
     QWidget* buildMainPage();
     QWidget* buildBanner();
@@ -310,10 +311,7 @@ class TFrmEdtMain : public QWidget {
     // Watches the application's focus; cut before the widgets go, since their
     // destruction moves the focus too.
     QMetaObject::Connection focusWatch_;
-    bool painted_ = false;
-    // ORVANE_EXIT_AFTER_SHOWN (start-up benchmarks): 1 quits after the first
-    // paint, 2 once the main page has been built as well.
-    int exitAfterShown_ = 0;
+    ui::DeferredBuild* mainPage_ = nullptr;  // builds the main page (addMainPage)
     ExamDocument doc_;
     PendingCounts pending_;
     bool sizeLock_ = false;
