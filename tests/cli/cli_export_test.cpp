@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 
 #include "cli/command_registry.h"
 #include "rosterpad/document/jk_file.h"
 #include "rosterpad/tools/exports.h"
 #include "shared/atomic_file.h"
+#include "tests/cli/cli_run.h"
 #include "tests/tools/tool_fixtures.h"
 
 namespace orvane::cli {
@@ -14,16 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CliRun {
-    int code;
-    std::string out, err;
-};
-
-CliRun run(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int code = runCli(args, {out, err});
-    return {code, out.str(), err.str()};
-}
+using testing::CliRun;
+using testing::run;
 
 std::string folder(const std::string& name) {
     const fs::path dir = fs::path(::testing::TempDir()) / ("orvane-cli-export-" + name);

@@ -1,28 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 
 #include "cli/command_registry.h"
 #include "rosterpad/document/jk_file.h"
 #include "shared/atomic_file.h"
 #include "shared/gbk.h"
+#include "tests/cli/cli_run.h"
 
 namespace orvane::cli {
 namespace {
 
-struct CliRun {
-    int code;
-    std::string out, err;
-};
+using testing::CliRun;
+using testing::run;
 
-CliRun run(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int code = runCli(args, {out, err});
-    return {code, out.str(), err.str()};
+std::string tempPath(const std::string& name) {
+    return ::testing::TempDir() + "/orvane-cli-" + name;
 }
-
-std::string tempPath(const std::string& name) { return ::testing::TempDir() + "/orvane-cli-" + name; }
 
 void writeText(const std::string& path, std::string_view text) {
     ASSERT_FALSE(defaultFileWriter().write(path, text));
@@ -51,7 +45,8 @@ TEST(Cli, EncodeWritesWhatTheEditorWritesAndDecodeReadsItBack) {
 
     // LF line ends and no last line end: encode turns them into the editor's CR LF.
     std::string lf;
-    for (char c : iniUtf8) if (c != '\r') lf += c;
+    for (char c : iniUtf8)
+        if (c != '\r') lf += c;
     lf.pop_back();
     writeText(tempPath("in.ini"), lf);
     const CliRun enc = run({"encode", tempPath("in.ini"), tempPath("out.jk")});

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 
 #include "cli/command_registry.h"
 #include "shared/atomic_file.h"
 #include "shared/gbk.h"
+#include "tests/cli/cli_run.h"
 #include "tests/hallshow_core/show_test_files.h"
 
 namespace orvane::cli {
@@ -14,16 +14,8 @@ namespace {
 using hallshow::testing::iniLines;
 using hallshow::testing::jkBytes;
 
-struct ShowRun {
-    int code;
-    std::string out, err;
-};
-
-ShowRun run(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int code = runCli(args, {out, err});
-    return {code, out.str(), err.str()};
-}
+using testing::CliRun;
+using testing::run;
 
 std::string writeJk(const std::string& name, const std::vector<std::string>& lines) {
     const std::string path = ::testing::TempDir() + "/orvane-show-" + name;
@@ -32,7 +24,7 @@ std::string writeJk(const std::string& name, const std::vector<std::string>& lin
 }
 
 TEST(CheckCommand, ReportsOkIncompleteAndUnreadable) {
-    ShowRun r = run({"check", writeJk("ok.jk", iniLines(3, 1, 6))});
+    CliRun r = run({"check", writeJk("ok.jk", iniLines(3, 1, 6))});
     EXPECT_EQ(r.code, kExitOk);
     EXPECT_EQ(r.out, "ok: 6 groups\n");
 
@@ -53,7 +45,7 @@ TEST(CheckCommand, ReportsOkIncompleteAndUnreadable) {
 
 TEST(DrawCommand, FirstGroupTakesTheFirstRoom) {
     const std::string jk = writeJk("draw.jk", iniLines(3, 1, 6));
-    const ShowRun r = run({"draw", jk, "--first", "5"});
+    const CliRun r = run({"draw", jk, "--first", "5"});
     ASSERT_EQ(r.code, kExitOk) << r.err;
     EXPECT_NE(r.out.find("首考场的监考员组：第 5 号监考组\r\n"), std::string::npos);
     EXPECT_NE(r.out.find("监考数据文件：" +
@@ -70,7 +62,7 @@ TEST(DrawCommand, WritesAGbkRecordFileAndDrawsWithoutFirst) {
     const std::string jk = writeJk("draw2.jk", iniLines(2, 0, 3));
     const std::string out = ::testing::TempDir() + "/orvane-show-record.txt";
     std::filesystem::remove(out);
-    ShowRun r = run({"draw", jk, "-o", out, "--first", "1"});
+    CliRun r = run({"draw", jk, "-o", out, "--first", "1"});
     ASSERT_EQ(r.code, kExitOk) << r.err;
     EXPECT_TRUE(r.out.empty());
     const auto bytes = readWholeFile(out).bytes;
@@ -93,7 +85,7 @@ TEST(DrawCommand, RefusesBadInput) {
                                                                   {"draw", jk, jk}}) {
         EXPECT_EQ(run(args).code, kExitUsage) << args.back();
     }
-    const ShowRun r = run({"draw", writeJk("bad.jk", iniLines(0, 0, 3))});
+    const CliRun r = run({"draw", writeJk("bad.jk", iniLines(0, 0, 3))});
     EXPECT_EQ(r.code, kExitFailure);
     EXPECT_EQ(r.err, "incomplete: 考场数\n");
     EXPECT_EQ(run({"draw", jk, "-o", ::testing::TempDir() + "/no/such/dir/r.txt"}).code,
