@@ -34,17 +34,9 @@ struct DeferredWindow {
     std::unique_ptr<TFrm_Prj> w;
 
     DeferredWindow() {
-        PrjServices s;
-        s.prompter = &prompter;
-        s.desktop = &desktop;
-        s.screen = &screen;
-        s.clock = &clock;
-        s.seeds = &counterSeedSource();
-        s.player = &player;
-        s.programFolder = folder.path() + QLatin1Char('/');
-        s.configPath = folder.filePath(QStringLiteral("config.ini"));
+        PrjServices s = testing::windowServices(prompter, desktop, screen, player, clock,
+                                                folder.path() + QLatin1Char('/'));
         s.timerScale = 1e6;
-        s.quit = [] {};
         s.deferPages = true;
         w = std::make_unique<TFrm_Prj>(s);
     }

@@ -11,6 +11,7 @@
 #include "hallshow/media_player.h"
 #include "shared/atomic_file.h"
 #include "shared/local_time.h"
+#include "tests/hallshow/prj_test_support.h"
 #include "tests/hallshow_core/show_test_files.h"
 #include "ui_common/desktop.h"
 #include "ui_common/scripted_prompter.h"
@@ -51,17 +52,9 @@ struct FastWindow {
     std::unique_ptr<TFrm_Prj> w;
 
     FastWindow() {
-        PrjServices s;
-        s.prompter = &prompter;
-        s.desktop = &desktop;
-        s.screen = &screen;
-        s.clock = &systemClock();
-        s.seeds = &counterSeedSource();
-        s.player = &player;
-        s.programFolder = folder.path() + QLatin1Char('/');
-        s.configPath = folder.filePath(QStringLiteral("config.ini"));
+        PrjServices s = testing::windowServices(prompter, desktop, screen, player, systemClock(),
+                                                folder.path() + QLatin1Char('/'));
         s.timerScale = 0.2;
-        s.quit = [] {};
         w = std::make_unique<TFrm_Prj>(s);
         w->show();
         const QString path = folder.filePath(QStringLiteral("t.jk"));

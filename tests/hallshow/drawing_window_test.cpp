@@ -76,15 +76,9 @@ struct Fixture {
                 EXPECT_TRUE(file.open(QIODevice::WriteOnly));
             }
         }
-        PrjServices s;
-        s.prompter = &prompter;
-        s.desktop = &desktop;
-        s.screen = &screen;
-        s.clock = &clock;
+        PrjServices s = testing::windowServices(prompter, desktop, screen, player, clock,
+                                                folder.path() + QLatin1Char('/'));
         s.seeds = &seeds;
-        s.player = &player;
-        s.programFolder = folder.path() + QLatin1Char('/');
-        s.configPath = folder.filePath(QStringLiteral("config.ini"));
         s.timerScale = 1e6;  // the test drives every tick itself
         s.quit = [this] { ++quits; };
         w = std::make_unique<TFrm_Prj>(s);

@@ -7,7 +7,9 @@
 #include <QTest>
 #include <ctime>
 
+#include "hallshow/frm_prj.h"
 #include "shared/local_time.h"
+#include "shared/random.h"
 
 namespace orvane::hallshow::testing {
 
@@ -17,6 +19,25 @@ class FixedClock : public Clock {
     std::time_t now() const override { return t; }
     std::time_t t = 1780000000;
 };
+
+// The services of a window under test: the given fakes, counting seeds, the
+// program folder (ending with "/") with its config.ini, and a quit that does
+// nothing. Tests change what they need afterwards.
+inline PrjServices windowServices(ui::Prompter& prompter, ui::Desktop& desktop, ui::Screen& screen,
+                                  MediaPlayer& player, const Clock& clock,
+                                  const QString& programFolder) {
+    PrjServices s;
+    s.prompter = &prompter;
+    s.desktop = &desktop;
+    s.screen = &screen;
+    s.clock = &clock;
+    s.seeds = &counterSeedSource();
+    s.player = &player;
+    s.programFolder = programFolder;
+    s.configPath = programFolder + QStringLiteral("config.ini");
+    s.quit = [] {};
+    return s;
+}
 
 // Screenshot of the whole X screen into dir/name.png, after the window settled
 // (walk-throughs that run only when screenshots are asked for).

@@ -42,16 +42,10 @@ TEST(SlidesWalkthrough, StyleTheSlidesPreviewAndPlayTheShow) {
     ui::RecordingDesktop desktop;
     ui::QtScreen screen;
     QtMediaPlayer player;
-    PrjServices s;
-    s.prompter = &prompter;
-    s.desktop = &desktop;
-    s.screen = &screen;
-    s.clock = &systemClock();
-    s.seeds = &counterSeedSource();
-    s.player = &player;
-    s.programFolder = QDir(qEnvironmentVariable("ORVANE_PROGRAM_DIR")).absolutePath() + '/';
+    PrjServices s = testing::windowServices(
+        prompter, desktop, screen, player, systemClock(),
+        QDir(qEnvironmentVariable("ORVANE_PROGRAM_DIR")).absolutePath() + '/');
     s.configPath = QDir(dir).filePath(QStringLiteral("config.ini"));
-    s.quit = [] {};
     TFrm_Prj w(s);
     w.show();
     auto find = [&](const char* name) {

@@ -75,17 +75,9 @@ struct Window {
     std::unique_ptr<TFrm_Prj> w;
 
     Window(const ProgramFolder& folder, const QString& file) {
-        PrjServices s;
-        s.prompter = &prompter;
-        s.desktop = &desktop;
-        s.screen = &screen;
-        s.clock = &clock;
-        s.seeds = &counterSeedSource();
-        s.player = &player;
-        s.programFolder = folder.path();
-        s.configPath = folder.config();
+        PrjServices s =
+            testing::windowServices(prompter, desktop, screen, player, clock, folder.path());
         s.timerScale = 1e6;  // the test drives every tick itself
-        s.quit = [] {};
         w = std::make_unique<TFrm_Prj>(s);
         w->show();
         prompter.setNextFileName(file);
@@ -513,15 +505,8 @@ TEST(SlideSettings, APerUserFileStartsFromTheProgramsConfig) {
     ui::FixedScreen screen(QSize(1024, 768));
     FixedClock clock;
     SilentMediaPlayer player;
-    PrjServices s;
-    s.prompter = &prompter;
-    s.desktop = &desktop;
-    s.screen = &screen;
-    s.clock = &clock;
-    s.seeds = &counterSeedSource();
-    s.player = &player;
-    s.programFolder = folder.path();
-    s.configPath = folder.config();
+    PrjServices s =
+        testing::windowServices(prompter, desktop, screen, player, clock, folder.path());
     s.configSeedPath = folder.dir.filePath(QStringLiteral("seed.ini"));
     s.timerScale = 1e6;
     TFrm_Prj w(s);

@@ -35,15 +35,9 @@ TEST(Walkthrough, OpenDrawStopRevealSave) {
     ui::RecordingDesktop desktop;
     ui::QtScreen screen;
     SilentMediaPlayer player;
-    PrjServices s;
-    s.prompter = &prompter;
-    s.desktop = &desktop;
-    s.screen = &screen;
-    s.clock = &systemClock();
-    s.seeds = &counterSeedSource();
-    s.player = &player;
-    s.programFolder = QDir(dir).filePath(QStringLiteral("program/"));
-    s.quit = [] {};
+    PrjServices s = testing::windowServices(prompter, desktop, screen, player, systemClock(),
+                                            QDir(dir).filePath(QStringLiteral("program/")));
+    s.configPath.clear();  // no settings file
     TFrm_Prj w(s);
     w.show();
     shoot(dir, QStringLiteral("1-cover"));
