@@ -8,7 +8,7 @@
 namespace orvane::ui {
 
 DeferredBuild::DeferredBuild(QWidget* window, std::function<void()> build)
-    : QObject(window), window_(window), build_(std::move(build)), exitMode_(exitAfterShownMode()) {
+    : QObject(window), build_(std::move(build)), exitMode_(exitAfterShownMode()) {
     window->installEventFilter(this);
 }
 
@@ -21,9 +21,10 @@ void DeferredBuild::ensure() {
 }
 
 bool DeferredBuild::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window_ && event->type() == QEvent::Paint && !painted_) {
+    // Only the window is watched, and only until its first paint.
+    if (event->type() == QEvent::Paint && !painted_) {
         painted_ = true;
-        window_->removeEventFilter(this);
+        watched->removeEventFilter(this);
         if (exitMode_ == 1 || (exitMode_ == 2 && built())) {
             reportReadyAndQuit();
         } else if (!built()) {

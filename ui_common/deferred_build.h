@@ -29,7 +29,6 @@ class DeferredBuild : public QObject {
   private:
     enum class State { Waiting, Building, Built };
 
-    QWidget* window_;
     std::function<void()> build_;
     State state_ = State::Waiting;
     bool painted_ = false;
