@@ -184,7 +184,6 @@ bool TFrmEdtMain::askToLeaveUnsaved() {
 }
 
 bool TFrmEdtMain::openFileFromOutside(const QString& path) {
-    ensureMainPage();
     if (activePage() == 1 && doc_.modified && !askToLeaveUnsaved()) return false;
     setCurrentCell(1, 1);
     if (!pOpen(path)) {
@@ -259,7 +258,7 @@ void TFrmEdtMain::refreshTable() {
 }
 
 void TFrmEdtMain::setCurrentCell(int column, int row) {
-    ensureMainPage();
+    ensureMainPage();  // the cover's commands start here
     if (row < 1 || row > doc_.rowCount()) return;
     const QModelIndex index = model_->index(row - 1, column);
     AdGrd_1->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
