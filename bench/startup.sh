@@ -27,30 +27,49 @@ echo "load average: $(cut -d' ' -f1-3 /proc/loadavg); $runs runs each; platform 
 
 ms() { awk -v us="$1" 'BEGIN { printf "%.1f", us / 1000 }'; }
 
-# measure NAME MODE: prints the median and sets median[NAME]
-declare -A median
-measure() {
-    local name=$1 mode=$2 exe=${path[$1]} label=$1
-    [ "$mode" = 2 ] && label="$1 (all pages)"
-    [ -x "$exe" ] || { echo "$name: not built, skipped"; return; }
-    ORVANE_EXIT_AFTER_SHOWN=$mode "$exe" ${args[$name]:-} >/dev/null 2>&1  # warm the file cache
-    local times=() i t0 t1 out
-    for ((i = 0; i < runs; i++)); do
-        t0=$(date +%s%N)
-        out=$(ORVANE_EXIT_AFTER_SHOWN=$mode "$exe" ${args[$name]:-} 2>/dev/null) ||
-            { echo "$name: exit status $?"; break; }
-        t1=$(sed -n 's/^ready-ns //p' <<<"$out")
-        [ -n "$t1" ] || { echo "$name: did not report ready"; break; }
-        times+=($(( (t1 - t0) / 1000 )))
-    done
-    local sorted=($(printf '%s\n' "${times[@]}" | sort -n)) n=${#times[@]}
-    [ "$n" -gt 0 ] || return
-    local med=${sorted[$(( (n - 1) / 2 ))]}
-    [ "$mode" = 1 ] && median[$name]=$(ms "$med")
-    echo "$label: median $(ms "$med") ms (min $(ms "${sorted[0]}"), max $(ms "${sorted[$((n - 1))]}"))"
+# once NAME MODE: starts the program once and prints the microseconds from
+# just before the start to its ready report; nothing when it failed.
+once() {
+    local name=$1 mode=$2 t0 out t1
+    t0=$(date +%s%N)
+    out=$(ORVANE_EXIT_AFTER_SHOWN=$mode "${path[$name]}" ${args[$name]:-} 2>/dev/null) || return
+    t1=$(sed -n 's/^ready-ns //p' <<<"$out")
+    [ -n "$t1" ] && echo $(( (t1 - t0) / 1000 ))
 }
 
-for name in bare_window bare_label rosterpad hallshow; do measure "$name" 1; done
+# measure MODE NAME...: runs the programs in turn, round after round, so that
+# a change in the machine's load reaches them all alike; prints each median
+# and sets median[NAME].
+declare -A median
+measure() {
+    local mode=$1 name i t
+    shift
+    local names=()
+    for name in "$@"; do
+        [ -x "${path[$name]}" ] || { echo "$name: not built, skipped"; continue; }
+        once "$name" "$mode" >/dev/null  # warm the file cache
+        names+=("$name")
+    done
+    declare -A times
+    for ((i = 0; i < runs; i++)); do
+        for name in "${names[@]}"; do
+            t=$(once "$name" "$mode") || t=
+            [ -n "$t" ] && times[$name]+="$t "
+        done
+    done
+    for name in "${names[@]}"; do
+        local label=$name
+        [ "$mode" = 2 ] && label="$name (all pages)"
+        local sorted=($(printf '%s\n' ${times[$name]:-} | sort -n)) n
+        n=${#sorted[@]}
+        [ "$n" -gt 0 ] || { echo "$label: did not report ready"; continue; }
+        local med=${sorted[$(( (n - 1) / 2 ))]}
+        [ "$mode" = 1 ] && median[$name]=$(ms "$med")
+        echo "$label: median $(ms "$med") ms (min $(ms "${sorted[0]}"), max $(ms "${sorted[$((n - 1))]}"))"
+    done
+}
+
+measure 1 bare_window bare_label rosterpad hallshow
 # bare_label: the same window with one line of Chinese text, which pays for
 # loading the font configuration and a CJK font as every Chinese window must.
 for base in bare_window bare_label; do
@@ -60,4 +79,4 @@ for base in bare_window bare_label; do
         echo "$name / $base: $(awk -v a="${median[$name]}" -v b="${median[$base]}" 'BEGIN { printf "%.2f", a / b }') (target <= 1.3)"
     done
 done
-for name in rosterpad hallshow; do measure "$name" 2; done
+measure 2 rosterpad hallshow

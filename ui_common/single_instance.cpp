@@ -2,22 +2,24 @@
 
 #include <unistd.h>
 
-#include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QFile>
 #include <QLockFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 
 namespace orvane::ui {
 
 namespace {
 
 constexpr char kReply[] = "ok";
+// Far more than any command line; a longer message is not from us.
+constexpr std::size_t kMaxMessage = 1u << 20;
 
 QString defaultFolder() {
     QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -38,6 +40,60 @@ QString safeName(QString name) {
     return name;
 }
 
+// The message is the arguments in UTF-8, each ended by a zero byte.
+std::string encodeArguments(const QStringList& arguments) {
+    std::string message;
+    for (const QString& argument : arguments) {
+        message += argument.toUtf8().toStdString();
+        message += '\0';
+    }
+    return message;
+}
+
+QStringList decodeArguments(const std::string& message) {
+    QStringList arguments;
+    std::size_t begin = 0;
+    for (std::size_t end; (end = message.find('\0', begin)) != std::string::npos; begin = end + 1) {
+        arguments << QString::fromUtf8(message.data() + begin, static_cast<qsizetype>(end - begin));
+    }
+    return arguments;
+}
+
+// One connection from a later start: reads its message, answers, and hands
+// the arguments on.
+class Request : public QObject {
+public:
+    Request(local_channel::Socket connection, SingleInstanceGuard* guard,
+            std::function<void(const QStringList&)> deliver)
+        : QObject(guard),
+          connection_(std::move(connection)),
+          notifier_(connection_.fd(), QSocketNotifier::Read, this),
+          deliver_(std::move(deliver)) {
+        connect(&notifier_, &QSocketNotifier::activated, this, &Request::readMore);
+    }
+
+private:
+    void readMore() {
+        switch (local_channel::readAvailable(connection_, message_, kMaxMessage)) {
+            case local_channel::ReadState::More:
+                return;
+            case local_channel::ReadState::Ended:
+                local_channel::writeReply(connection_, kReply);
+                deliver_(decodeArguments(message_));
+                break;
+            case local_channel::ReadState::Failed:
+                break;
+        }
+        notifier_.setEnabled(false);
+        deleteLater();
+    }
+
+    local_channel::Socket connection_;
+    QSocketNotifier notifier_;
+    std::string message_;
+    std::function<void(const QStringList&)> deliver_;
+};
+
 }  // namespace
 
 SingleInstanceGuard::SingleInstanceGuard(const QString& instanceName, const QString& folder,
@@ -51,7 +107,7 @@ SingleInstanceGuard::SingleInstanceGuard(const QString& instanceName, const QStr
 }
 
 SingleInstanceGuard::~SingleInstanceGuard() {
-    if (server_) server_->close();
+    if (server_.valid()) QFile::remove(socketPath_);
 }
 
 bool SingleInstanceGuard::claim(const QStringList& arguments, int waitMs) {
@@ -60,11 +116,13 @@ bool SingleInstanceGuard::claim(const QStringList& arguments, int waitMs) {
         listen();
         return true;
     }
+    const std::string path = QFile::encodeName(socketPath_).toStdString();
+    const std::string message = encodeArguments(arguments);
     QElapsedTimer timer;
     timer.start();
     do {
         const int left = std::max(waitMs - static_cast<int>(timer.elapsed()), 1);
-        if (askRunningInstance(arguments, left)) return false;
+        if (local_channel::request(path, message, left) == kReply) return false;
         // The holder may have taken the lock but not be listening yet, or may
         // just have ended: ask again until the wait is over.
         if (lock_->tryLock(0)) {
@@ -80,44 +138,19 @@ bool SingleInstanceGuard::claim(const QStringList& arguments, int waitMs) {
     return true;
 }
 
-bool SingleInstanceGuard::askRunningInstance(const QStringList& arguments, int waitMs) {
-    QLocalSocket socket;
-    socket.connectToServer(socketPath_);
-    if (!socket.waitForConnected(waitMs)) return false;
-    QByteArray message;
-    QDataStream out(&message, QIODevice::WriteOnly);
-    out << arguments;
-    socket.write(message);
-    if (!socket.waitForBytesWritten(waitMs)) return false;
-    if (!socket.waitForReadyRead(waitMs)) return false;
-    return socket.readAll().startsWith(kReply);
+void SingleInstanceGuard::listen() {
+    server_ = local_channel::listenAt(QFile::encodeName(socketPath_).toStdString());
+    // Without a socket this instance still runs; later starts then cannot reach it.
+    if (!server_.valid()) return;
+    serverNotifier_ = new QSocketNotifier(server_.fd(), QSocketNotifier::Read, this);
+    connect(serverNotifier_, &QSocketNotifier::activated, this, &SingleInstanceGuard::acceptWaiting);
 }
 
-void SingleInstanceGuard::listen() {
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server_->listen(socketPath_)) {
-        // Remove a leftover socket only when nobody answers on it.
-        QLocalSocket probe;
-        probe.connectToServer(socketPath_);
-        if (!probe.waitForConnected(200)) {
-            QLocalServer::removeServer(socketPath_);
-            server_->listen(socketPath_);
-        }
+void SingleInstanceGuard::acceptWaiting() {
+    while (local_channel::Socket connection = local_channel::acceptFrom(server_)) {
+        new Request(std::move(connection), this,
+                    [this](const QStringList& arguments) { emit activationRequested(arguments); });
     }
-    connect(server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* s = server_->nextPendingConnection()) {
-            connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
-            connect(s, &QLocalSocket::readyRead, this, [this, s] {
-                QStringList args;
-                QDataStream in(s->readAll());
-                in >> args;
-                s->write(kReply);
-                s->flush();
-                emit activationRequested(args);
-            });
-        }
-    });
 }
 
 void bringToFront(QWidget* window) {

@@ -9,8 +9,10 @@
 #include <QStringList>
 #include <memory>
 
-class QLocalServer;
+#include "shared/local_channel.h"
+
 class QLockFile;
+class QSocketNotifier;
 class QWidget;
 
 namespace orvane::ui {
@@ -39,12 +41,13 @@ signals:
     void activationRequested(const QStringList& arguments);
 
 private:
-    bool askRunningInstance(const QStringList& arguments, int waitMs);
     void listen();
+    void acceptWaiting();
 
     QString socketPath_;
     std::unique_ptr<QLockFile> lock_;
-    QLocalServer* server_ = nullptr;
+    local_channel::Socket server_;
+    QSocketNotifier* serverNotifier_ = nullptr;
 };
 
 // Restores a minimised window and makes it the active one.

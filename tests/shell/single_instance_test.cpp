@@ -38,12 +38,12 @@ TEST(SingleInstance, LaterStartAsksTheRunningOneAndExits) {
     startHelper(first, dir.path());
     ASSERT_EQ(readLine(first), "first");
 
-    startHelper(second, dir.path(), {"a.jk", "b"});
+    startHelper(second, dir.path(), {"考场 a.jk", "b"});
     ASSERT_TRUE(second.waitForFinished(10000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(QString::fromUtf8(second.readAllStandardOutput()).trimmed(), "second");
-    EXPECT_EQ(readLine(first), "activated a.jk,b");
+    EXPECT_EQ(readLine(first), "activated 考场 a.jk,b");
     EXPECT_EQ(first.state(), QProcess::Running);
     stop(first);
 }
