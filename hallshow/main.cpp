@@ -7,7 +7,7 @@
 
 #include "hallshow/drawing_timing.h"
 #include "hallshow/frm_prj.h"
-#include "hallshow/qt_media_player.h"
+#include "hallshow/module_media_player.h"
 #include "shared/local_time.h"
 #include "shared/random.h"
 #include "ui_common/app_paths.h"
@@ -55,7 +55,8 @@ int main(int argc, char** argv) {
     orvane::ui::QtPrompter prompter;
     orvane::ui::QtDesktop desktop;
     orvane::ui::QtScreen screen;
-    orvane::hallshow::QtMediaPlayer player;
+    const QString programFolder = orvane::ui::programFolder();
+    orvane::hallshow::ModuleMediaPlayer player(orvane::hallshow::audioModulePath(programFolder));
 
     orvane::hallshow::PrjServices services;
     services.prompter = &prompter;
@@ -65,7 +66,7 @@ int main(int argc, char** argv) {
     services.seeds = &orvane::counterSeedSource();
     services.player = &player;
     services.deferPages = true;
-    services.programFolder = orvane::ui::programFolder();
+    services.programFolder = programFolder;
     const QString configFolder = orvane::ui::writableFolder(orvane::ui::UserFolder::Config);
     services.configPath = configFolder + QStringLiteral("config.ini");
     // A per-user config.ini starts as a copy of the one beside the program.

@@ -1,7 +1,8 @@
 // The real player plays a generated MP3 for a moment. Machines without any
 // audio back end skip it.
 
-#include "hallshow/qt_media_player.h"
+#include "hallshow/audio/qt_media_player.h"
+#include "hallshow/module_media_player.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,59 @@ TEST(QtMediaPlayer, AMissingOrBrokenFileIsSilence) {
         player.open();
         player.play();
         EXPECT_EQ(player.mode(), MediaPlayer::Mode::NotReady) << file.toStdString();
+        EXPECT_EQ(player.positionMs(), 0);
+    }
+}
+
+// The program's player: the module is loaded with the first track, and the
+// real player's answers and its end-of-track call come through.
+TEST(ModuleMediaPlayer, LoadsTheAudioModuleWithTheFirstTrack) {
+    QTemporaryDir dir;
+    ModuleMediaPlayer player(QStringLiteral(ORVANE_AUDIO_MODULE), 3000);
+    player.setFileName(dir.filePath(QStringLiteral("none.mp3")));
+    player.play();
+    player.stop();
+    EXPECT_FALSE(player.loaded());
+    EXPECT_EQ(player.mode(), MediaPlayer::Mode::NotReady);
+
+    player.open();
+    ASSERT_TRUE(player.loaded()) << player.loadError().toStdString();
+    EXPECT_EQ(player.fileName(), dir.filePath(QStringLiteral("none.mp3")));
+    EXPECT_EQ(player.mode(), MediaPlayer::Mode::NotReady);  // the file is missing
+
+    const QString mp3 = makeMp3(dir);
+    if (mp3.isEmpty()) GTEST_SKIP() << "sox or lame is missing: no MP3 to play";
+    player.setFileName(mp3);
+    player.open();
+    if (player.mode() == MediaPlayer::Mode::NotReady)
+        GTEST_SKIP() << "the media back end cannot open an MP3 here";
+    EXPECT_EQ(player.mode(), MediaPlayer::Mode::Open);
+    EXPECT_NEAR(static_cast<double>(player.lengthMs()), 4000.0, 200.0);
+    if (QMediaDevices::audioOutputs().isEmpty())
+        GTEST_SKIP() << "no audio output device here: the track cannot be played";
+    bool ended = false;
+    player.completed = [&] { ended = true; };
+    player.play();
+    player.seek(3700);
+    QTRY_VERIFY_WITH_TIMEOUT(ended, 5000);
+}
+
+TEST(ModuleMediaPlayer, AModuleThatCannotBeLoadedIsSilence) {
+    QTemporaryDir dir;
+    QFile notALibrary(dir.filePath(QStringLiteral("audio.so")));
+    ASSERT_TRUE(notALibrary.open(QIODevice::WriteOnly));
+    notALibrary.write("not a library");
+    notALibrary.close();
+    for (const QString& module : {notALibrary.fileName(), dir.filePath(QStringLiteral("none.so"))}) {
+        ModuleMediaPlayer player(module);
+        player.setFileName(QStringLiteral(ORVANE_TEST_DATA "/none.mp3"));
+        player.open();
+        player.play();
+        player.seek(10);
+        EXPECT_FALSE(player.loaded());
+        EXPECT_FALSE(player.loadError().isEmpty()) << module.toStdString();
+        EXPECT_EQ(player.mode(), MediaPlayer::Mode::NotReady);
+        EXPECT_EQ(player.lengthMs(), 0);
         EXPECT_EQ(player.positionMs(), 0);
     }
 }

@@ -19,7 +19,7 @@
 #include <QToolButton>
 
 #include "hallshow/frm_prj.h"
-#include "hallshow/qt_media_player.h"
+#include "hallshow/module_media_player.h"
 #include "hallshow/slide_widgets.h"
 #include "tests/hallshow/prj_test_support.h"
 #include "ui_common/desktop.h"
@@ -41,7 +41,7 @@ TEST(SlidesWalkthrough, StyleTheSlidesPreviewAndPlayTheShow) {
     ui::ScriptedPrompter prompter;
     ui::RecordingDesktop desktop;
     ui::QtScreen screen;
-    QtMediaPlayer player;
+    ModuleMediaPlayer player(QStringLiteral(ORVANE_AUDIO_MODULE));
     PrjServices s = testing::windowServices(
         prompter, desktop, screen, player, systemClock(),
         QDir(qEnvironmentVariable("ORVANE_PROGRAM_DIR")).absolutePath() + '/');

@@ -34,6 +34,14 @@ for p in "${programs[@]}"; do
 done
 
 if has hallshow; then
+  module=$appdir/libhallshow_audio.so
+  if [ -f "$module" ]; then
+    # Loaded only with the first track, so a broken module shows no sooner: check it here.
+    ! ldd "$module" | grep -q 'not found' || fail "the audio module misses libraries: $(ldd "$module" | grep 'not found')"
+    nm -D --defined-only "$module" | grep -qw orvaneMakeMediaPlayer || fail "the audio module lacks its entry"
+  else
+    fail "the audio module is missing beside hallshow"
+  fi
   for track in A1 A2 A3 A4 A5 B1 B2 B3 B4 B5 B6 B7 B8 Going Done; do
     [ -s "$appdir/music/$track.mp3" ] || fail "music/$track.mp3 is missing beside hallshow"
   done

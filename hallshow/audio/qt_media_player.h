@@ -1,9 +1,10 @@
 #pragma once
-// The media player of the running program: Qt Multimedia's QMediaPlayer with
-// an audio output. Opening waits briefly for the track to load so that its
-// length is known at once, as the slide editor's player panel expects.
-// Qt's player is made when the first track is opened: loading the media back
-// end takes longer than building the whole window.
+// The real media player: Qt Multimedia's QMediaPlayer with an audio output.
+// Opening waits briefly for the track to load so that its length is known at
+// once, as the slide editor's player panel expects.
+// It lives in the audio module, which the program loads with its first track
+// (see ModuleMediaPlayer); Qt's player itself is made when the first track is
+// opened: loading the media back end takes longer than building the window.
 
 #include <QObject>
 #include <memory>
@@ -50,3 +51,6 @@ class QtMediaPlayer : public QObject, public MediaPlayer {
 };
 
 }  // namespace orvane::hallshow
+
+// The module's entry: a new player, owned by the caller.
+extern "C" orvane::hallshow::MediaPlayer* orvaneMakeMediaPlayer(int loadWaitMs);

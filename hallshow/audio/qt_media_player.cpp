@@ -1,4 +1,4 @@
-#include "hallshow/qt_media_player.h"
+#include "hallshow/audio/qt_media_player.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
@@ -138,3 +138,7 @@ qint64 QtMediaPlayer::positionMs() const {
 }
 
 }  // namespace orvane::hallshow
+
+extern "C" orvane::hallshow::MediaPlayer* orvaneMakeMediaPlayer(int loadWaitMs) {
+    return new orvane::hallshow::QtMediaPlayer(loadWaitMs);
+}
