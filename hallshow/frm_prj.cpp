@@ -22,6 +22,7 @@
 #include "shared/atomic_file.h"
 #include "ui_common/deferred_build.h"
 #include "ui_common/desktop.h"
+#include "ui_common/packed_picture.h"
 #include "ui_common/picture_button.h"
 #include "ui_common/prompter.h"
 #include "ui_common/qt_text.h"
@@ -53,7 +54,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text) {
 // (scripts/assets/make-hallshow-cover.sh): decoding it is much quicker than
 // painting its two large lines of text at start.
 QPixmap coverPicture() {
-    return QPixmap(QStringLiteral(":/ui/cover.png"));
+    return ui::loadPicture(QStringLiteral(":/ui/cover"));
 }
 
 }  // namespace
@@ -78,10 +79,6 @@ TFrm_Prj::TFrm_Prj(PrjServices services, QWidget* parent)
     // The slides' own settings are loaded first, before any other loader.
     addConfigLoader(
         [this](const std::string& section, const IniText&) { loadSlideSettings(section); });
-    listCanvas_ = QImage(kSlideWidth, kSlideHeight, QImage::Format_RGB32);
-    listCanvas_.fill(Qt::white);
-    drawingCanvas_ = listCanvas_;
-
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
@@ -134,6 +131,11 @@ bool TFrm_Prj::pagesBuilt() const {
 }
 
 void TFrm_Prj::addPages() {
+    // Blank list and drawing pictures until a file is opened (3 MB, so not
+    // before the first paint).
+    listCanvas_ = QImage(kSlideWidth, kSlideHeight, QImage::Format_RGB32);
+    listCanvas_.fill(Qt::white);
+    drawingCanvas_ = listCanvas_;
     buildBanner();
     buildStatusBar();
     U_pLoadImg_All();

@@ -3,10 +3,12 @@
 #include <QEnterEvent>
 #include <QPainter>
 
+#include "ui_common/packed_picture.h"
+
 namespace orvane::ui {
 
 PictureButton::PictureButton(const QString& base, QWidget* parent)
-    : QAbstractButton(parent), base_(base), normal_(base + QStringLiteral("_normal.png")) {
+    : QAbstractButton(parent), base_(base), normal_(loadPicture(base + QStringLiteral("_normal"))) {
     setFixedSize(normal_.size());
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
@@ -14,8 +16,8 @@ PictureButton::PictureButton(const QString& base, QWidget* parent)
 
 void PictureButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const QPixmap& pic = isDown()       ? picture(pressed_, "_pressed.png")
-                         : underMouse() ? picture(hot_, "_hot.png")
+    const QPixmap& pic = isDown()       ? picture(pressed_, "_pressed")
+                         : underMouse() ? picture(hot_, "_hot")
                                         : normal_;
     p.drawPixmap(rect(), pic);
     if (hasFocus()) {
@@ -25,7 +27,7 @@ void PictureButton::paintEvent(QPaintEvent*) {
 }
 
 const QPixmap& PictureButton::picture(QPixmap& slot, const char* state) {
-    if (slot.isNull()) slot.load(base_ + QLatin1String(state));
+    if (slot.isNull()) slot = loadPicture(base_ + QLatin1String(state));
     return slot;
 }
 

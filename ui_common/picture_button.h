@@ -1,6 +1,6 @@
 #pragma once
-// A button drawn from three pictures, BASE_normal.png, BASE_hot.png (pointer
-// over it) and BASE_pressed.png, the size of the normal one. Its caption is
+// A button drawn from three pictures, BASE_normal, BASE_hot (pointer over it)
+// and BASE_pressed (see loadPicture), the size of the normal one. Its caption is
 // part of the pictures, so showing it needs no font.
 
 #include <QAbstractButton>

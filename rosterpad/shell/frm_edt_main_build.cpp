@@ -31,6 +31,7 @@
 #include "rosterpad/shell/invigilator_model.h"
 #include "rosterpad/shell/ui_text.h"
 #include "ui_common/gbk_limit.h"
+#include "ui_common/packed_picture.h"
 
 namespace orvane::rosterpad {
 
@@ -105,7 +106,7 @@ QWidget* TFrmEdtMain::buildCover() {
     auto* page = named(new QWidget, "RzSht_EdtCover");
     page->setFixedSize(592, 322);
     auto* bg = named(new QLabel(page), "aoiAoi_Cover_Bg");
-    bg->setPixmap(QPixmap(QStringLiteral(":/ui/cover_bg.png")));
+    bg->setPixmap(ui::loadPicture(QStringLiteral(":/ui/cover_bg")));
     bg->setGeometry(0, 0, 592, 322);
 
     struct Btn {

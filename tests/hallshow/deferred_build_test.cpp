@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QResource>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@
 #include "tests/hallshow/prj_test_support.h"
 #include "tests/hallshow_core/show_test_files.h"
 #include "ui_common/desktop.h"
+#include "ui_common/packed_picture.h"
 #include "ui_common/scripted_prompter.h"
 
 namespace orvane::hallshow {
@@ -75,6 +77,17 @@ TEST(DeferredPages, AreBuiltRightAfterTheFirstPaintBehindTheCover) {
     EXPECT_FALSE(f.find("RzPnl_Banner")->isVisible());
     EXPECT_FALSE(f.find("RzStsBr_Main")->isVisible());
     f.open();
+}
+
+// What the cover shows at the first paint needs no decoding: packed, uncompressed.
+TEST(DeferredPages, TheCoverPicturesArePacked) {
+    for (const char* name : {"cover", "btn_open_normal", "btn_quit_normal"}) {
+        const QResource packed(QStringLiteral(":/ui/") + QLatin1String(name) +
+                               QStringLiteral(".pix"));
+        ASSERT_TRUE(packed.isValid()) << name;
+        EXPECT_EQ(packed.compressionAlgorithm(), QResource::NoCompression) << name;
+    }
+    EXPECT_EQ(ui::loadPicture(QStringLiteral(":/ui/cover")).size(), QSize(668, 377));
 }
 
 TEST(DeferredPages, OpenBeforeTheFirstPaintBuildsThemFirst) {
