@@ -29,6 +29,7 @@ bool ModuleMediaPlayer::load() {
     player_->completed = [this] {
         if (completed) completed();
     };
+    player_->setFileName(file_);
     return true;
 }
 
@@ -39,7 +40,6 @@ void ModuleMediaPlayer::setFileName(const QString& path) {
 
 void ModuleMediaPlayer::open() {
     if (file_.isEmpty() || !load()) return;
-    player_->setFileName(file_);
     player_->open();
 }
 

@@ -142,8 +142,8 @@ void SingleInstanceGuard::listen() {
     server_ = local_channel::listenAt(QFile::encodeName(socketPath_).toStdString());
     // Without a socket this instance still runs; later starts then cannot reach it.
     if (!server_.valid()) return;
-    serverNotifier_ = new QSocketNotifier(server_.fd(), QSocketNotifier::Read, this);
-    connect(serverNotifier_, &QSocketNotifier::activated, this, &SingleInstanceGuard::acceptWaiting);
+    auto* notifier = new QSocketNotifier(server_.fd(), QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &SingleInstanceGuard::acceptWaiting);
 }
 
 void SingleInstanceGuard::acceptWaiting() {

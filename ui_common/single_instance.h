@@ -12,7 +12,6 @@
 #include "shared/local_channel.h"
 
 class QLockFile;
-class QSocketNotifier;
 class QWidget;
 
 namespace orvane::ui {
@@ -47,7 +46,6 @@ private:
     QString socketPath_;
     std::unique_ptr<QLockFile> lock_;
     local_channel::Socket server_;
-    QSocketNotifier* serverNotifier_ = nullptr;
 };
 
 // Restores a minimised window and makes it the active one.
