@@ -84,11 +84,12 @@ INSTANTIATE_TEST_SUITE_P(
                                                   iniWithGroups(37).substr(iniWithGroups(37).find("\r\n") + 2)),
                  {true}},  // not an integer: the default 37 applies
         BadInput{"negative counts", encodeJkFile(lit("[参数]\r\n监考员组数=-5\r\n")), {false, ReadError::BadCounts}},
-        BadInput{"a 5 MB name", encodeJkFile(iniWithGroups(2, std::string(5u << 20, 'n'))), {true}},
         BadInput{"invalid GBK sequences in names", encodeJkFile(iniWithGroups(2, "\xFF\x81\x20\x80")), {true}},
         BadInput{"binary noise", std::string("\0\x01\x02\r\n\xFF\xFE\r\n\r\n\x00\x00", 13),
                  {false, ReadError::MissingData}}));
 
+// Not a row of the table: its 5 MB input would be built by every test process
+// of this program, whichever test it runs.
 TEST(BadInput, FiveMegabyteNameIsKeptWhole) {
     auto r = parseJkFile(encodeJkFile(iniWithGroups(2, std::string(5u << 20, 'n'))), 10081);
     ASSERT_TRUE(std::holds_alternative<ExamDocument>(r));
