@@ -39,9 +39,6 @@ QIcon programIcon() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Qt's GStreamer media back end cannot play the MP3 tracks on every
-    // system; FFmpeg can. A back end the user chose stays.
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("hallshow"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.orvane.hallshow"));

@@ -19,6 +19,10 @@ QtMediaPlayer::~QtMediaPlayer() {
 }
 
 void QtMediaPlayer::makePlayer() {
+    // Qt's GStreamer media back end cannot play the MP3 tracks on every
+    // system; FFmpeg can. Qt reads the choice when its first player is made;
+    // a back end the user chose stays.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     player_ = new QMediaPlayer(this);
     output_ = new QAudioOutput(this);
     // Without any audio device Qt's FFmpeg back end crashes in its audio

@@ -21,9 +21,6 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + ORVANE_TEST_DATA
                                        "/../offscreen-1024x768.json");
     }
-    // As the program does: Qt's FFmpeg media back end plays MP3 where its
-    // GStreamer one may not.
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
