@@ -121,6 +121,17 @@ std::string ConfigIni::text() const {
 
 std::optional<FileError> ConfigIni::set(std::string_view section, std::string_view key,
                                         std::string_view value) {
+    putLine(section, key, value);
+    return writeOut();
+}
+
+std::optional<FileError> ConfigIni::set(std::string_view section,
+                                        const std::vector<Entry>& entries) {
+    for (const Entry& e : entries) putLine(section, e.key, e.value);
+    return writeOut();
+}
+
+void ConfigIni::putLine(std::string_view section, std::string_view key, std::string_view value) {
     std::string entry = std::string(key) + "=" + std::string(value);
     // Find the first section of that name and, in it, the first entry of the key.
     std::size_t i = 0;
@@ -134,27 +145,25 @@ std::optional<FileError> ConfigIni::set(std::string_view section, std::string_vi
     if (i == lines_.size()) {
         lines_.push_back("[" + std::string(section) + "]");
         lines_.push_back(std::move(entry));
-    } else {
-        std::size_t lastEntry = i;
-        bool replaced = false;
-        for (std::size_t j = i + 1; j < lines_.size(); ++j) {
-            const std::string_view t = gbk::trim(lines_[j]);
-            if (isSectionHeader(t)) break;
-            if (t.empty() || t.front() == ';') continue;
-            lastEntry = j;
-            const std::size_t eq = t.find('=');
-            if (eq != std::string_view::npos &&
-                equalsIgnoringLatinCase(gbk::trim(t.substr(0, eq)), key)) {
-                lines_[j] = std::move(entry);
-                replaced = true;
-                break;
-            }
-        }
-        if (!replaced) {
-            lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(lastEntry) + 1,
-                          std::move(entry));
+        return;
+    }
+    std::size_t lastEntry = i;
+    for (std::size_t j = i + 1; j < lines_.size(); ++j) {
+        const std::string_view t = gbk::trim(lines_[j]);
+        if (isSectionHeader(t)) break;
+        if (t.empty() || t.front() == ';') continue;
+        lastEntry = j;
+        const std::size_t eq = t.find('=');
+        if (eq != std::string_view::npos &&
+            equalsIgnoringLatinCase(gbk::trim(t.substr(0, eq)), key)) {
+            lines_[j] = std::move(entry);
+            return;
         }
     }
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(lastEntry) + 1, std::move(entry));
+}
+
+std::optional<FileError> ConfigIni::writeOut() {
     const std::string content = text();
     ini_ = IniText::parse(content);
     if (readError_) {
@@ -169,6 +178,10 @@ std::optional<FileError> ConfigIni::set(std::string_view section, std::string_vi
 }
 
 // ---- SettingsSection ----
+
+namespace {
+std::string flag(bool on) { return on ? "1" : "0"; }
+}  // namespace
 
 std::string SettingsSection::text(ShowKey key) const {
     return file_->value(section_, keyName(key)).value_or(keyDefault(key));
@@ -203,7 +216,7 @@ std::optional<FileError> SettingsSection::set(ShowKey key, int value) {
     return set(key, std::string_view(std::to_string(value)));
 }
 std::optional<FileError> SettingsSection::setBool(ShowKey key, bool value) {
-    return set(key, std::string_view(value ? "1" : "0"));
+    return set(key, std::string_view(flag(value)));
 }
 std::optional<FileError> SettingsSection::set(ShowKey key, Colour value) {
     return set(key, std::string_view(colourText(value)));
@@ -212,35 +225,33 @@ std::optional<FileError> SettingsSection::set(ShowKey key, Align value) {
     return set(key, std::string_view(alignText(value)));
 }
 
+std::optional<FileError> SettingsSection::setAll(
+    std::initializer_list<std::pair<ShowKey, std::string>> values) {
+    std::vector<ConfigIni::Entry> entries;
+    entries.reserve(values.size());
+    for (const auto& [key, value] : values) entries.push_back({keyName(key), value});
+    return file_->set(section_, entries);
+}
+
 std::optional<FileError> SettingsSection::storeListLook(const ListLook& list) {
-    std::optional<FileError> err;
-    auto keep = [&](std::optional<FileError> e) {
-        if (e && !err) err = std::move(e);
-    };
-    keep(set(ShowKey::ListFont, std::string_view(list.fontName)));
-    keep(setBool(ShowKey::ListBold, list.bold));
-    keep(set(ShowKey::ListSize, list.size));
-    keep(set(ShowKey::ListColumns, list.columns));
-    keep(setBool(ShowKey::ListRemainderLeft, list.remainderLeft));
-    keep(set(ShowKey::ListColour, list.colour));
-    keep(set(ShowKey::ListOffset, list.offset));
-    return err;
+    return setAll({{ShowKey::ListFont, list.fontName},
+                   {ShowKey::ListBold, flag(list.bold)},
+                   {ShowKey::ListSize, std::to_string(list.size)},
+                   {ShowKey::ListColumns, std::to_string(list.columns)},
+                   {ShowKey::ListRemainderLeft, flag(list.remainderLeft)},
+                   {ShowKey::ListColour, colourText(list.colour)},
+                   {ShowKey::ListOffset, std::to_string(list.offset)}});
 }
 
 std::optional<FileError> SettingsSection::storeTitleLine(TitleLine line, const TitleLineLook& l) {
-    std::optional<FileError> err;
-    auto keep = [&](std::optional<FileError> e) {
-        if (e && !err) err = std::move(e);
-    };
-    keep(set(titleKey(line, TitleAttr::Font), std::string_view(l.fontName)));
-    keep(set(titleKey(line, TitleAttr::Size), l.size));
-    keep(setBool(titleKey(line, TitleAttr::Bold), l.bold));
-    keep(setBool(titleKey(line, TitleAttr::Italic), l.italic));
-    keep(setBool(titleKey(line, TitleAttr::Underline), l.underline));
-    keep(set(titleKey(line, TitleAttr::Align), l.align));
-    keep(set(titleKey(line, TitleAttr::Colour), l.colour));
-    keep(set(titleKey(line, TitleAttr::Indent), l.indent));
-    return err;
+    return setAll({{titleKey(line, TitleAttr::Font), l.fontName},
+                   {titleKey(line, TitleAttr::Size), std::to_string(l.size)},
+                   {titleKey(line, TitleAttr::Bold), flag(l.bold)},
+                   {titleKey(line, TitleAttr::Italic), flag(l.italic)},
+                   {titleKey(line, TitleAttr::Underline), flag(l.underline)},
+                   {titleKey(line, TitleAttr::Align), alignText(l.align)},
+                   {titleKey(line, TitleAttr::Colour), colourText(l.colour)},
+                   {titleKey(line, TitleAttr::Indent), std::to_string(l.indent)}});
 }
 
 // ---- loading ----

@@ -4,10 +4,11 @@
 // Every change is written to disk the moment it is made; there is no save.
 // The file is GBK text.
 
-#include <array>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "hallshow/core/slide_look.h"
@@ -91,12 +92,21 @@ class ConfigIni {
     // and kept in lastWriteError() until a later write succeeds.
     std::optional<FileError> set(std::string_view section, std::string_view key,
                                  std::string_view value);
+    // Sets several keys of one section the same way, with one write.
+    struct Entry {
+        std::string_view key;
+        std::string value;
+    };
+    std::optional<FileError> set(std::string_view section, const std::vector<Entry>& entries);
     const std::optional<FileError>& lastWriteError() const { return lastWriteError_; }
 
     std::string text() const;  // the file's content as it is written
     const IniText& ini() const { return ini_; }
 
   private:
+    void putLine(std::string_view section, std::string_view key, std::string_view value);
+    std::optional<FileError> writeOut();
+
     std::string path_;
     FileWriter* writer_;
     std::vector<std::string> lines_;
@@ -135,12 +145,14 @@ class SettingsSection {
     std::optional<FileError> set(ShowKey key, Align value);
 
     // What every list render stores: font, bold, size, columns, remainder
-    // side, colour and the offset used.
+    // side, colour and the offset used; one write.
     std::optional<FileError> storeListLook(const ListLook& list);
-    // All eight keys of one title line.
+    // All eight keys of one title line; one write.
     std::optional<FileError> storeTitleLine(TitleLine line, const TitleLineLook& look);
 
   private:
+    std::optional<FileError> setAll(std::initializer_list<std::pair<ShowKey, std::string>> values);
+
     ConfigIni* file_;
     std::string section_;
 };

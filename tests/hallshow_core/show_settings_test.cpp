@@ -252,6 +252,7 @@ TEST(LoadSettings, StoredValuesRoundTripThroughTheFile) {
     t.align = Align::Right;
     t.colour = Colour{0x00123456};
     t.indent = 4;
+    const int writesBefore = w.writes;
     for (TitleLine l : kTitleLines) s.storeTitleLine(l, look.line(l));
     look.list.fontName = lit("黑体");
     look.list.size = 16;
@@ -259,6 +260,8 @@ TEST(LoadSettings, StoredValuesRoundTripThroughTheFile) {
     look.list.remainderLeft = false;
     look.list.offset = 77;
     s.storeListLook(look.list);
+    // One write for each title line and one for the list's seven keys.
+    EXPECT_EQ(w.writes - writesBefore, static_cast<int>(std::size(kTitleLines)) + 1);
     s.set(ShowKey::TitleDuration, 12);
     s.set(ShowKey::Picture1Duration, 0);
     s.set(ShowKey::ShowMusic, 4);
