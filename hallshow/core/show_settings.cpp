@@ -93,6 +93,7 @@ std::optional<FileError> ConfigIni::load(const std::string& seedPath) {
     lines_.clear();
     ini_ = IniText();
     readError_.reset();
+    onDisk_.reset();
     std::error_code ec;
     std::string source = path_;
     if (!std::filesystem::exists(path_, ec)) {
@@ -107,6 +108,7 @@ std::optional<FileError> ConfigIni::load(const std::string& seedPath) {
     }
     for (std::string_view line : splitLines(*r.bytes)) lines_.emplace_back(line);
     ini_ = IniText::parse(*r.bytes);
+    if (source == path_) onDisk_ = std::move(*r.bytes);
     return std::nullopt;
 }
 
@@ -171,8 +173,14 @@ std::optional<FileError> ConfigIni::writeOut() {
         // drop the other files' sections.
         lastWriteError_ =
             FileError{"config.ini was not read, so it is not overwritten: " + readError_->message};
-    } else {
+    } else if (content != onDisk_) {
+        // A value set again as it was leaves the file alone.
         lastWriteError_ = writer_->write(path_, content);
+        if (lastWriteError_) {
+            onDisk_.reset();
+        } else {
+            onDisk_ = content;
+        }
     }
     return lastWriteError_;
 }

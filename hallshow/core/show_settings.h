@@ -87,8 +87,8 @@ class ConfigIni {
         return ini_.value(section, key);
     }
 
-    // Sets a key (creating its section) and writes the whole file at once.
-    // On a write failure the value is kept in memory, the error is returned
+    // Sets a key (creating its section) and writes the whole file at once,
+    // unless the file already holds exactly that text. On a write failure the value is kept in memory, the error is returned
     // and kept in lastWriteError() until a later write succeeds.
     std::optional<FileError> set(std::string_view section, std::string_view key,
                                  std::string_view value);
@@ -113,6 +113,7 @@ class ConfigIni {
     IniText ini_;
     std::optional<FileError> lastWriteError_;
     std::optional<FileError> readError_;
+    std::optional<std::string> onDisk_;  // the file's text as last read or written
 };
 
 // The two music numbers kept with the settings (start-up 1 and 1).

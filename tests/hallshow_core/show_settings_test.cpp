@@ -117,6 +117,8 @@ TEST(ConfigIni, EverySetGoesToDiskAtOnceAndTwoFilesKeepTheirOwnSections) {
     a.set(titleKey(TitleLine::Title, TitleAttr::Colour), Colour::fromRgb(189, 62, 0));
     a.set(ShowKey::ListColumns, 5);  // replaced in place
     EXPECT_EQ(w.writes, 4);
+    a.set(ShowKey::ListColumns, 5);  // the same text again: nothing to write
+    EXPECT_EQ(w.writes, 4);
 
     const std::string expected = "[" + lit("期末.jk") + "]\r\n" + lit("监考组页列数") + "=5\r\n" +
                                  lit("标题页标题颜色") + "=$00003EBD\r\n" + "[" + lit("期中.jk") +
@@ -157,6 +159,9 @@ TEST(ConfigIni, WriteFailureKeepsTheValueAndReportsIt) {
     EXPECT_TRUE(ini.lastWriteError().has_value());
     EXPECT_EQ(s.integer(ShowKey::ListSize), 16);
     w.fail = false;
+    // The same value again is written: the file does not hold it yet.
+    EXPECT_FALSE(s.set(ShowKey::ListSize, 16).has_value());
+    EXPECT_EQ(w.files.count("/ro/config.ini"), 1u);
     EXPECT_FALSE(s.set(ShowKey::ListSize, 18).has_value());
     EXPECT_FALSE(ini.lastWriteError().has_value());
 }
