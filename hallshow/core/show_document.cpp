@@ -1,9 +1,8 @@
 #include "hallshow/core/show_document.h"
 
-#include <charconv>
-
 #include "hallshow/core/slide_text.h"
 #include "shared/atomic_file.h"
+#include "shared/decimal.h"
 #include "shared/gbk.h"
 #include "shared/ini_text.h"
 #include "shared/scramble.h"
@@ -18,17 +17,6 @@ std::string ShowDocument::examinerLine() const {
 
 std::string ShowDocument::namesText(int d) const {
     return teacherNamesA.at(d - 1) + "|" + teacherNamesB.at(d - 1);
-}
-
-bool parseInt32(std::string_view text, std::int32_t& out) {
-    if (text.starts_with('+')) text.remove_prefix(1);
-    if (text.empty() || text.front() == '+') return false;
-    std::int32_t v = 0;
-    const char* last = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), last, v);
-    if (ec != std::errc{} || ptr != last) return false;
-    out = v;
-    return true;
 }
 
 std::string settingsSectionFor(const std::string& path) {
@@ -46,8 +34,9 @@ namespace {
 
 // A count as the loader reads it: 0 when missing or not a number.
 std::int32_t countOrZero(const IniText& ini, std::string_view key) {
-    std::int32_t v = 0;
-    if (auto s = ini.value(lit("参数"), key); s && parseInt32(*s, v)) return v;
+    if (auto s = ini.value(lit("参数"), key)) {
+        if (auto v = parseDecimal(*s)) return *v;
+    }
     return 0;
 }
 
@@ -125,9 +114,9 @@ LoadResult loadShowDocument(std::string_view fileBytes, const std::string& gbkPa
 
     if (ini.valueOr(params, lit("连续序号吗"), lit("是")) == lit("是")) {
         const std::string start = ini.valueOr(params, lit("连续序号考场起始序号"), "0");
-        if (!parseInt32(start, d.startNumber)) {
-            return unreadable(r, "the start room number is not an integer");
-        }
+        const std::optional<int> number = parseDecimal(start);
+        if (!number) return unreadable(r, "the start room number is not an integer");
+        d.startNumber = *number;
         if (d.startNumber == 0) return incomplete(r, lit("起始考场序号"));
     } else {
         d.startNumber = 0;

@@ -64,8 +64,4 @@ std::string settingsSectionFor(const std::string& path);
 // The text of the "数据不完整" message for an item (GBK).
 std::string missingItemMessage(std::string_view item);
 
-// Decimal integer as the counts are read: optional sign and digits within the
-// 32-bit range; anything else gives nothing.
-bool parseInt32(std::string_view text, std::int32_t& out);
-
 }  // namespace orvane::hallshow

@@ -1,10 +1,9 @@
 #include "hallshow/core/show_settings.h"
 
 #include <algorithm>
-#include <charconv>
-#include <climits>
 #include <filesystem>
 
+#include "shared/decimal.h"
 #include "shared/gbk.h"
 
 namespace orvane::slides {
@@ -57,14 +56,7 @@ const KeySpec& spec(ShowKey key) {
 }
 
 std::optional<int> parseInt(std::string_view s) {
-    s = gbk::trim(s);
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    if (s.empty()) return std::nullopt;
-    long long v = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-    if (v < INT_MIN || v > INT_MAX) return std::nullopt;
-    return static_cast<int>(v);
+    return parseDecimal(gbk::trim(s));
 }
 
 bool isSectionHeader(std::string_view trimmed) {

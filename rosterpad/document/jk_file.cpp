@@ -1,9 +1,9 @@
 #include "rosterpad/document/jk_file.h"
 
-#include <charconv>
 #include <deque>
 
 #include "rosterpad/document/room_labels.h"
+#include "shared/decimal.h"
 #include "shared/gbk.h"
 #include "shared/ini_text.h"
 #include "shared/scramble.h"
@@ -21,14 +21,6 @@ const std::string& key(const char* utf8) {
     }
     cache.emplace_back(utf8, gbk::lit(utf8));
     return cache.back().second;
-}
-
-std::optional<int> parseDecimal(std::string_view t) {
-    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
-    int value = 0;
-    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-    if (t.empty() || ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
-    return value;
 }
 
 int intOr(const IniText& ini, const std::string& section, const std::string& k, int fallback) {

@@ -1,20 +1,14 @@
 #include "rosterpad/document/room_labels.h"
 
-#include <charconv>
 #include <cstdint>
 
+#include "shared/decimal.h"
 #include "shared/gbk.h"
 
 namespace orvane {
 
 int parseStartNumber(std::string_view text) {
-    std::string_view t = text;
-    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
-    if (t.empty() || (t.front() == '-' && t.size() == 1)) return 1;
-    int value = 0;
-    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-    if (ec != std::errc() || end != t.data() + t.size()) return 1;
-    return value;
+    return parseDecimal(text).value_or(1);
 }
 
 std::string consecutiveRoomLabel(const ExamSettings& s, int n) {
