@@ -5,6 +5,7 @@
 #include "cli/cli_io.h"
 #include "rosterpad/document/jk_file.h"
 #include "shared/gbk.h"
+#include "shared/ini_text.h"
 
 namespace orvane::cli {
 namespace {
@@ -13,16 +14,10 @@ namespace {
 std::string withCrLf(std::string_view text) {
     std::string out;
     out.reserve(text.size() + text.size() / 16 + 2);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            out += "\r\n";
-        } else {
-            out += c;
-        }
+    for (std::string_view line : splitLines(text)) {
+        out += line;
+        out += "\r\n";
     }
-    if (!out.empty() && !out.ends_with("\r\n")) out += "\r\n";
     return out;
 }
 

@@ -129,8 +129,7 @@ std::string_view trim(std::string_view s) {
 std::string_view cutToBytes(std::string_view s, std::size_t maxBytes) {
     std::size_t i = 0;
     while (i < s.size()) {
-        const std::size_t width =
-            (isLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size()) ? 2 : 1;
+        const std::size_t width = charWidth(s, i);
         if (i + width > maxBytes) break;
         i += width;
     }
@@ -141,20 +140,25 @@ std::vector<std::size_t> characterStarts(std::string_view s) {
     std::vector<std::size_t> starts;
     for (std::size_t i = 0; i < s.size();) {
         starts.push_back(i);
-        i += (isLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size()) ? 2 : 1;
+        i += charWidth(s, i);
     }
     return starts;
 }
 
+std::size_t find(std::string_view text, std::string_view needle, std::size_t from) {
+    if (needle.empty()) return std::string_view::npos;
+    for (std::size_t i = 0; i < text.size(); i += charWidth(text, i)) {
+        if (i >= from && text.substr(i, needle.size()) == needle) return i;
+    }
+    return std::string_view::npos;
+}
+
 std::string latinLower(std::string_view s) {
     std::string out(s);
-    for (std::size_t i = 0; i < out.size(); ++i) {
+    for (std::size_t i = 0; i < out.size(); i += charWidth(out, i)) {
+        // The second byte of a double-byte character may look like a letter.
         const auto c = static_cast<unsigned char>(out[i]);
-        if (isLeadByte(c) && i + 1 < out.size()) {
-            ++i;
-        } else if (c >= 'A' && c <= 'Z') {
-            out[i] = static_cast<char>(c - 'A' + 'a');
-        }
+        if (c >= 'A' && c <= 'Z') out[i] = static_cast<char>(c - 'A' + 'a');
     }
     return out;
 }

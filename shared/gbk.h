@@ -15,6 +15,13 @@ inline constexpr std::string_view kFullWidthBlank = "\xA1\xA1";
 // True for the first byte of a double-byte character (0x81..0xFE).
 inline bool isLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 
+// Width in bytes of the character that starts at offset i of s (i < s.size()):
+// 2 for a lead byte with a byte after it, else 1. A lead byte that ends the
+// text stands alone.
+inline std::size_t charWidth(std::string_view s, std::size_t i) {
+    return (isLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size()) ? 2 : 1;
+}
+
 // Result of turning UTF-8 into GBK: the characters GBK cannot hold are
 // replaced by "?" in bytes and listed in unmappable, in order.
 struct Encoded {
@@ -39,6 +46,11 @@ std::string_view cutToBytes(std::string_view s, std::size_t maxBytes);
 
 // Byte offsets at which the characters of s start.
 std::vector<std::size_t> characterStarts(std::string_view s);
+
+// Offset of the first occurrence of needle that starts on a character start of
+// text at or after from, so that the second byte of one character and the
+// first of the next never make a match; npos if none, or if needle is empty.
+std::size_t find(std::string_view text, std::string_view needle, std::size_t from = 0);
 
 // Lower-cases the Latin letters A-Z only (second bytes of double-byte
 // characters are left alone).

@@ -28,7 +28,7 @@ bool equalsIgnoringLatinCase(std::string_view a, std::string_view b) {
     for (std::size_t i = 0; i < a.size(); ++i) {
         const auto ca = static_cast<unsigned char>(a[i]);
         const auto cb = static_cast<unsigned char>(b[i]);
-        if (gbk::isLeadByte(ca) && i + 1 < a.size()) {
+        if (gbk::charWidth(a, i) == 2) {
             // A double-byte character compares exactly, both bytes.
             if (ca != cb || a[i + 1] != b[i + 1]) return false;
             ++i;
@@ -40,16 +40,7 @@ bool equalsIgnoringLatinCase(std::string_view a, std::string_view b) {
 }
 
 std::string foldLatinCase(std::string_view s) {
-    std::string out(s);
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const auto c = static_cast<unsigned char>(out[i]);
-        if (gbk::isLeadByte(c) && i + 1 < out.size()) {
-            ++i;  // the trail byte may look like a letter; it is part of the character
-        } else if (c >= 'A' && c <= 'Z') {
-            out[i] = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return out;
+    return gbk::latinLower(s);
 }
 
 namespace {

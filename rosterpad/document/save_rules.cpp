@@ -1,23 +1,8 @@
 #include "rosterpad/document/save_rules.h"
 
-#include <algorithm>
-
 #include "shared/gbk.h"
 
 namespace orvane {
-
-namespace {
-
-// Whether byte offset i of s is the first byte of a double-byte character.
-bool startsDoubleByte(std::string_view s, std::size_t i) {
-    const auto starts = gbk::characterStarts(s);
-    const auto it = std::lower_bound(starts.begin(), starts.end(), i);
-    if (it == starts.end() || *it != i) return false;
-    const std::size_t next = (it + 1 == starts.end()) ? s.size() : *(it + 1);
-    return next - i == 2;
-}
-
-}  // namespace
 
 bool isFileNamePunctuation(char c) {
     static constexpr std::string_view kRefused = "\"*/:<>?\\|";
@@ -47,11 +32,10 @@ std::string saveFileCaption(std::string_view fileName) {
     if (fileName.size() < 60) {
         text += fileName;
     } else {
-        text += fileName.substr(0, startsDoubleByte(fileName, 53) ? 53 : 54);
+        text += gbk::cutToBytes(fileName, 54);
         text += gbk::lit("……");
     }
-    const std::size_t cut =
-        std::min(text.size(), startsDoubleByte(text, 33) ? std::size_t{33} : std::size_t{34});
+    const std::size_t cut = gbk::cutToBytes(text, 34).size();
     return text.substr(0, cut) + "\r\n" + text.substr(cut);
 }
 

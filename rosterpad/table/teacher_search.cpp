@@ -22,20 +22,22 @@ int indexOf(Cell c) {
     return (c.row - 1) * kColumns + (c.column - kFirstColumn);
 }
 
+// containsIgnoringLatinCase with the needle already lower-cased.
+bool containsLowered(std::string_view text, std::string_view loweredNeedle) {
+    return loweredNeedle.empty() ||
+           gbk::find(gbk::latinLower(text), loweredNeedle) != std::string_view::npos;
+}
+
 }  // namespace
 
 bool containsIgnoringLatinCase(std::string_view text, std::string_view needle) {
-    if (needle.empty()) return true;
-    const std::string t = gbk::latinLower(text);
-    const std::string n = gbk::latinLower(needle);
-    for (std::size_t start : gbk::characterStarts(t))
-        if (t.compare(start, n.size(), n) == 0) return true;
-    return false;
+    return containsLowered(text, gbk::latinLower(needle));
 }
 
 TeacherSearch::Change TeacherSearch::textChanged(const ExamDocument& doc,
                                                  std::string_view editText) {
     text_ = std::string(gbk::trim(editText));
+    loweredText_ = gbk::latinLower(text_);
     last_.reset();
     Change change;
     change.clearEnabled = !text_.empty();
@@ -47,7 +49,7 @@ std::optional<Cell> TeacherSearch::searchDown(const ExamDocument& doc) {
     if (text_.empty()) return std::nullopt;
     const int count = doc.rowCount() * kColumns;
     for (int i = last_ ? indexOf(*last_) + 1 : 0; i < count; ++i) {
-        if (containsIgnoringLatinCase(cellText(doc, i), text_)) return last_ = cellAt(i);
+        if (containsLowered(cellText(doc, i), loweredText_)) return last_ = cellAt(i);
     }
     last_.reset();
     return std::nullopt;
@@ -57,7 +59,7 @@ std::optional<Cell> TeacherSearch::searchUp(const ExamDocument& doc) {
     if (text_.empty()) return std::nullopt;
     const int count = doc.rowCount() * kColumns;
     for (int i = last_ ? indexOf(*last_) - 1 : count - 1; i >= 0; --i) {
-        if (i < count && containsIgnoringLatinCase(cellText(doc, i), text_))
+        if (i < count && containsLowered(cellText(doc, i), loweredText_))
             return last_ = cellAt(i);
     }
     last_.reset();
@@ -66,6 +68,7 @@ std::optional<Cell> TeacherSearch::searchUp(const ExamDocument& doc) {
 
 void TeacherSearch::reset() {
     text_.clear();
+    loweredText_.clear();
     last_.reset();
 }
 

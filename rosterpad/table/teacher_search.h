@@ -49,6 +49,7 @@ class TeacherSearch {
 
   private:
     std::string text_;
+    std::string loweredText_;  // text_ with its Latin letters made small
     std::optional<Cell> last_;
 };
 

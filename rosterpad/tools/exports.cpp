@@ -178,7 +178,7 @@ std::string htmlEscape(std::string_view s) {
     std::string out;
     out.reserve(s.size() + s.size() / 4);
     for (std::size_t i = 0; i < s.size();) {
-        if (gbk::isLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size()) {
+        if (gbk::charWidth(s, i) == 2) {
             out += s.substr(i, 2);
             i += 2;
             continue;

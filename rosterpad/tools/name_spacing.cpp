@@ -15,7 +15,7 @@ std::string withoutFullWidthBlanks(std::string_view s) {
     std::string out;
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size();) {
-        const std::size_t width = (lead(s, i) && i + 1 < s.size()) ? 2 : 1;
+        const std::size_t width = gbk::charWidth(s, i);
         const std::string_view ch = s.substr(i, width);
         if (ch != gbk::kFullWidthBlank) out += ch;
         i += width;

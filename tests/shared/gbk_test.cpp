@@ -54,6 +54,23 @@ TEST(Gbk, LeadBytesAndCharacterStarts) {
     EXPECT_FALSE(isLeadByte(0x80));
     EXPECT_FALSE(isLeadByte(0xFF));
     EXPECT_EQ(characterStarts("a" + lit("王") + "b"), (std::vector<std::size_t>{0, 1, 3}));
+    EXPECT_EQ(charWidth("a\xCD\xF5", 0), 1u);
+    EXPECT_EQ(charWidth("a\xCD\xF5", 1), 2u);
+    EXPECT_EQ(charWidth("a\xCD", 1), 1u);  // a lead byte that ends the text
+    EXPECT_EQ(charWidth("\x81\x41", 0), 2u);
+}
+
+TEST(Gbk, FindMatchesOnlyAtCharacterStarts) {
+    // "中文" is D6 D0 CE C4: "D0 CE" straddles the two characters.
+    const std::string zhongwen = "\xD6\xD0\xCE\xC4";
+    EXPECT_EQ(find(zhongwen, "\xD0\xCE"), std::string_view::npos);
+    EXPECT_EQ(find(zhongwen, "\xCE\xC4"), 2u);
+    EXPECT_EQ(find("\x81\x61", "a"), std::string_view::npos);  // a second byte is no letter
+    EXPECT_EQ(find("x\x81\x61" "a", "a"), 3u);
+    EXPECT_EQ(find("abab", "ab", 1), 2u);
+    EXPECT_EQ(find("abab", "ab", 3), std::string_view::npos);
+    EXPECT_EQ(find("abc", ""), std::string_view::npos);
+    EXPECT_EQ(find("ab", "abc"), std::string_view::npos);
 }
 
 }  // namespace
