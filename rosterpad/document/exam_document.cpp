@@ -36,12 +36,12 @@ std::string defaultSchoolBName() { return gbk::lit("乙校监考教师"); }
 
 Teacher& ExamDocument::teacher(int row, int column) {
     GroupRow& r = rows.at(static_cast<std::size_t>(row - 1));
-    return column == 2 ? r.teacherA : r.teacherB;
+    return column == kSchoolAColumn ? r.teacherA : r.teacherB;
 }
 
 const Teacher& ExamDocument::teacher(int row, int column) const {
     const GroupRow& r = rows.at(static_cast<std::size_t>(row - 1));
-    return column == 2 ? r.teacherA : r.teacherB;
+    return column == kSchoolAColumn ? r.teacherA : r.teacherB;
 }
 
 void resizeRows(ExamDocument& doc, int n) {

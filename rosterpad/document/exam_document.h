@@ -59,6 +59,11 @@ struct ExamSettings {
 std::string defaultSchoolAName();  // "甲校监考教师"
 std::string defaultSchoolBName();  // "乙校监考教师"
 
+// Table columns of the two schools' teachers (column 0 is the group number,
+// 1 the room label).
+inline constexpr int kSchoolAColumn = 2;
+inline constexpr int kSchoolBColumn = 3;
+
 struct ExamDocument {
     ExamSettings settings;
     std::vector<GroupRow> rows;                // rows[n - 1] is group n
@@ -67,7 +72,7 @@ struct ExamDocument {
     bool modified = false;
     bool saveAsAllowed = false;
 
-    // Table coordinates: row n (1-based), column 2 school A, column 3 school B.
+    // Table coordinates: row n (1-based), column kSchoolAColumn or kSchoolBColumn.
     Teacher& teacher(int row, int column);
     const Teacher& teacher(int row, int column) const;
     int rowCount() const { return static_cast<int>(rows.size()); }

@@ -8,11 +8,12 @@
 
 #include <algorithm>
 
+#include "rosterpad/document/exam_document.h"
+
 namespace orvane::table {
 
 inline constexpr int kRoomColumn = 1;
-inline constexpr int kSchoolAColumn = 2;
-inline constexpr int kSchoolBColumn = 3;
+// kSchoolAColumn and kSchoolBColumn come from exam_document.h.
 
 struct Cell {
     int column = 0;

@@ -47,4 +47,15 @@ MarkGroups splitByMark(const std::vector<Teacher>& entries) {
     return groups;
 }
 
+std::vector<Teacher> joinMarkBlocks(const std::vector<Teacher>& first,
+                                    const std::vector<Teacher>& second,
+                                    const std::vector<Teacher>& others) {
+    std::vector<Teacher> out;
+    out.reserve(first.size() + second.size() + others.size());
+    out.insert(out.end(), first.begin(), first.end());
+    out.insert(out.end(), second.begin(), second.end());
+    out.insert(out.end(), others.begin(), others.end());
+    return out;
+}
+
 }  // namespace orvane::tools

@@ -10,10 +10,6 @@
 
 namespace orvane::tools {
 
-// Table columns of the two schools.
-inline constexpr int kSchoolAColumn = 2;
-inline constexpr int kSchoolBColumn = 3;
-
 // Target codes: 0 none, 2 school A, 3 school B, 5 both.
 inline constexpr int kTargetNone = 0;
 inline constexpr int kTargetSchoolA = 2;
@@ -38,5 +34,11 @@ struct MarkGroups {
     std::vector<Teacher> others;  // unmarked, empty cells included
 };
 MarkGroups splitByMark(const std::vector<Teacher>& entries);
+
+// The three blocks joined: first, then second, then others. first and second
+// are the women and the men, in the order the tool was asked for.
+std::vector<Teacher> joinMarkBlocks(const std::vector<Teacher>& first,
+                                    const std::vector<Teacher>& second,
+                                    const std::vector<Teacher>& others);
 
 }  // namespace orvane::tools

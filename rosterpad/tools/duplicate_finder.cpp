@@ -25,17 +25,17 @@ const Seen* lookUp(const SeenList& list, const std::string& key) {
 std::vector<int> scopeColumns(FinderScope scope) {
     switch (scope) {
         case FinderScope::SchoolA:
-            return {2};
+            return {kSchoolAColumn};
         case FinderScope::SchoolB:
-            return {3};
+            return {kSchoolBColumn};
         case FinderScope::Both:
-            return {2, 3};
+            return {kSchoolAColumn, kSchoolBColumn};
     }
     return {};
 }
 
 std::string cellLabel(int column, int row) {
-    return gbk::lit(column == 2 ? "甲" : "乙") + std::to_string(row);
+    return gbk::lit(column == kSchoolAColumn ? "甲" : "乙") + std::to_string(row);
 }
 
 // Walks the scope; for every non-empty name calls check(name, key, mark, label),

@@ -55,7 +55,7 @@ std::string fRemoveSpaceFromName(std::string_view name) {
 bool applyNameSpacing(ExamDocument& doc, bool add) {
     bool changed = false;
     for (int row = 1; row <= doc.rowCount(); ++row) {
-        for (int column : {2, 3}) {
+        for (int column : {kSchoolAColumn, kSchoolBColumn}) {
             std::string& text = doc.teacher(row, column).name;
             const std::string_view trimmed = gbk::trim(text);
             std::string result = add ? fAddSpaceToName(trimmed) : fRemoveSpaceFromName(trimmed);

@@ -49,10 +49,6 @@ std::vector<Teacher> sortedBlock(const std::vector<Teacher>& entries, bool ascen
     return ascending ? sorted : fReverseStrL(std::move(sorted));
 }
 
-void append(std::vector<Teacher>& to, const std::vector<Teacher>& from) {
-    to.insert(to.end(), from.begin(), from.end());
-}
-
 }  // namespace
 
 bool pinyinLess(const Teacher& a, const Teacher& b) {
@@ -72,12 +68,9 @@ std::vector<Teacher> sortEntries(const std::vector<Teacher>& entries, bool ascen
     const MarkGroups groups = splitByMark(entries);
     const std::vector<Teacher> women = sortedBlock(groups.women, ascending);
     const std::vector<Teacher> men = sortedBlock(groups.men, ascending);
-    std::vector<Teacher> out;
-    out.reserve(entries.size());
-    append(out, blocks == SexBlocks::WomenFirst ? women : men);
-    append(out, blocks == SexBlocks::WomenFirst ? men : women);
-    append(out, sortedBlock(groups.others, ascending));
-    return out;
+    const bool womenFirst = blocks == SexBlocks::WomenFirst;
+    return joinMarkBlocks(womenFirst ? women : men, womenFirst ? men : women,
+                          sortedBlock(groups.others, ascending));
 }
 
 void pDoSortXM(ExamDocument& doc, int column, bool ascending, SexBlocks blocks) {

@@ -10,10 +10,6 @@ namespace orvane::tools {
 
 namespace {
 
-void append(std::vector<Teacher>& to, const std::vector<Teacher>& from) {
-    to.insert(to.end(), from.begin(), from.end());
-}
-
 // Takes the first entry of the first group in order that is not empty.
 Teacher takeFirst(std::vector<Teacher>& a, std::vector<Teacher>& b, std::vector<Teacher>& c) {
     for (std::vector<Teacher>* group : {&a, &b, &c}) {
@@ -33,22 +29,18 @@ void pDoSortRnd(ExamDocument& doc, int column, bool womenFirst, SeedSource& seed
     const std::vector<Teacher> women = fRandomStrL(groups.women, seeds);
     const std::vector<Teacher> men = fRandomStrL(groups.men, seeds);
     const std::vector<Teacher> others = fRandomStrL(groups.others, seeds);
-    std::vector<Teacher> out;
-    out.reserve(doc.rows.size());
-    append(out, womenFirst ? women : men);
-    append(out, womenFirst ? men : women);
-    append(out, others);
-    setColumnEntries(doc, column, out);
+    setColumnEntries(doc, column,
+                     joinMarkBlocks(womenFirst ? women : men, womenFirst ? men : women, others));
 }
 
 void pSortRandomPairs(ExamDocument& doc, SeedSource& seeds) {
-    MarkGroups b = splitByMark(columnEntries(doc, 3));
+    MarkGroups b = splitByMark(columnEntries(doc, kSchoolBColumn));
     b.women = fRandomStrL(std::move(b.women), seeds);
     b.men = fRandomStrL(std::move(b.men), seeds);
     b.others = fRandomStrL(std::move(b.others), seeds);
     for (int row = 1; row <= doc.rowCount(); ++row) {
-        Teacher& cell = doc.teacher(row, 3);
-        switch (doc.teacher(row, 2).mark) {
+        Teacher& cell = doc.teacher(row, kSchoolBColumn);
+        switch (doc.teacher(row, kSchoolAColumn).mark) {
             case SexMark::Female:
                 cell = takeFirst(b.men, b.others, b.women);
                 break;
@@ -92,7 +84,8 @@ std::string memoryPointTime(std::time_t t) {
 }
 
 void MemoryPoints::store(const ExamDocument& doc, std::time_t now) {
-    point_ = MemoryPoint{columnEntries(doc, 2), columnEntries(doc, 3), now};
+    point_ = MemoryPoint{columnEntries(doc, kSchoolAColumn), columnEntries(doc, kSchoolBColumn),
+                         now};
 }
 
 std::string MemoryPoints::label() const {
@@ -102,8 +95,8 @@ std::string MemoryPoints::label() const {
 
 bool MemoryPoints::restore(ExamDocument& doc) const {
     if (!point_) return false;
-    setColumnEntries(doc, 2, point_->schoolA);
-    setColumnEntries(doc, 3, point_->schoolB);
+    setColumnEntries(doc, kSchoolAColumn, point_->schoolA);
+    setColumnEntries(doc, kSchoolBColumn, point_->schoolB);
     return true;
 }
 
