@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "hallshow/core/list_layout.h"
 #include "hallshow/core/slide_colour.h"
 #include "hallshow/core/slide_timing.h"
 
@@ -44,7 +45,7 @@ struct ListLook {
 
 inline constexpr int kMinListFontSize = 6;
 inline constexpr int kMaxListFontSize = 28;
-inline constexpr int kMaxListOffset = 500;
+using hallshow::kMaxListOffset;  // from list_layout.h
 
 // A picture slide's duration slider: its value stays when it is disabled.
 struct PictureSlider {

@@ -88,11 +88,6 @@ class EditLog {
     int positionBeforeAppend_ = -1;  // -1: no tail to drop
 };
 
-// The selection stored with an entry.
-inline CellRect fGetLogSelection(const LogEntry& entry) {
-    return entry.selection;
-}
-
 // What a command does besides its own work, for the window to follow.
 enum class TableCommand {
     Cut,

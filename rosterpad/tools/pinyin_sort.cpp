@@ -22,7 +22,8 @@ int markRank(SexMark mark) {
     return 1;
 }
 
-// Sorts one list ascending, with each text's sort key made once.
+// Sorts one list ascending: texts by the pinyin collation, then equal texts by
+// mark, Female, Unmarked, Male. Each text's sort key is made once.
 std::vector<Teacher> sortedAscending(const std::vector<Teacher>& entries) {
     const PinyinCollation& collation = PinyinCollation::instance();
     struct Keyed {
@@ -50,12 +51,6 @@ std::vector<Teacher> sortedBlock(const std::vector<Teacher>& entries, bool ascen
 }
 
 }  // namespace
-
-bool pinyinLess(const Teacher& a, const Teacher& b) {
-    const int c = PinyinCollation::instance().compare(a.name, b.name);
-    if (c != 0) return c < 0;
-    return markRank(a.mark) < markRank(b.mark);
-}
 
 std::vector<Teacher> fReverseStrL(std::vector<Teacher> list) {
     std::reverse(list.begin(), list.end());

@@ -19,10 +19,6 @@ namespace orvane::tools {
 // The radio buttons AdOfRb_41_Woman (default), AdOfRb_41_Man and AdOfRb_41_Un.
 enum class SexBlocks { WomenFirst, MenFirst, Regardless };
 
-// Ascending order of two entries: texts by the pinyin collation, then equal
-// texts by mark, Female, Unmarked, Male.
-bool pinyinLess(const Teacher& a, const Teacher& b);
-
 // The same list in reverse order.
 std::vector<Teacher> fReverseStrL(std::vector<Teacher> list);
 
