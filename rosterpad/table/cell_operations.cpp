@@ -1,5 +1,7 @@
 #include "rosterpad/table/cell_operations.h"
 
+#include <unicode/utf8.h>
+
 #include <algorithm>
 
 #include "rosterpad/table/clipboard_text.h"
@@ -11,22 +13,12 @@ namespace {
 
 std::string toUtf8(const std::u32string& chars) {
     std::string out;
+    out.reserve(chars.size() * 3);
     for (char32_t c : chars) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
+        uint8_t buf[U8_MAX_LENGTH];
+        int32_t len = 0;
+        U8_APPEND_UNSAFE(buf, len, static_cast<UChar32>(c));
+        out.append(reinterpret_cast<const char*>(buf), static_cast<std::size_t>(len));
     }
     return out;
 }
