@@ -7,6 +7,7 @@
 #include "rosterpad/tools/exports.h"
 #include "shared/atomic_file.h"
 #include "tests/cli/cli_run.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/tools/tool_fixtures.h"
 
 namespace orvane::cli {
@@ -16,13 +17,6 @@ namespace fs = std::filesystem;
 
 using testing::CliRun;
 using testing::run;
-
-std::string folder(const std::string& name) {
-    const fs::path dir = fs::path(::testing::TempDir()) / ("orvane-cli-export-" + name);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir.string();
-}
 
 std::string expected(const std::string& name) {
     return readWholeFile(std::string(ORVANE_TEST_DATA) + "/tools/" + name).bytes.value_or("");
@@ -35,7 +29,8 @@ std::string saveJk(const std::string& dir, ExamDocument doc) {
 }
 
 TEST(CliExport, WritesWhatTheEditorExports) {
-    const std::string dir = folder("formats");
+    const test_support::ScratchFolder scratch{"cli-export"};
+    const std::string dir = scratch.string();
     const std::string jk = saveJk(dir, tools::fixtures::exportFixtureDoc());
 
     ASSERT_EQ(run({"export", jk, "--format", "txt", "-o", dir + "/t.txt"}).code, kExitOk);
@@ -44,7 +39,8 @@ TEST(CliExport, WritesWhatTheEditorExports) {
     ASSERT_EQ(csv.code, kExitOk) << csv.err;
     EXPECT_EQ(readWholeFile(dir + "/t.csv").bytes, expected("export.csv"));
 
-    const std::string pageDir = folder("page");
+    const test_support::ScratchFolder pageScratch{"cli-export"};
+    const std::string pageDir = pageScratch.string();
     const std::string htmlJk = saveJk(dir, tools::fixtures::exportFixtureHtmlDoc());
     ASSERT_EQ(run({"export", htmlJk, "-f", "html", "-o", pageDir + "/list.html"}).code, kExitOk);
     EXPECT_EQ(readWholeFile(pageDir + "/list.html").bytes, expected("export.html"));
@@ -52,7 +48,8 @@ TEST(CliExport, WritesWhatTheEditorExports) {
 }
 
 TEST(CliExport, UsageErrorsAndFailures) {
-    const std::string dir = folder("errors");
+    const test_support::ScratchFolder scratch{"cli-export"};
+    const std::string dir = scratch.string();
     const std::string jk = saveJk(dir, tools::fixtures::exportFixtureDoc());
     const std::string out = dir + "/out.txt";
     const std::vector<std::vector<std::string>> usage = {

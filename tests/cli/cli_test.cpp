@@ -7,16 +7,13 @@
 #include "shared/atomic_file.h"
 #include "shared/gbk.h"
 #include "tests/cli/cli_run.h"
+#include "tests/support/scratch_folder.h"
 
 namespace orvane::cli {
 namespace {
 
 using testing::CliRun;
 using testing::run;
-
-std::string tempPath(const std::string& name) {
-    return ::testing::TempDir() + "/orvane-cli-" + name;
-}
 
 void writeText(const std::string& path, std::string_view text) {
     ASSERT_FALSE(defaultFileWriter().write(path, text));
@@ -42,35 +39,37 @@ TEST(Cli, EncodeWritesWhatTheEditorWritesAndDecodeReadsItBack) {
     doc.settings.consecutiveNumbering = false;
     const std::string ini = buildIniText(doc, gbk::lit("2026/3/1 8:00:00"));
     const std::string iniUtf8 = gbk::toUtf8(ini);
+    const test_support::ScratchFolder scratch{"cli"};
 
     // LF line ends and no last line end: encode turns them into the editor's CR LF.
     std::string lf;
     for (char c : iniUtf8)
         if (c != '\r') lf += c;
     lf.pop_back();
-    writeText(tempPath("in.ini"), lf);
-    const CliRun enc = run({"encode", tempPath("in.ini"), tempPath("out.jk")});
+    writeText(scratch.file("in.ini"), lf);
+    const CliRun enc = run({"encode", scratch.file("in.ini"), scratch.file("out.jk")});
     ASSERT_EQ(enc.code, kExitOk) << enc.err;
-    EXPECT_EQ(readWholeFile(tempPath("out.jk")).bytes, encodeJkFile(ini));
+    EXPECT_EQ(readWholeFile(scratch.file("out.jk")).bytes, encodeJkFile(ini));
 
-    const CliRun dec = run({"decode", tempPath("out.jk")});
+    const CliRun dec = run({"decode", scratch.file("out.jk")});
     ASSERT_EQ(dec.code, kExitOk) << dec.err;
     EXPECT_EQ(dec.out, iniUtf8);
 }
 
 TEST(Cli, ReportsUnreadableFilesAndTextWithoutGbkForm) {
-    const CliRun missing = run({"decode", tempPath("missing.jk")});
+    const test_support::ScratchFolder scratch{"cli"};
+    const CliRun missing = run({"decode", scratch.file("missing.jk")});
     EXPECT_EQ(missing.code, kExitFailure);
     EXPECT_NE(missing.err.find("missing.jk"), std::string::npos);
 
-    writeText(tempPath("short.jk"), "one\r\ntwo\r\n");
-    EXPECT_EQ(run({"decode", tempPath("short.jk")}).code, kExitFailure);
+    writeText(scratch.file("short.jk"), "one\r\ntwo\r\n");
+    EXPECT_EQ(run({"decode", scratch.file("short.jk")}).code, kExitFailure);
 
-    writeText(tempPath("emoji.ini"), "[参数]\n考试名称=😀\n");
-    const CliRun enc = run({"encode", tempPath("emoji.ini"), tempPath("emoji.jk")});
+    writeText(scratch.file("emoji.ini"), "[参数]\n考试名称=😀\n");
+    const CliRun enc = run({"encode", scratch.file("emoji.ini"), scratch.file("emoji.jk")});
     EXPECT_EQ(enc.code, kExitFailure);
     EXPECT_NE(enc.err.find("U+1f600"), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(tempPath("emoji.jk")));
+    EXPECT_FALSE(std::filesystem::exists(scratch.file("emoji.jk")));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "shared/gbk.h"
 #include "tests/cli/cli_run.h"
 #include "tests/hallshow_core/show_test_files.h"
+#include "tests/support/scratch_folder.h"
 
 namespace orvane::cli {
 namespace {
@@ -17,26 +18,30 @@ using hallshow::testing::jkBytes;
 using testing::CliRun;
 using testing::run;
 
-std::string writeJk(const std::string& name, const std::vector<std::string>& lines) {
-    const std::string path = ::testing::TempDir() + "/orvane-show-" + name;
+using test_support::ScratchFolder;
+
+std::string writeJk(const ScratchFolder& scratch, const std::string& name,
+                    const std::vector<std::string>& lines) {
+    const std::string path = scratch.file(name);
     EXPECT_FALSE(defaultFileWriter().write(path, jkBytes(lines)));
     return path;
 }
 
 TEST(CheckCommand, ReportsOkIncompleteAndUnreadable) {
-    CliRun r = run({"check", writeJk("ok.jk", iniLines(3, 1, 6))});
+    const ScratchFolder scratch{"show"};
+    CliRun r = run({"check", writeJk(scratch, "ok.jk", iniLines(3, 1, 6))});
     EXPECT_EQ(r.code, kExitOk);
     EXPECT_EQ(r.out, "ok: 6 groups\n");
 
-    r = run({"check", writeJk("sum.jk", iniLines(6, 1, 6))});
+    r = run({"check", writeJk(scratch, "sum.jk", iniLines(6, 1, 6))});
     EXPECT_EQ(r.code, kExitFailure);
     EXPECT_EQ(r.out, "incomplete: 正确的考场数设置\n");
 
-    r = run({"check", writeJk("abc.jk", iniLines(1, 0, 2, "abc"))});
+    r = run({"check", writeJk(scratch, "abc.jk", iniLines(1, 0, 2, "abc"))});
     EXPECT_EQ(r.code, kExitFailure);
     EXPECT_TRUE(r.out.starts_with("unreadable: ")) << r.out;
 
-    r = run({"check", ::testing::TempDir() + "/orvane-show-none.jk"});
+    r = run({"check", scratch.file("none.jk")});
     EXPECT_EQ(r.code, kExitFailure);
     EXPECT_TRUE(r.out.starts_with("unreadable: ")) << r.out;
 
@@ -44,7 +49,8 @@ TEST(CheckCommand, ReportsOkIncompleteAndUnreadable) {
 }
 
 TEST(DrawCommand, FirstGroupTakesTheFirstRoom) {
-    const std::string jk = writeJk("draw.jk", iniLines(3, 1, 6));
+    const ScratchFolder scratch{"show"};
+    const std::string jk = writeJk(scratch, "draw.jk", iniLines(3, 1, 6));
     const CliRun r = run({"draw", jk, "--first", "5"});
     ASSERT_EQ(r.code, kExitOk) << r.err;
     EXPECT_NE(r.out.find("首考场的监考员组：第 5 号监考组\r\n"), std::string::npos);
@@ -59,8 +65,9 @@ TEST(DrawCommand, FirstGroupTakesTheFirstRoom) {
 }
 
 TEST(DrawCommand, WritesAGbkRecordFileAndDrawsWithoutFirst) {
-    const std::string jk = writeJk("draw2.jk", iniLines(2, 0, 3));
-    const std::string out = ::testing::TempDir() + "/orvane-show-record.txt";
+    const ScratchFolder scratch{"show"};
+    const std::string jk = writeJk(scratch, "draw2.jk", iniLines(2, 0, 3));
+    const std::string out = scratch.file("record.txt");
     std::filesystem::remove(out);
     CliRun r = run({"draw", jk, "-o", out, "--first", "1"});
     ASSERT_EQ(r.code, kExitOk) << r.err;
@@ -75,7 +82,8 @@ TEST(DrawCommand, WritesAGbkRecordFileAndDrawsWithoutFirst) {
 }
 
 TEST(DrawCommand, RefusesBadInput) {
-    const std::string jk = writeJk("draw3.jk", iniLines(2, 0, 3));
+    const ScratchFolder scratch{"show"};
+    const std::string jk = writeJk(scratch, "draw3.jk", iniLines(2, 0, 3));
     for (const auto& args : std::vector<std::vector<std::string>>{{"draw"},
                                                                   {"draw", jk, "--first"},
                                                                   {"draw", jk, "--first", "0"},
@@ -85,10 +93,10 @@ TEST(DrawCommand, RefusesBadInput) {
                                                                   {"draw", jk, jk}}) {
         EXPECT_EQ(run(args).code, kExitUsage) << args.back();
     }
-    const CliRun r = run({"draw", writeJk("bad.jk", iniLines(0, 0, 3))});
+    const CliRun r = run({"draw", writeJk(scratch, "bad.jk", iniLines(0, 0, 3))});
     EXPECT_EQ(r.code, kExitFailure);
     EXPECT_EQ(r.err, "incomplete: 考场数\n");
-    EXPECT_EQ(run({"draw", jk, "-o", ::testing::TempDir() + "/no/such/dir/r.txt"}).code,
+    EXPECT_EQ(run({"draw", jk, "-o", scratch.file("no/such/dir/r.txt")}).code,
               kExitFailure);
 }
 

@@ -11,6 +11,7 @@
 #include "rosterpad/document/jk_file.h"
 #include "shared/gbk.h"
 #include "shared/scramble.h"
+#include "tests/support/scratch_folder.h"
 
 namespace orvane {
 namespace {
@@ -98,12 +99,8 @@ TEST(BadInput, FiveMegabyteNameIsKeptWhole) {
 
 class BadInputOnDisk : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::path(::testing::TempDir()) / ("orvane-bad-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
+    test_support::ScratchFolder scratch{"bad"};
+    const fs::path& dir = scratch.path();
 };
 
 TEST_F(BadInputOnDisk, AFolderIsUnreadable) {

@@ -7,6 +7,7 @@
 #include "shared/gbk.h"
 #include "shared/ini_text.h"
 #include "shared/scramble.h"
+#include "tests/support/scratch_folder.h"
 
 namespace orvane {
 namespace {
@@ -247,7 +248,8 @@ TEST(JkWriter, FailedWriteLeavesTheDocumentAsItWas) {
 }
 
 TEST(JkFile, WriteThenReadFromDisk) {
-    const std::string path = ::testing::TempDir() + "/orvane-roundtrip.jk";
+    const test_support::ScratchFolder scratch{"roundtrip"};
+    const std::string path = scratch.file("roundtrip.jk");
     ExamDocument doc = newDocument();
     doc.modified = true;
     doc.teacher(3, 2) = {lit("关羽"), SexMark::Male};

@@ -1,7 +1,6 @@
 #include "hallshow/core/show_settings.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include <set>
 
 #include "shared/gbk.h"
+#include "tests/support/scratch_folder.h"
 
 namespace orvane::slides {
 namespace {
@@ -27,22 +27,6 @@ class MemoryWriter : public FileWriter {
     std::map<std::string, std::string> files;
     int writes = 0;
     bool fail = false;
-};
-
-class TempFolder {
-  public:
-    TempFolder() {
-        path_ = std::filesystem::temp_directory_path() /
-                ("orvane_show_settings_" + std::to_string(::getpid()) + "_" +
-                 std::to_string(counter_++));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() { std::filesystem::remove_all(path_); }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-  private:
-    static inline int counter_ = 0;
-    std::filesystem::path path_;
 };
 
 void writeFile(const std::string& path, std::string_view bytes) {
@@ -126,7 +110,7 @@ TEST(ConfigIni, EverySetGoesToDiskAtOnceAndTwoFilesKeepTheirOwnSections) {
     EXPECT_EQ(w.files["/p/config.ini"], expected);
 
     // Read back by a new run of the program.
-    TempFolder tmp;
+    test_support::ScratchFolder tmp{"show-settings"};
     const std::string path = tmp.file("config.ini");
     writeFile(path, w.files["/p/config.ini"]);
     ConfigIni fromDisk(path, w);
@@ -138,7 +122,7 @@ TEST(ConfigIni, EverySetGoesToDiskAtOnceAndTwoFilesKeepTheirOwnSections) {
 }
 
 TEST(ConfigIni, KeepsForeignLinesAndAddsKeysToTheirSection) {
-    TempFolder tmp;
+    test_support::ScratchFolder tmp{"show-settings"};
     const std::string path = tmp.file("config.ini");
     writeFile(path, "; kept\r\n[a.jk]\r\nx=1\r\n\r\n[other]\r\nk = v\r\n");
     MemoryWriter w;
@@ -167,7 +151,7 @@ TEST(ConfigIni, WriteFailureKeepsTheValueAndReportsIt) {
 }
 
 TEST(ConfigIni, GarbageReadsAsNoSettings) {
-    TempFolder tmp;
+    test_support::ScratchFolder tmp{"show-settings"};
     const std::string path = tmp.file("config.ini");
     writeFile(path, std::string("\x00\xff\x81garbage=\n[[[\n=\n", 17));
     MemoryWriter w;
@@ -184,7 +168,7 @@ TEST(ConfigIni, GarbageReadsAsNoSettings) {
 }
 
 TEST(ConfigIni, SeedFillsAFileThatDoesNotExistYet) {
-    TempFolder tmp;
+    test_support::ScratchFolder tmp{"show-settings"};
     writeFile(tmp.file("seed.ini"), "[a.jk]\r\nx=1\r\n");
     MemoryWriter w;
     ConfigIni ini(tmp.file("user.ini"), w);
@@ -272,7 +256,7 @@ TEST(LoadSettings, StoredValuesRoundTripThroughTheFile) {
     s.set(ShowKey::ShowMusic, 4);
     s.set(ShowKey::DrawMusic, 9);
 
-    TempFolder tmp;
+    test_support::ScratchFolder tmp{"show-settings"};
     writeFile(tmp.file("config.ini"), w.files["/p/config.ini"]);
     ConfigIni reread(tmp.file("config.ini"), w);
     ASSERT_FALSE(reread.load().has_value());

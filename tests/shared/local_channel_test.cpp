@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <future>
 
+#include "tests/support/scratch_folder.h"
+
 namespace orvane::local_channel {
 namespace {
 
@@ -15,14 +17,6 @@ namespace fs = std::filesystem;
 
 class LocalChannelTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("orvane-channel-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        path = (dir / "s.sock").string();
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     // Serves one connection the way an event loop would: waits for it, reads
     // until the peer half-closes (or the limit fails it) and answers "ok".
     ReadState serveOne(const Socket& server, std::string& message, std::size_t limit) {
@@ -39,8 +33,9 @@ protected:
         }
     }
 
-    fs::path dir;
-    std::string path;
+    test_support::ScratchFolder scratch{"channel"};
+    const fs::path& dir = scratch.path();
+    std::string path = scratch.file("s.sock");
 };
 
 TEST_F(LocalChannelTest, MessageArrivesWholeAndTheReplyComesBack) {

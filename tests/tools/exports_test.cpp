@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "tests/support/scratch_folder.h"
 #include "tool_fixtures.h"
 
 namespace orvane::tools {
@@ -54,15 +55,9 @@ TEST(Exports, HtmlEscapeKeepsDoubleByteCharactersWhole) {
     EXPECT_EQ(htmlEscape(chinese), chinese);
 }
 
-std::string scratchFolder(const std::string& name) {
-    const fs::path dir = fs::path(::testing::TempDir()) / ("orvane-exports-" + name);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir.string();
-}
-
 TEST(Exports, WebPageWritesTheBannerBesideItAndLeavesOtherFilesAlone) {
-    const std::string dir = scratchFolder("page");
+    const test_support::ScratchFolder scratch{"exports"};
+    const std::string dir = scratch.string();
     ASSERT_FALSE(defaultFileWriter().write(dir + "/top.html", "mine"));
     ASSERT_FALSE(defaultFileWriter().write(dir + "/WBanner.jpg", "old"));
     const ExamDocument doc = exportFixtureDoc();
@@ -89,7 +84,8 @@ class FailingWriter : public FileWriter {
 };
 
 TEST(Exports, WebPageStopsAtTheFirstFailedWrite) {
-    const std::string dir = scratchFolder("fail");
+    const test_support::ScratchFolder scratch{"exports"};
+    const std::string dir = scratch.string();
     FailingWriter bannerFails("WBanner.jpg");
     const auto e1 = writeWebPage(exportFixtureDoc(), dir + "/a.html", bannerJpeg(), bannerFails);
     ASSERT_TRUE(e1);
