@@ -18,9 +18,7 @@ namespace fs = std::filesystem;
 using testing::CliRun;
 using testing::run;
 
-std::string expected(const std::string& name) {
-    return readWholeFile(std::string(ORVANE_TEST_DATA) + "/tools/" + name).bytes.value_or("");
-}
+using tools::fixtures::expected;
 
 std::string saveJk(const std::string& dir, ExamDocument doc) {
     const std::string path = dir + "/exam.jk";

@@ -13,12 +13,6 @@ namespace {
 using namespace fixtures;
 namespace fs = std::filesystem;
 
-std::string expected(const std::string& name) {
-    const ReadResult r = readWholeFile(std::string(ORVANE_TEST_DATA) + "/tools/" + name);
-    EXPECT_TRUE(r.ok()) << name;
-    return r.bytes.value_or("");
-}
-
 TEST(Exports, TextCsvAndClipboardMatchTheWorkedFiles) {
     const ExamDocument doc = exportFixtureDoc();
     EXPECT_EQ(exportText(doc), expected("export.txt"));

@@ -2,6 +2,8 @@
 // Small documents for the tool tests; names are written in UTF-8 here and
 // kept as GBK in the document.
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -9,6 +11,7 @@
 
 #include "rosterpad/document/exam_document.h"
 #include "rosterpad/document/room_labels.h"
+#include "shared/atomic_file.h"
 #include "shared/gbk.h"
 
 namespace orvane::tools::fixtures {
@@ -79,6 +82,14 @@ inline ExamDocument exportFixtureHtmlDoc() {
     doc.settings.examName = gbk::lit("  期末考试 <A&B> ");
     doc.settings.schoolBName = gbk::lit("乙校<b>");
     return doc;
+}
+
+// The worked export file `name` in tests/data/tools; a file that cannot be
+// read fails the test.
+inline std::string expected(const std::string& name) {
+    const ReadResult r = readWholeFile(std::string(ORVANE_TEST_DATA) + "/tools/" + name);
+    EXPECT_TRUE(r.ok()) << name;
+    return r.bytes.value_or("");
 }
 
 }  // namespace orvane::tools::fixtures
