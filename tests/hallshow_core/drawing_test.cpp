@@ -7,24 +7,17 @@
 #include "hallshow/core/drawing_rules.h"
 #include "hallshow/core/list_layout.h"
 #include "shared/gbk.h"
+#include "tests/support/seed_list.h"
 
 namespace orvane::hallshow {
 namespace {
 
 using gbk::lit;
 
-class FixedSeeds : public SeedSource {
-  public:
-    explicit FixedSeeds(std::vector<std::uint32_t> s) : seeds_(std::move(s)) {}
-    std::uint32_t next() override { return seeds_.at(i_++ % seeds_.size()); }
-
-  private:
-    std::vector<std::uint32_t> seeds_;
-    std::size_t i_ = 0;
-};
+using test_support::SeedList;
 
 TEST(Drawing, EachTickReseedsAndDrawsOnce) {
-    FixedSeeds seeds({0, 7, 0xFFFFFFFFu});
+    SeedList seeds({0, 7, 0xFFFFFFFFu});
     LcgRandom rng(12345);
     // state 0 -> 1: high word of 1 * 10 is 0.
     EXPECT_EQ(drawFirstGroup(rng, seeds, 10), 0);
@@ -32,7 +25,7 @@ TEST(Drawing, EachTickReseedsAndDrawsOnce) {
     EXPECT_EQ(drawFirstGroup(rng, seeds, 10), 2);
     // state 0xFFFFFFFF -> 4160191484: (4160191484 * 10) >> 32 = 9.
     EXPECT_EQ(drawFirstGroup(rng, seeds, 10), 9);
-    FixedSeeds any({1, 2, 3, 99999});
+    SeedList any({1, 2, 3, 99999});
     for (int i = 0; i < 4; ++i) EXPECT_EQ(drawFirstGroup(rng, any, 1), 0);
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "tests/support/seed_list.h"
 #include "tool_fixtures.h"
 
 namespace orvane::tools {
@@ -13,17 +14,7 @@ namespace {
 
 using namespace fixtures;
 
-// Hands out the given seeds in turn and counts how many were taken.
-class SeedList : public SeedSource {
-  public:
-    explicit SeedList(std::vector<std::uint32_t> seeds) : seeds_(std::move(seeds)) {}
-    std::uint32_t next() override { return seeds_[taken_++ % seeds_.size()]; }
-    std::size_t taken() const { return taken_; }
-
-  private:
-    std::vector<std::uint32_t> seeds_;
-    std::size_t taken_ = 0;
-};
+using test_support::SeedList;
 
 // Well-spread seeds, as a high-resolution counter gives them.
 std::uint32_t spreadSeed(std::uint32_t i) {
