@@ -6,8 +6,8 @@
 #include <cstring>
 #include <random>
 
+#include "bench/bench_documents.h"
 #include "rosterpad/document/jk_file.h"
-#include "shared/gbk.h"
 #include "shared/scramble.h"
 
 namespace {
@@ -19,22 +19,6 @@ std::string sampleBody(std::size_t size) {
     std::string s(size, '\0');
     for (auto& c : s) c = static_cast<char>(1 + rng() % 255);
     return s;
-}
-
-ExamDocument document210() {
-    ExamDocument doc = newDocument();
-    doc.settings.examName = gbk::lit("二〇二六年春季学期期末统一考试");
-    doc.settings.roomCount = 200;
-    doc.settings.backupRoomCount = 5;
-    doc.settings.groupCount = 210;
-    resizeRows(doc, 210);
-    const std::string names[] = {gbk::lit("王芳"), gbk::lit("张　伟"), gbk::lit("欧阳修远"),
-                                 gbk::lit("李强")};
-    for (int n = 1; n <= 210; ++n) {
-        doc.teacher(n, 2) = {names[n % 4], n % 2 ? SexMark::Male : SexMark::Female};
-        doc.teacher(n, 3) = {names[(n + 1) % 4], n % 3 ? SexMark::Female : SexMark::Unmarked};
-    }
-    return doc;
 }
 
 void BM_PlainCopy(benchmark::State& state) {
@@ -65,13 +49,13 @@ void BM_Unscramble(benchmark::State& state) {
 BENCHMARK(BM_Unscramble)->Arg(16 << 10);
 
 void BM_ParseFile210(benchmark::State& state) {
-    const std::string file = encodeJkFile(buildIniText(document210(), "2026/12/12 9:00:00"));
+    const std::string file = encodeJkFile(buildIniText(bench::sampleDocument(), "2026/12/12 9:00:00"));
     for (auto _ : state) benchmark::DoNotOptimize(parseJkFile(file, 10081));
 }
 BENCHMARK(BM_ParseFile210)->Unit(benchmark::kMicrosecond);
 
 void BM_EncodeFile210(benchmark::State& state) {
-    const ExamDocument doc = document210();
+    const ExamDocument doc = bench::sampleDocument();
     for (auto _ : state)
         benchmark::DoNotOptimize(encodeJkFile(buildIniText(doc, "2026/12/12 9:00:00")));
 }
