@@ -40,7 +40,7 @@ asan:
 
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target benches
-	@scripts/run-benches.sh $(BUILD)/bin
+	@scripts/run-benches.sh $(BUILD)
 
 # libFuzzer targets with ASan + UBSan (clang), each run for FUZZ_SECONDS.
 FUZZ_SECONDS ?= 60

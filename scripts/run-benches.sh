@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Runs every benchmark program built in build/bench; the Qt ones draw on the
-# offscreen platform.
+# Runs every benchmark program built in BUILD_DIR/bench; the Qt ones draw on
+# the offscreen platform.
+#   scripts/run-benches.sh [BUILD_DIR]
 set -euo pipefail
-bin=$1
-dir="$(dirname "$bin")/bench"
+build=${1:-build}
+dir="$build/bench"
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 for exe in "$dir"/*_bench "$dir"/*_qtbench; do
     [ -x "$exe" ] || continue
