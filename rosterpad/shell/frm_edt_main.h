@@ -3,9 +3,11 @@
 // invigilator table and the navigation bar of five panels, the settings panels,
 // the custom room-name page and the file commands.
 
+#include <QHash>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <string_view>
 #include <vector>
 
 #include "rosterpad/document/counts.h"
@@ -258,6 +260,9 @@ class TFrmEdtMain : public QWidget {
     table::CellRect tableSelection() const;
     int tableTopRow() const;
     void selectTableRect(const table::CellRect& rect);
+    // The window's control of that objectName, found once and then kept.
+    QObject* control(std::string_view name);
+    void setControlEnabled(std::string_view name, bool on);
     void applyCommandStates();
     void applyMoveStates();
     void pSetSortUi(bool on);
@@ -329,6 +334,8 @@ class TFrmEdtMain : public QWidget {
     std::string lastCopyText_;
     bool selectionFeedbackPaused_ = false;
     QPointer<QWidget> tableEditor_;
+    // Controls set by name on every selection change (control()).
+    QHash<QString, QPointer<QObject>> controls_;
 
     // Arrangement tools.
     tools::MemoryPoints memory_;

@@ -35,15 +35,6 @@ QString latin(std::string_view name) {
     return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-void setEnabledByName(QObject* root, std::string_view name, bool on) {
-    QObject* o = root->findChild<QObject*>(latin(name));
-    if (auto* w = qobject_cast<QWidget*>(o)) {
-        w->setEnabled(on);
-    } else if (auto* a = qobject_cast<QAction*>(o)) {
-        a->setEnabled(on);
-    }
-}
-
 std::string utf8(const QString& s) {
     const QByteArray bytes = s.toUtf8();
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
@@ -168,9 +159,27 @@ void TFrmEdtMain::showTableSelectionFeedback() {
     AdGrd_1SelectionChanged(r.left, r.top, r.right, r.bottom);
 }
 
+// Every selection change sets some forty controls by name: each name is
+// looked up in the window once and kept.
+QObject* TFrmEdtMain::control(std::string_view name) {
+    const QString key = latin(name);
+    QPointer<QObject>& kept = controls_[key];
+    if (!kept) kept = findChild<QObject*>(key);
+    return kept;
+}
+
+void TFrmEdtMain::setControlEnabled(std::string_view name, bool on) {
+    QObject* o = control(name);
+    if (auto* w = qobject_cast<QWidget*>(o)) {
+        w->setEnabled(on);
+    } else if (auto* a = qobject_cast<QAction*>(o)) {
+        a->setEnabled(on);
+    }
+}
+
 void TFrmEdtMain::applyCommandStates() {
-    for (const auto& [name, on] : table::toolbarStates(states_)) setEnabledByName(this, name, on);
-    for (const auto& [name, on] : table::popupStates(states_)) setEnabledByName(this, name, on);
+    for (const auto& [name, on] : table::toolbarStates(states_)) setControlEnabled(name, on);
+    for (const auto& [name, on] : table::popupStates(states_)) setControlEnabled(name, on);
 }
 
 void TFrmEdtMain::applyMoveStates() {
@@ -179,22 +188,22 @@ void TFrmEdtMain::applyMoveStates() {
         {"sBtBtn_Up", m.up},       {"sBtBtn_Down", m.down}, {"sBtBtn_Left", m.left},
         {"sBtBtn_Right", m.right}, {"Mni_Up", m.up},        {"Mni_Down", m.down},
         {"Mni_Left", m.left},      {"Mni_Right", m.right}};
-    for (const auto& [name, on] : moves) setEnabledByName(this, name, on);
+    for (const auto& [name, on] : moves) setControlEnabled(name, on);
 }
 
 void TFrmEdtMain::pSetSortUi(bool on) {
     const QString label = ui::toQString(on ? states_.targetLabel : table::noTargetLabel());
     for (const char* name : {"RzLbl_Sort_41", "RzLbl_Sort_43"}) {
-        if (auto* l = findChild<QLabel*>(QLatin1String(name))) l->setText(label);
+        if (auto* l = qobject_cast<QLabel*>(control(name))) l->setText(label);
     }
     for (const char* name :
          {"AdOfRb_41_Woman", "AdOfRb_41_Man", "AdOfRb_41_Un", "sBtBtn_Sort_PY_Up",
           "sBtBtn_Sort_PY_Down", "AdOfRb_43_Same", "AdOfRb_43_Mix", "sBtBtn_Sort_SameOrMix"}) {
-        setEnabledByName(this, name, on);
+        setControlEnabled(name, on);
     }
-    auto* same = findChild<QRadioButton*>(QStringLiteral("AdOfRb_43_Same"));
+    auto* same = qobject_cast<QRadioButton*>(control("AdOfRb_43_Same"));
     if (same && same->isChecked()) {
-        if (auto* panel = findChild<QWidget*>(QStringLiteral("RzPnl_43_WomanMan")))
+        if (auto* panel = qobject_cast<QWidget*>(control("RzPnl_43_WomanMan")))
             panel->setVisible(on);
     }
 }
