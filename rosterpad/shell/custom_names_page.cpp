@@ -127,14 +127,12 @@ void TFrmEdtMain::customSelectionRows(int& top, int& bottom, int& left, int& rig
 void TFrmEdtMain::AdGrd_ZdyKcSelectionChanged() {
     int top, bottom, left, right;
     customSelectionRows(top, bottom, left, right);
-    bool found = false;
-    for (int r = top; r <= bottom && r <= doc_.rowCount(); ++r) {
-        if (!gbk::trim(doc_.customRoomNames[static_cast<std::size_t>(r - 1)]).empty()) found = true;
-    }
-    if (customPageShowing()) Sb_Clear->setEnabled(found);
-    Mni_Zdy_Clear->setEnabled(found);
-    Mni_Zdy_Up->setEnabled(top >= 2 && found);
-    Mni_Zdy_Down->setEnabled(bottom < doc_.rowCount() && found);
+    const table::RoomNameSelectionStates s =
+        table::roomNameSelectionFeedback(doc_.customRoomNames, top, bottom);
+    if (customPageShowing()) Sb_Clear->setEnabled(s.clear);
+    Mni_Zdy_Clear->setEnabled(s.clear);
+    Mni_Zdy_Up->setEnabled(s.up);
+    Mni_Zdy_Down->setEnabled(s.down);
 }
 
 bool TFrmEdtMain::AdGrd_ZdyKcKeyDown(QKeyEvent* key) {
