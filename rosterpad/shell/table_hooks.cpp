@@ -464,9 +464,13 @@ bool TFrmEdtMain::AdGrd_1KeyDown(QKeyEvent* key, bool editorOpen) {
         if (key->key() == Qt::Key_V) k = table::TableKey::CtrlV;
     }
     if (k == table::TableKey::Other) return false;
-    if (k == table::TableKey::CtrlV) refreshPasteState();
-    const table::KeyDecision d = table::decideTableKey(
-        k, editorOpen, states_, table::fIsPasteMulti(utf8(services_.clipboard.text())));
+    // Only Ctrl+V asks whether the clipboard holds more than one line.
+    bool pasteMulti = false;
+    if (k == table::TableKey::CtrlV) {
+        refreshPasteState();
+        pasteMulti = table::fIsPasteMulti(utf8(services_.clipboard.text()));
+    }
+    const table::KeyDecision d = table::decideTableKey(k, editorOpen, states_, pasteMulti);
     switch (d.command) {
         case table::KeyCommand::Clear:
             tableClear();
