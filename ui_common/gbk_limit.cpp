@@ -14,10 +14,8 @@ void limitGbkBytes(QLineEdit* edit, int maxBytes) {
     edit->setValidator(new GbkByteLimitValidator(maxBytes, edit));
 }
 
-QString cutToGbkBytes(const QString& text, int maxBytes) {
-    const gbk::Encoded e = toGbk(text);
-    if (e.bytes.size() <= static_cast<std::size_t>(maxBytes)) return text;
-    return toQString(gbk::cutToBytes(e.bytes, static_cast<std::size_t>(maxBytes)));
+std::string cutToGbkBytes(const QString& text, std::size_t maxBytes) {
+    return std::string(gbk::cutToBytes(toGbk(text).bytes, maxBytes));
 }
 
 }  // namespace orvane::ui

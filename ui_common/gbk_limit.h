@@ -3,6 +3,8 @@
 // so an edit of 16 bytes holds 8 of them.
 
 #include <QValidator>
+#include <cstddef>
+#include <string>
 
 class QLineEdit;
 
@@ -22,7 +24,7 @@ class GbkByteLimitValidator : public QValidator {
 
 void limitGbkBytes(QLineEdit* edit, int maxBytes);
 
-// text cut to at most maxBytes GBK bytes, never inside a character.
-QString cutToGbkBytes(const QString& text, int maxBytes);
+// The GBK form of text cut to at most maxBytes bytes, never inside a character.
+std::string cutToGbkBytes(const QString& text, std::size_t maxBytes);
 
 }  // namespace orvane::ui

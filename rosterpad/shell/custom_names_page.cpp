@@ -16,8 +16,8 @@
 
 #include "rosterpad/shell/frm_edt_main.h"
 #include "rosterpad/table/text_column_undo.h"
-#include "shared/gbk.h"
 #include "ui_common/desktop.h"
+#include "ui_common/gbk_limit.h"
 #include "ui_common/qt_text.h"
 
 namespace orvane::rosterpad {
@@ -39,14 +39,6 @@ class CustomNamesCommand : public QUndoCommand {
     std::vector<int> rows_;
     std::vector<std::string> before_, after_;
 };
-
-namespace {
-
-std::string cutName(const QString& text) {
-    return std::string(gbk::cutToBytes(ui::toGbk(text).bytes, kCustomRoomNameMaxBytes));
-}
-
-}  // namespace
 
 bool TFrmEdtMain::customPageShowing() const {
     return RzPgCtl_Right->currentIndex() == 1;
@@ -99,7 +91,8 @@ void TFrmEdtMain::pZdyKcUndoRedo() {
 void TFrmEdtMain::AdGrd_ZdyKcCellChanged(int row, int column) {
     if (updatingCustomGrid_ || column != 1) return;
     const QTableWidgetItem* item = AdGrd_ZdyKc->item(row, column);
-    pushCustomNames({row + 1}, {cutName(item ? item->text() : QString())});
+    pushCustomNames({row + 1},
+                    {ui::cutToGbkBytes(item ? item->text() : QString(), kCustomRoomNameMaxBytes)});
     // A name cut to its byte limit shows as stored.
     setCustomNames({row + 1}, {doc_.customRoomNames[static_cast<std::size_t>(row)]});
     AdGrd_ZdyKcSelectionChanged();

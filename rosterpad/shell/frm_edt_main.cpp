@@ -30,10 +30,10 @@
 #include "rosterpad/shell/cover_widgets.h"
 #include "rosterpad/shell/invigilator_model.h"
 #include "rosterpad/shell/ui_text.h"
-#include "shared/gbk.h"
 #include "ui_common/app_paths.h"
 #include "ui_common/deferred_build.h"
 #include "ui_common/desktop.h"
+#include "ui_common/gbk_limit.h"
 #include "ui_common/prompter.h"
 #include "ui_common/qt_text.h"
 
@@ -497,10 +497,8 @@ void TFrmEdtMain::sBtBtn_21_OKClick() {
 }
 
 void TFrmEdtMain::sBtBtn_22_OkClick() {
-    doc_.settings.schoolAName =
-        std::string(gbk::cutToBytes(ui::toGbk(RzEdt_JxName->text()).bytes, kSchoolNameMaxBytes));
-    doc_.settings.schoolBName =
-        std::string(gbk::cutToBytes(ui::toGbk(RzEdt_YxName->text()).bytes, kSchoolNameMaxBytes));
+    doc_.settings.schoolAName = ui::cutToGbkBytes(RzEdt_JxName->text(), kSchoolNameMaxBytes);
+    doc_.settings.schoolBName = ui::cutToGbkBytes(RzEdt_YxName->text(), kSchoolNameMaxBytes);
     model_->setHeaderShown(true);
     pEnableSaveBtn();
 }

@@ -97,8 +97,7 @@ Qt::ItemFlags InvigilatorModel::flags(const QModelIndex& index) const {
 
 bool InvigilatorModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::EditRole || !index.isValid() || index.column() < 2) return false;
-    const std::string name(
-        gbk::cutToBytes(ui::toGbk(value.toString()).bytes, kTeacherNameMaxBytes));
+    const std::string name = ui::cutToGbkBytes(value.toString(), kTeacherNameMaxBytes);
     Teacher& t = doc_->teacher(tableRow(index), index.column());
     if (t.name == name) return false;
     t.name = name;
