@@ -10,8 +10,6 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
-#include <QUndoCommand>
-#include <QUndoStack>
 #include <algorithm>
 
 #include "rosterpad/shell/frm_edt_main.h"
@@ -21,24 +19,6 @@
 #include "ui_common/qt_text.h"
 
 namespace orvane::rosterpad {
-
-// One undoable step of the custom grid: new names for some rows.
-class CustomNamesCommand : public QUndoCommand {
-  public:
-    CustomNamesCommand(TFrmEdtMain* form, std::vector<int> rows, std::vector<std::string> before,
-                       std::vector<std::string> after)
-        : form_(form),
-          rows_(std::move(rows)),
-          before_(std::move(before)),
-          after_(std::move(after)) {}
-    void redo() override { form_->setCustomNames(rows_, after_); }
-    void undo() override { form_->setCustomNames(rows_, before_); }
-
-  private:
-    TFrmEdtMain* form_;
-    std::vector<int> rows_;
-    std::vector<std::string> before_, after_;
-};
 
 bool TFrmEdtMain::customPageShowing() const {
     return RzPgCtl_Right->currentIndex() == 1;
@@ -60,41 +40,56 @@ void TFrmEdtMain::refreshCustomGrid() {
     updatingCustomGrid_ = false;
 }
 
-void TFrmEdtMain::setCustomNames(const std::vector<int>& rows,
-                                 const std::vector<std::string>& names) {
+void TFrmEdtMain::showCustomNames(const std::vector<int>& rows) {
     updatingCustomGrid_ = true;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const int row = rows[i];
+    for (const int row : rows) {
         if (row < 1 || row > doc_.rowCount()) continue;
-        doc_.customRoomNames[static_cast<std::size_t>(row - 1)] = names[i];
         if (QTableWidgetItem* item = AdGrd_ZdyKc->item(row - 1, 1)) {
-            item->setText(ui::toQString(names[i]));
+            item->setText(ui::toQString(doc_.customRoomNames[static_cast<std::size_t>(row - 1)]));
         }
     }
     updatingCustomGrid_ = false;
 }
 
-void TFrmEdtMain::pushCustomNames(const std::vector<int>& rows, std::vector<std::string> names) {
-    std::vector<std::string> before;
-    for (int row : rows) before.push_back(doc_.customRoomNames[static_cast<std::size_t>(row - 1)]);
-    if (before == names) return;
-    AdUndoRedo_ZdyKc->push(new CustomNamesCommand(this, rows, std::move(before), std::move(names)));
+void TFrmEdtMain::recordCustomStep(table::TextStep step) {
+    if (step.empty()) return;  // nothing changed: no step to undo
+    std::vector<int> rows;
+    for (const table::TextChange& change : step) rows.push_back(change.row);
+    showCustomNames(rows);
+    AdUndoRedo_ZdyKc.record(std::move(step));
     pZdyKcUndoRedo();
+}
+
+void TFrmEdtMain::customUndoRedo(bool redo) {
+    std::vector<std::string>& names = doc_.customRoomNames;
+    const std::vector<std::string> before = names;
+    if (redo) {
+        AdUndoRedo_ZdyKc.redo(names);
+    } else {
+        AdUndoRedo_ZdyKc.undo(names);
+    }
+    std::vector<int> changed;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i] != before[i]) changed.push_back(static_cast<int>(i) + 1);
+    }
+    showCustomNames(changed);
+    pZdyKcUndoRedo();
+    AdGrd_ZdyKcSelectionChanged();
 }
 
 void TFrmEdtMain::pZdyKcUndoRedo() {
     if (!customPageShowing()) return;
-    Sb_Undo->setEnabled(AdUndoRedo_ZdyKc->index() > 0);
-    Sb_Redo->setEnabled(AdUndoRedo_ZdyKc->index() != AdUndoRedo_ZdyKc->count());
+    Sb_Undo->setEnabled(AdUndoRedo_ZdyKc.undoEnabled());
+    Sb_Redo->setEnabled(AdUndoRedo_ZdyKc.redoEnabled());
 }
 
 void TFrmEdtMain::AdGrd_ZdyKcCellChanged(int row, int column) {
     if (updatingCustomGrid_ || column != 1) return;
     const QTableWidgetItem* item = AdGrd_ZdyKc->item(row, column);
-    pushCustomNames({row + 1},
-                    {ui::cutToGbkBytes(item ? item->text() : QString(), kCustomRoomNameMaxBytes)});
+    recordCustomStep(
+        table::setCell(doc_.customRoomNames, row + 1, ui::cutToGbkBytes(item ? item->text() : QString(), kCustomRoomNameMaxBytes)));
     // A name cut to its byte limit shows as stored.
-    setCustomNames({row + 1}, {doc_.customRoomNames[static_cast<std::size_t>(row)]});
+    showCustomNames({row + 1});
     AdGrd_ZdyKcSelectionChanged();
 }
 
@@ -173,11 +168,7 @@ void TFrmEdtMain::customCut() {
     customCopy();
     int top, bottom, left, right;
     customSelectionRows(top, bottom, left, right);
-    if (right >= 1) {
-        std::vector<int> rows;
-        for (int r = top; r <= bottom; ++r) rows.push_back(r);
-        pushCustomNames(rows, std::vector<std::string>(rows.size()));
-    }
+    if (right >= 1) recordCustomStep(table::clearColumnRows(doc_.customRoomNames, top, bottom));
     AdGrd_ZdyKcSelectionChanged();
     pEnableSaveBtn();
 }
@@ -189,17 +180,11 @@ void TFrmEdtMain::customPaste() {
     customSelectionRows(top, bottom, left, right);
     // The first field of each line, one line per row; a line with characters
     // GBK cannot hold is refused rather than stored with question marks.
-    std::vector<std::string> names = doc_.customRoomNames;
     const QByteArray utf8 = text.toUtf8();
-    const table::ColumnPasteResult pasted = table::pasteIntoColumn(
-        names, top, std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
-    std::vector<int> rows;
-    std::vector<std::string> after;
-    for (const table::TextChange& change : pasted.step) {
-        rows.push_back(change.row);
-        after.push_back(change.after);
-    }
-    if (!rows.empty()) pushCustomNames(rows, std::move(after));
+    table::ColumnPasteResult pasted =
+        table::pasteIntoColumn(doc_.customRoomNames, top,
+                               std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    recordCustomStep(std::move(pasted.step));
     AdGrd_ZdyKcSelectionChanged();
     pEnableSaveBtn();
     reportRefusedCells(pasted.refused);
@@ -208,9 +193,7 @@ void TFrmEdtMain::customPaste() {
 void TFrmEdtMain::customClear() {
     int top, bottom, left, right;
     customSelectionRows(top, bottom, left, right);
-    std::vector<int> rows;
-    for (int r = top; r <= bottom; ++r) rows.push_back(r);
-    pushCustomNames(rows, std::vector<std::string>(rows.size()));
+    recordCustomStep(table::clearColumnRows(doc_.customRoomNames, top, bottom));
     Sb_Clear->setEnabled(false);
     Mni_Zdy_Clear->setEnabled(false);
     Mni_Zdy_Up->setEnabled(false);
@@ -284,9 +267,7 @@ void TFrmEdtMain::sBtBtn_Cancel_ZdyKcClick() {
 
 void TFrmEdtMain::Sb_UndoClick() {
     if (customPageShowing()) {
-        AdUndoRedo_ZdyKc->undo();
-        pZdyKcUndoRedo();
-        AdGrd_ZdyKcSelectionChanged();
+        customUndoRedo(false);
     } else {
         pUndo();
     }
@@ -295,9 +276,7 @@ void TFrmEdtMain::Sb_UndoClick() {
 
 void TFrmEdtMain::Sb_RedoClick() {
     if (customPageShowing()) {
-        AdUndoRedo_ZdyKc->redo();
-        pZdyKcUndoRedo();
-        AdGrd_ZdyKcSelectionChanged();
+        customUndoRedo(true);
     } else {
         pRedo();
     }

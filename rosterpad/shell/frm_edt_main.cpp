@@ -22,7 +22,6 @@
 #include <QTableWidget>
 #include <QToolBox>
 #include <QToolButton>
-#include <QUndoStack>
 
 #include "rosterpad/document/jk_file.h"
 #include "rosterpad/document/room_labels.h"
@@ -301,7 +300,7 @@ void TFrmEdtMain::commonReset() {
     refreshCustomGrid();
     zdyKcNotice_->hide();
     AdGrd_1->setEnabled(true);
-    AdUndoRedo_ZdyKc->clear();
+    AdUndoRedo_ZdyKc.clear();
     resetToolPanels();
     RzPgCtl_Right->setCurrentIndex(0);
     AdNb_Main->setCurrentIndex(0);

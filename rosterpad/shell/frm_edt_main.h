@@ -16,6 +16,7 @@
 #include "rosterpad/table/edit_log.h"
 #include "rosterpad/table/selection_feedback.h"
 #include "rosterpad/table/teacher_search.h"
+#include "rosterpad/table/text_column_undo.h"
 #include "rosterpad/tools/duplicate_finder.h"
 #include "rosterpad/tools/random_tools.h"
 #include "shared/local_time.h"
@@ -37,7 +38,6 @@ class QTableView;
 class QTableWidget;
 class QToolBox;
 class QToolButton;
-class QUndoStack;
 class QObject;
 
 namespace orvane::ui {
@@ -197,8 +197,6 @@ class TFrmEdtMain : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    friend class CustomNamesCommand;
-
     // Building the window.
     void FormCreate();
     void addMainPage();
@@ -239,8 +237,11 @@ class TFrmEdtMain : public QWidget {
 
     // Custom room-name grid.
     void refreshCustomGrid();
-    void setCustomNames(const std::vector<int>& rows, const std::vector<std::string>& names);
-    void pushCustomNames(const std::vector<int>& rows, std::vector<std::string> names);
+    // Column 1 of these grid rows (1-based) shows the stored names again.
+    void showCustomNames(const std::vector<int>& rows);
+    // A change already made to the names: shown in the grid and kept for undo.
+    void recordCustomStep(table::TextStep step);
+    void customUndoRedo(bool redo);
     void pZdyKcUndoRedo();
     void AdGrd_ZdyKcSelectionChanged();
     void AdGrd_ZdyKcCellChanged(int row, int column);
@@ -408,7 +409,7 @@ class TFrmEdtMain : public QWidget {
 
     // Custom room-name page.
     QTableWidget* AdGrd_ZdyKc = nullptr;
-    QUndoStack* AdUndoRedo_ZdyKc = nullptr;
+    table::TextColumnUndo AdUndoRedo_ZdyKc;  // the grid's own undo history
     QMenu* Pm_ZdyKc = nullptr;
     QAction* Mni_Zdy_Cut = nullptr;
     QAction* Mni_Zdy_Copy = nullptr;

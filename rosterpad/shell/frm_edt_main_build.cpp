@@ -23,7 +23,6 @@
 #include <QToolBar>
 #include <QToolBox>
 #include <QToolButton>
-#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include "rosterpad/shell/cover_widgets.h"
@@ -694,9 +693,6 @@ QWidget* TFrmEdtMain::buildCustomNamesPage() {
     AdGrd_ZdyKc->setContextMenuPolicy(Qt::CustomContextMenu);
     AdGrd_ZdyKc->installEventFilter(this);
     v->addWidget(AdGrd_ZdyKc, 1);
-
-    AdUndoRedo_ZdyKc = new QUndoStack(this);
-    AdUndoRedo_ZdyKc->setObjectName(QStringLiteral("AdUndoRedo_ZdyKc"));
 
     Pm_ZdyKc = named(new QMenu(AdGrd_ZdyKc), "Pm_ZdyKc");
     Mni_Zdy_Cut = menuItem(Pm_ZdyKc, "Mni_Zdy_Cut", "剪切 (Ctrl+X)");
