@@ -329,13 +329,12 @@ void TFrmEdtMain::pNew() {
     ensureMainPage();
     loading_ = true;
     doc_ = newDocument();
-    model_->setHeaderShown(false);
-    model_->refresh();
     resetStatistics();
     showDocumentInControls();
     // Build the number and room columns and the header as the two OK buttons do.
-    sBtBtn_21_OKClick();
-    sBtBtn_22_OkClick();
+    applyNumbering();
+    applySchoolNames();
+    model_->refresh();
     commonReset();
     doc_.modified = false;
     doc_.saveAsAllowed = false;
@@ -355,10 +354,10 @@ bool TFrmEdtMain::pOpen(const QString& path) {
     if (!std::holds_alternative<ExamDocument>(result)) return false;
     loading_ = true;
     doc_ = std::get<ExamDocument>(std::move(result));
-    model_->refresh();
     showDocumentInControls();
-    sBtBtn_21_OKClick();
-    sBtBtn_22_OkClick();
+    applyNumbering();
+    applySchoolNames();
+    model_->refresh();
     commonReset();
     doc_.modified = false;
     doc_.saveAsAllowed = true;
@@ -444,13 +443,13 @@ void TFrmEdtMain::sBtBtn_1_OkClick() {
     const QModelIndex current = AdGrd_1->currentIndex();
     commitCounts(doc_, pending_);
     pShow_1_Tip();
+    applyNumbering();
     model_->refresh();
     // The cursor stays where it was, or on the new last row.
     if (current.isValid())
         setCurrentCell(current.column(), std::min(current.row() + 1, doc_.rowCount()));
     refreshCustomGrid();
     pUpdateStatInfo();  // rows with names may have gone
-    sBtBtn_21_OKClick();
     pClearLog();
     pAppendLog();
     pEnableSaveBtn();
@@ -478,27 +477,36 @@ void TFrmEdtMain::pSetNumKcQsXh() {
     doc_.settings.startNumber = start;
     if (start == 1) RzEdt_KcQsXh->setText(QStringLiteral("1"));
     applyConsecutiveLabels(doc_);
-    refreshTable();
 }
 
 void TFrmEdtMain::pSetZdyKcXh() {
     applyCustomLabels(doc_);
-    refreshTable();
 }
 
-void TFrmEdtMain::sBtBtn_21_OKClick() {
+// The number and room columns as the numbering panel sets them.
+void TFrmEdtMain::applyNumbering() {
     if (AdOfRb_KcQsXh->isChecked()) {
         pSetNumKcQsXh();
     } else {
         pSetZdyKcXh();
     }
+}
+
+// The header's school names as the school-name panel gives them.
+void TFrmEdtMain::applySchoolNames() {
+    doc_.settings.schoolAName = ui::cutToGbkBytes(RzEdt_JxName->text(), kSchoolNameMaxBytes);
+    doc_.settings.schoolBName = ui::cutToGbkBytes(RzEdt_YxName->text(), kSchoolNameMaxBytes);
+}
+
+void TFrmEdtMain::sBtBtn_21_OKClick() {
+    applyNumbering();
+    refreshTable();
     pEnableSaveBtn();
 }
 
 void TFrmEdtMain::sBtBtn_22_OkClick() {
-    doc_.settings.schoolAName = ui::cutToGbkBytes(RzEdt_JxName->text(), kSchoolNameMaxBytes);
-    doc_.settings.schoolBName = ui::cutToGbkBytes(RzEdt_YxName->text(), kSchoolNameMaxBytes);
-    model_->setHeaderShown(true);
+    applySchoolNames();
+    model_->headerChanged();
     pEnableSaveBtn();
 }
 

@@ -231,7 +231,10 @@ class TFrmEdtMain : public QWidget {
     void pShow_1_Tip();
     bool fIgnoreDataInDeletingRows(int newGroupCount);
 
-    // Numbering.
+    // Numbering and school names: the document steps of the two OK buttons,
+    // which New and Open run too.
+    void applyNumbering();
+    void applySchoolNames();
     void pSetNumKcQsXh();
     void pSetZdyKcXh();
 

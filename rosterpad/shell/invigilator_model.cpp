@@ -68,7 +68,7 @@ QVariant InvigilatorModel::headerData(int section, Qt::Orientation o, int role) 
         f.setBold(true);
         return f;
     }
-    if (role != Qt::DisplayRole || !headerShown_) return {};
+    if (role != Qt::DisplayRole) return {};
     switch (section) {
         case 0:
             return QStringLiteral("序号");
@@ -116,8 +116,7 @@ void InvigilatorModel::teachersChanged() {
     emit dataChanged(index(0, 2), index(doc_->rowCount() - 1, 3));
 }
 
-void InvigilatorModel::setHeaderShown(bool shown) {
-    headerShown_ = shown;
+void InvigilatorModel::headerChanged() {
     emit headerDataChanged(Qt::Horizontal, 0, 3);
 }
 

@@ -33,9 +33,8 @@ class InvigilatorModel : public QAbstractTableModel {
     // Names or marks of the teacher columns changed; rows, selection and the
     // current cell stay.
     void teachersChanged();
-    // Header texts are part of the table; New empties them until the
-    // school-name OK writes them again.
-    void setHeaderShown(bool shown);
+    // The school names of the header changed.
+    void headerChanged();
 
     static int tableRow(const QModelIndex& index) { return index.row() + 1; }
 
@@ -45,7 +44,6 @@ class InvigilatorModel : public QAbstractTableModel {
 
   private:
     ExamDocument* doc_;
-    bool headerShown_ = true;
 };
 
 // In-place editor limited to a number of GBK bytes; characters GBK cannot
