@@ -11,6 +11,10 @@ namespace orvane::ui {
 
 QString toQString(std::string_view gbkBytes);
 
+// GBK text with CR LF or lone CR line breaks as a widget shows it: every line
+// break becomes LF.
+QString toShownText(std::string_view gbkBytes);
+
 // QString to GBK; characters without a GBK form are listed in unmappable.
 gbk::Encoded toGbk(const QString& text);
 

@@ -43,16 +43,6 @@ static void initResources() {
 
 namespace orvane::rosterpad {
 
-namespace {
-
-QString shown(const std::string& gbkText) {
-    QString s = ui::toQString(gbkText);
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return s;
-}
-
-}  // namespace
-
 TFrmEdtMain::TFrmEdtMain(EditorServices services, QWidget* parent)
     : QWidget(parent), services_(services) {
     initResources();
@@ -387,7 +377,7 @@ void TFrmEdtMain::syncCountControls() {
 }
 
 void TFrmEdtMain::pShow_1_Tip() {
-    RzLbl_1_Tip->setText(shown(countsTip(pending_)));
+    RzLbl_1_Tip->setText(ui::toShownText(countsTip(pending_)));
     const bool differ = countsDiffer(pending_, doc_.settings);
     sBtBtn_1_Ok->setEnabled(differ);
     sBtBtn_1_Cancel->setEnabled(differ);

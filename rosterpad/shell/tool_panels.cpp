@@ -28,18 +28,6 @@
 
 namespace orvane::rosterpad {
 
-namespace {
-
-// GBK text with CR LF or CR line breaks, as a widget shows it.
-QString shownText(const std::string& gbkText) {
-    QString s = ui::toQString(gbkText);
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return s;
-}
-
-}  // namespace
-
 void TFrmEdtMain::connectToolCommands() {
     const std::pair<const char*, void (TFrmEdtMain::*)()> buttons[] = {
         {"sBtBtn_AddSpace", &TFrmEdtMain::sBtBtn_AddSpaceClick},
@@ -102,8 +90,8 @@ void TFrmEdtMain::showFinderChecks() {
                        const tools::FinderChecks& c) {
         if (auto* b = findChild<QCheckBox*>(QLatin1String(noSex))) {
             b->setChecked(c.differentSexMayShare);
-            b->setText(shownText(tools::sexOptionCaption(c.differentSexMayShare)));
-            b->setToolTip(shownText(tools::sexOptionTooltip(c.differentSexMayShare)));
+            b->setText(ui::toShownText(tools::sexOptionCaption(c.differentSexMayShare)));
+            b->setToolTip(ui::toShownText(tools::sexOptionTooltip(c.differentSexMayShare)));
         }
         if (auto* b = findChild<QCheckBox*>(QLatin1String(j))) b->setChecked(c.schoolA);
         if (auto* b = findChild<QCheckBox*>(QLatin1String(y))) b->setChecked(c.schoolB);
@@ -130,8 +118,8 @@ void TFrmEdtMain::sBtBtn_FindClick() {
     const std::optional<tools::FinderReport> report = finder_.find(doc_);
     if (!report) {
         services_.prompter.message(
-            this, {QMessageBox::Information, shownText(tools::emptyScopeCaption()),
-                   shownText(tools::emptyScopeText()), QMessageBox::Ok, QMessageBox::Ok});
+            this, {QMessageBox::Information, ui::toShownText(tools::emptyScopeCaption()),
+                   ui::toShownText(tools::emptyScopeText()), QMessageBox::Ok, QMessageBox::Ok});
         return;
     }
     showFinderReport(*report);
@@ -141,7 +129,7 @@ void TFrmEdtMain::sBtBtn_FindClick() {
 
 void TFrmEdtMain::showFinderReport(const tools::FinderReport& report) {
     if (auto* memo = findChild<QPlainTextEdit*>(QStringLiteral("RzMmo_Found"))) {
-        memo->setPlainText(shownText(report.memoText()));
+        memo->setPlainText(ui::toShownText(report.memoText()));
     }
 }
 
@@ -232,8 +220,8 @@ void TFrmEdtMain::sBtBtn_Sort_LoadClick() {
     const std::string question =
         tools::MemoryPoints::restoreQuestion(ui::toGbk(label ? label->text() : QString()).bytes);
     const auto answer = services_.prompter.message(
-        this, {QMessageBox::Warning, shownText(tools::MemoryPoints::restoreCaption()),
-               shownText(question), QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok});
+        this, {QMessageBox::Warning, ui::toShownText(tools::MemoryPoints::restoreCaption()),
+               ui::toShownText(question), QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok});
     if (answer != QMessageBox::Ok) return;
     memory_.restore(doc_);
     teachersRewritten();
@@ -264,8 +252,8 @@ QString TFrmEdtMain::exportPath(const std::string& dialogTitle, const std::strin
 
 void TFrmEdtMain::reportExportFailure() {
     services_.prompter.message(
-        this, {QMessageBox::Critical, shownText(tools::exportFailedCaption()),
-               shownText(tools::exportFailedText()), QMessageBox::Ok, QMessageBox::Ok});
+        this, {QMessageBox::Critical, ui::toShownText(tools::exportFailedCaption()),
+               ui::toShownText(tools::exportFailedText()), QMessageBox::Ok, QMessageBox::Ok});
 }
 
 void TFrmEdtMain::sBtBtn_To_TxtClick() {
