@@ -16,14 +16,15 @@ QString withSlash(QString folder) {
     return folder;
 }
 
-}  // namespace
-
-QString programFolder() { return withSlash(QCoreApplication::applicationDirPath()); }
-
+// Whether a folder accepts new files.
 bool isWritableFolder(const QString& folder) {
     QTemporaryFile probe(withSlash(folder) + QStringLiteral(".orvane-probe-XXXXXX"));
     return probe.open();
 }
+
+}  // namespace
+
+QString programFolder() { return withSlash(QCoreApplication::applicationDirPath()); }
 
 QString writableFolder(UserFolder kind) {
     // A portable copy (the user's own, writable folder) keeps its files beside

@@ -15,7 +15,4 @@ QString programFolder();
 enum class UserFolder { Data, Config };
 QString writableFolder(UserFolder kind);
 
-// Whether a folder accepts new files.
-bool isWritableFolder(const QString& folder);
-
 }  // namespace orvane::ui

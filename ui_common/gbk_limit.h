@@ -16,7 +16,6 @@ class GbkByteLimitValidator : public QValidator {
   public:
     GbkByteLimitValidator(int maxBytes, QObject* parent) : QValidator(parent), max_(maxBytes) {}
     State validate(QString& input, int& pos) const override;
-    int maxBytes() const { return max_; }
 
   private:
     int max_;

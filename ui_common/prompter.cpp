@@ -1,7 +1,6 @@
 #include "ui_common/prompter.h"
 
 #include <QFileDialog>
-#include <QFileInfo>
 
 namespace orvane::ui {
 
@@ -22,10 +21,6 @@ QString QtPrompter::saveFileName(QWidget* parent, const FileDialogRequest& r) {
     if (!r.confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().constFirst();
-}
-
-QString QtPrompter::folderName(QWidget* parent, const QString& title, const QString& start) {
-    return QFileDialog::getExistingDirectory(parent, title, start);
 }
 
 }  // namespace orvane::ui

@@ -32,7 +32,6 @@ public:
     // The chosen path, or an empty string when the user cancels.
     virtual QString openFileName(QWidget* parent, const FileDialogRequest& r) = 0;
     virtual QString saveFileName(QWidget* parent, const FileDialogRequest& r) = 0;
-    virtual QString folderName(QWidget* parent, const QString& title, const QString& start) = 0;
 };
 
 // Real dialogs.
@@ -41,7 +40,6 @@ public:
     QMessageBox::StandardButton message(QWidget* parent, const MessageRequest& r) override;
     QString openFileName(QWidget* parent, const FileDialogRequest& r) override;
     QString saveFileName(QWidget* parent, const FileDialogRequest& r) override;
-    QString folderName(QWidget* parent, const QString& title, const QString& start) override;
 };
 
 }  // namespace orvane::ui

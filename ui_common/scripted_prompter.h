@@ -28,9 +28,6 @@ public:
     }
     QString openFileName(QWidget*, const FileDialogRequest& r) override { return nextFile(r); }
     QString saveFileName(QWidget*, const FileDialogRequest& r) override { return nextFile(r); }
-    QString folderName(QWidget*, const QString& title, const QString&) override {
-        return nextFile(FileDialogRequest{title, {}, {}, {}, false});
-    }
 
     QList<MessageRequest> messages;
     QList<FileDialogRequest> fileDialogs;

@@ -26,7 +26,6 @@ class DemoItem : public QWidget {
     Q_OBJECT
   public:
     DemoItem(const QString& caption, QWidget* parent);
-    QString caption() const { return caption_; }
     bool highlighted() const { return hot_; }
 
   signals:

@@ -29,7 +29,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -38,7 +37,6 @@ class QTableView;
 class QTableWidget;
 class QToolBox;
 class QToolButton;
-class QObject;
 
 namespace orvane::ui {
 class Clipboard;
@@ -290,7 +288,6 @@ class TFrmEdtMain : public QWidget {
     void moveTeachers(int direction);
     void teachersRewritten();
     bool AdGrd_1KeyDown(QKeyEvent* key, bool editorOpen);
-    bool tableEditorKeyDown(QWidget* editor, QKeyEvent* key);
     bool tableEditorOpen() const;
     void finishTableEditing();
     void tableCellEdited();

@@ -13,7 +13,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStackedWidget>
 #include <QTableView>
 #include <QToolButton>
 #include <climits>
