@@ -86,8 +86,9 @@ void TFrmEdtMain::pZdyKcUndoRedo() {
 void TFrmEdtMain::AdGrd_ZdyKcCellChanged(int row, int column) {
     if (updatingCustomGrid_ || column != 1) return;
     const QTableWidgetItem* item = AdGrd_ZdyKc->item(row, column);
-    recordCustomStep(
-        table::setCell(doc_.customRoomNames, row + 1, ui::cutToGbkBytes(item ? item->text() : QString(), kCustomRoomNameMaxBytes)));
+    recordCustomStep(table::setCell(
+        doc_.customRoomNames, row + 1,
+        ui::cutToGbkBytes(item ? item->text() : QString(), kCustomRoomNameMaxBytes)));
     // A name cut to its byte limit shows as stored.
     showCustomNames({row + 1});
     AdGrd_ZdyKcSelectionChanged();
@@ -181,9 +182,9 @@ void TFrmEdtMain::customPaste() {
     // The first field of each line, one line per row; a line with characters
     // GBK cannot hold is refused rather than stored with question marks.
     const QByteArray utf8 = text.toUtf8();
-    table::ColumnPasteResult pasted =
-        table::pasteIntoColumn(doc_.customRoomNames, top,
-                               std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    table::ColumnPasteResult pasted = table::pasteIntoColumn(
+        doc_.customRoomNames, top,
+        std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
     recordCustomStep(std::move(pasted.step));
     AdGrd_ZdyKcSelectionChanged();
     pEnableSaveBtn();
