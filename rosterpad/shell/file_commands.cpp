@@ -148,16 +148,29 @@ bool TFrmEdtMain::pWriteToIni(const QString& path) {
     return true;
 }
 
+void TFrmEdtMain::reportSaveFailure() {
+    services_.prompter.message(this, {QMessageBox::Critical, uiText("文件存盘失败"),
+                                      uiText("\r\n        保存文件没有成功      \r\n\r\n      "
+                                             "请查明原因后重新尝试                  \r\n"),
+                                      QMessageBox::Ok, QMessageBox::Ok});
+}
+
 void TFrmEdtMain::sBtBtn_SaveClick() {
+    save(false);
+}
+
+void TFrmEdtMain::sBtBtn_SaveAsClick() {
+    save(true);
+}
+
+// Save writes to the document's file when it has one; Save As, and Save of a
+// document without a file, ask for the name first.
+void TFrmEdtMain::save(bool askForName) {
     if (doc_.filePath.empty() && !fCheckFileName()) return;
-    if (!saveAs_ && !doc_.filePath.empty()) {
+    if (!askForName && !doc_.filePath.empty()) {
         if (!pWriteToIni(QFile::decodeName(doc_.filePath.c_str()))) {
             // Nothing was written and the document stays modified; say so.
-            services_.prompter.message(this,
-                                       {QMessageBox::Critical, uiText("文件存盘失败"),
-                                        uiText("\r\n        保存文件没有成功      \r\n\r\n      "
-                                               "请查明原因后重新尝试                  \r\n"),
-                                        QMessageBox::Ok, QMessageBox::Ok});
+            reportSaveFailure();
             return;
         }
         RzPnl_SaveDetails->show();
@@ -176,20 +189,11 @@ void TFrmEdtMain::sBtBtn_SaveClick() {
     path = withFileType(path, QStringLiteral("*.jk"), QStringLiteral("jk"));
     if (!pWriteToIni(path)) {
         // The document keeps its previous file and stays modified.
-        services_.prompter.message(this, {QMessageBox::Critical, uiText("文件存盘失败"),
-                                          uiText("\r\n        保存文件没有成功      \r\n\r\n      "
-                                                 "请查明原因后重新尝试                  \r\n"),
-                                          QMessageBox::Ok, QMessageBox::Ok});
+        reportSaveFailure();
         return;
     }
     pUpdateSaveFileCaption();
     RzPnl_SaveDetails->show();
-}
-
-void TFrmEdtMain::sBtBtn_SaveAsClick() {
-    saveAs_ = true;
-    sBtBtn_SaveClick();
-    saveAs_ = false;
 }
 
 void TFrmEdtMain::pUpdateSaveFileCaption() {

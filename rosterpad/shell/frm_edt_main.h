@@ -310,6 +310,8 @@ class TFrmEdtMain : public QWidget {
     bool pWriteToIni(const QString& path);
     void pUpdateSaveFileCaption();
     bool writeResourceIfMissing(const QString& resource, const QString& path);
+    void save(bool askForName);
+    void reportSaveFailure();
     void reportOpenFailure();
     void reportGeneralError(const QString& text);
 
@@ -323,7 +325,6 @@ class TFrmEdtMain : public QWidget {
     bool sizeLock_ = false;
     bool syncingCounts_ = false;
     bool loading_ = false;
-    bool saveAs_ = false;
     bool updatingCustomGrid_ = false;
     std::vector<std::string> rememberedCustomNames_;
 
