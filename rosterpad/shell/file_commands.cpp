@@ -80,7 +80,6 @@ void TFrmEdtMain::RzBmpBtn_NewClick() {
 }
 
 void TFrmEdtMain::RzBmpBtn_OpenClick() {
-    setCurrentCell(1, 1);
     // Start where the last file was, else in the home folder.
     const QString last = QFile::decodeName(doc_.filePath.c_str());
     const QString start = last.isEmpty() ? QDir::homePath() : QFileInfo(last).absolutePath();
@@ -88,23 +87,24 @@ void TFrmEdtMain::RzBmpBtn_OpenClick() {
         this, {uiText("打开监考数据文件 (*.jk)"), uiText("监考数据文件(*.jk)"),
                QStringLiteral("jk"), start, false});
     if (path.isEmpty()) return;
-    if (!pOpen(path)) {
-        reportOpenFailure();
-        return;
-    }
-    pShowMain();
+    openAndShow(path);
 }
 
 void TFrmEdtMain::openDemo(DemoKind kind) {
     const DemoInfo info = demoInfo(kind);
     const QString path = dataFolder() + QString::fromUtf8(info.fileName);
     if (!writeResourceIfMissing(QString::fromLatin1(info.resource), path)) return;
+    openAndShow(path);
+}
+
+bool TFrmEdtMain::openAndShow(const QString& path) {
     setCurrentCell(1, 1);
     if (!pOpen(path)) {
         reportOpenFailure();
-        return;
+        return false;
     }
     pShowMain();
+    return true;
 }
 
 void TFrmEdtMain::RzBmpBtn_HelpClick() {

@@ -172,13 +172,7 @@ bool TFrmEdtMain::askToLeaveUnsaved() {
 
 bool TFrmEdtMain::openFileFromOutside(const QString& path) {
     if (activePage() == 1 && doc_.modified && !askToLeaveUnsaved()) return false;
-    setCurrentCell(1, 1);
-    if (!pOpen(path)) {
-        reportOpenFailure();
-        return false;
-    }
-    pShowMain();
-    return true;
+    return openAndShow(path);
 }
 
 void TFrmEdtMain::RzBmpBtn_QuitClick() {

@@ -310,6 +310,9 @@ class TFrmEdtMain : public QWidget {
     bool pWriteToIni(const QString& path);
     void pUpdateSaveFileCaption();
     bool writeResourceIfMissing(const QString& resource, const QString& path);
+    // Opens the file and shows it on the main page; a file that cannot be read
+    // is reported and false returned.
+    bool openAndShow(const QString& path);
     void save(bool askForName);
     void reportSaveFailure();
     void reportOpenFailure();
