@@ -143,8 +143,7 @@ void TFrmEdtMain::tableSelectionChanged() {
     // Moves and undo set the selection themselves and run the feedback they need;
     // while the room-name page shows the toolbar serves that page.
     if (selectionFeedbackPaused_ || customPageShowing()) return;
-    const table::CellRect r = tableSelection();
-    AdGrd_1SelectionChanged(r.left, r.top, r.right, r.bottom);
+    showTableSelectionFeedback();
 }
 
 void TFrmEdtMain::AdGrd_1SelectionChanged(int left, int top, int right, int bottom) {
