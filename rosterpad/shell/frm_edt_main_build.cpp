@@ -24,6 +24,8 @@
 #include <QToolBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <iterator>
+#include <numeric>
 
 #include "rosterpad/shell/cover_widgets.h"
 #include "rosterpad/shell/frm_edt_main.h"
@@ -283,8 +285,8 @@ QWidget* TFrmEdtMain::buildTableArea() {
     AdGrd_1->setStyleSheet(
         QStringLiteral("QTableView { gridline-color: #c5d3e0; "
                        "selection-background-color: #cfe3f5; }"));
-    AdGrd_1->setFixedWidth(60 + 160 + 145 + 142 + AdGrd_1->verticalScrollBar()->sizeHint().width() +
-                           4);
+    const int columnsWidth = std::accumulate(std::begin(kColumnWidths), std::end(kColumnWidths), 0);
+    AdGrd_1->setFixedWidth(columnsWidth + AdGrd_1->verticalScrollBar()->sizeHint().width() + 4);
     AdGrd_1->viewport()->installEventFilter(this);
     AdGrd_1->setContextMenuPolicy(Qt::CustomContextMenu);
 
