@@ -28,6 +28,15 @@
 
 namespace orvane::rosterpad {
 
+namespace {
+
+bool isChecked(const QObject* window, const char* name) {
+    const auto* b = window->findChild<QAbstractButton*>(QLatin1String(name));
+    return b && b->isChecked();
+}
+
+}  // namespace
+
 void TFrmEdtMain::connectToolCommands() {
     const std::pair<const char*, void (TFrmEdtMain::*)()> buttons[] = {
         {"sBtBtn_AddSpace", &TFrmEdtMain::sBtBtn_AddSpaceClick},
@@ -75,14 +84,10 @@ void TFrmEdtMain::sBtBtn_NoAddSpaceClick() {
 // ---------------------------------------------------------------- duplicate finder
 
 void TFrmEdtMain::readFinderChecks() {
-    auto checked = [this](const char* name) {
-        auto* b = findChild<QCheckBox*>(QLatin1String(name));
-        return b && b->isChecked();
-    };
-    finder_.panel = {checked("AdOfCk_Find_NoSex"), checked("AdOfCk_Find_J"),
-                     checked("AdOfCk_Find_Y")};
-    finder_.results = {checked("AdOfCk_Found_NoSex"), checked("AdOfCk_Found_J"),
-                       checked("AdOfCk_Found_Y")};
+    finder_.panel = {isChecked(this, "AdOfCk_Find_NoSex"), isChecked(this, "AdOfCk_Find_J"),
+                     isChecked(this, "AdOfCk_Find_Y")};
+    finder_.results = {isChecked(this, "AdOfCk_Found_NoSex"), isChecked(this, "AdOfCk_Found_J"),
+                       isChecked(this, "AdOfCk_Found_Y")};
 }
 
 void TFrmEdtMain::showFinderChecks() {
@@ -160,13 +165,10 @@ void TFrmEdtMain::sBtBtn_Sort_PY_DownClick() {
 
 void TFrmEdtMain::sortByPinyin(bool ascending) {
     finishTableEditing();
-    auto checked = [this](const char* name) {
-        auto* b = findChild<QRadioButton*>(QLatin1String(name));
-        return b && b->isChecked();
-    };
-    const tools::SexBlocks blocks = checked("AdOfRb_41_Un")    ? tools::SexBlocks::Regardless
-                                    : checked("AdOfRb_41_Man") ? tools::SexBlocks::MenFirst
-                                                               : tools::SexBlocks::WomenFirst;
+    const tools::SexBlocks blocks = isChecked(this, "AdOfRb_41_Un") ? tools::SexBlocks::Regardless
+                                    : isChecked(this, "AdOfRb_41_Man")
+                                        ? tools::SexBlocks::MenFirst
+                                        : tools::SexBlocks::WomenFirst;
     if (!tools::sortByPinyin(doc_, states_.targetCode, ascending, blocks)) return;
     teachersRewritten();
 }
@@ -189,13 +191,10 @@ void TFrmEdtMain::AdOfRb_43_SameClick() {
 
 void TFrmEdtMain::sBtBtn_Sort_SameOrMixClick() {
     finishTableEditing();
-    auto checked = [this](const char* name) {
-        auto* b = findChild<QRadioButton*>(QLatin1String(name));
-        return b && b->isChecked();
-    };
-    const tools::RandomMode mode =
-        checked("AdOfRb_43_Mix") ? tools::RandomMode::OppositeSexPairs : tools::RandomMode::SameSex;
-    if (!tools::runRandomTool(doc_, states_.targetCode, mode, checked("AdOfRb_43_Woman"),
+    const tools::RandomMode mode = isChecked(this, "AdOfRb_43_Mix")
+                                       ? tools::RandomMode::OppositeSexPairs
+                                       : tools::RandomMode::SameSex;
+    if (!tools::runRandomTool(doc_, states_.targetCode, mode, isChecked(this, "AdOfRb_43_Woman"),
                               services_.seeds)) {
         return;
     }
