@@ -118,7 +118,9 @@ TFrm_Prj::TFrm_Prj(PrjServices services, QWidget* parent)
     if (!s_.deferPages) buildPages();
 
     pHideAllPageTabs();
-    // The window sees every key before its controls.
+    // The window sees every key before its controls, and the pointer and
+    // resize events of the drawing and music pages, through this one filter
+    // (eventFilter ignores everything until the pages are built).
     qApp->installEventFilter(this);
 }
 
@@ -263,7 +265,6 @@ void TFrm_Prj::buildCover() {
 void TFrm_Prj::buildDrawingPage() {
     RzSht_Opt = new QWidget;
     RzSht_Opt->setObjectName(QStringLiteral("RzSht_Opt"));
-    RzSht_Opt->installEventFilter(this);
     Img_Opt = new OptPicture(RzSht_Opt);
     Img_Opt->setObjectName(QStringLiteral("Img_Opt"));
     Img_Opt->setFocusPolicy(Qt::StrongFocus);
@@ -345,8 +346,6 @@ void TFrm_Prj::buildDrawingPage() {
     lead->addSpacing(8);
     lead->addWidget(RzBtBtn_Go, 0, Qt::AlignHCenter);
     connect(RzBtBtn_Go, &QPushButton::clicked, this, &TFrm_Prj::RzBtBtn_GoClick);
-    RzLbl13->installEventFilter(this);
-    RzBtBtn_Go->installEventFilter(this);
     RzPnl_Opt_Lead->hide();
 
     RzPnl_Opt_End = new QFrame(RzSht_Opt);

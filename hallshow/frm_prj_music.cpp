@@ -74,7 +74,6 @@ QWidget* TFrm_Prj::buildMusicChooser() {
                 QStringLiteral(" 背景音乐 ") + QString::fromUtf8(kNumbers[n - 1]), box);
             rb->setObjectName(QStringLiteral("RzRb_Music_%1_%2").arg(show ? 'P' : 'O').arg(n));
             rb->setGeometry(14, kRadioTop + (n - 1) * kRadioPitch, 180, 22);
-            rb->installEventFilter(this);
             connect(rb, &QRadioButton::clicked, this,
                     [this, show, n] { show ? RzRb_Music_P_1Click(n) : RzRb_Music_O_1Click(n); });
             radios.push_back(rb);
@@ -90,7 +89,6 @@ QWidget* TFrm_Prj::buildMusicChooser() {
         connect(
             listen, &QPushButton::clicked, this,
             show ? &TFrm_Prj::RzBtBtn_MusicListen_PClick : &TFrm_Prj::RzBtBtn_MusicListen_OClick);
-        box->installEventFilter(this);
         (show ? RzGrpBx_Music_P : RzGrpBx_Music_O) = box;
         (show ? RzBtBtn_MusicListen_P : RzBtBtn_MusicListen_O) = listen;
         column->addWidget(box);

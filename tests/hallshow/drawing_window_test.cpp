@@ -525,5 +525,20 @@ TEST(HallshowWindow, HoverEffectsOnTheLeadPanel) {
     EXPECT_TRUE(f.find<QLabel>("RzLbl_LeadBottom")->styleSheet().contains(QStringLiteral("blue")));
 }
 
+// The window's one application-wide filter lays the drawing page out again
+// whenever the page changes size.
+TEST(HallshowWindow, DrawingPageFollowsItsSize) {
+    Fixture f;
+    f.enterDrawing(1, 0, 2);
+    QWidget* page = f.find<QWidget>("RzSht_Opt");
+    EXPECT_EQ(f.find<QWidget>("Img_Opt")->geometry(), page->rect());
+    page->resize(900, 700);
+    EXPECT_EQ(f.find<QWidget>("Img_Opt")->geometry(), QRect(0, 0, 900, 700));
+    EXPECT_EQ(f.find<QWidget>("RzPnl_Opt_Lead")->geometry(),
+              QRect((900 - 780) / 2, 700 - 330 - 48, 780, 330));
+    EXPECT_EQ(f.find<QWidget>("RzPnl_Opt_End")->geometry(),
+              QRect((900 - 600) / 2, (700 - 230) / 2, 600, 230));
+}
+
 }  // namespace
 }  // namespace orvane::hallshow
