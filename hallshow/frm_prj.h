@@ -337,7 +337,9 @@ class TFrm_Prj : public QMainWindow {
     int previewTag_ = 1;
     std::optional<slides::TitleLine> selectedLine_;
     QString endCaption_;
-    QImage titlePicture_, picture3_, picture4_;
+    // The slide pictures, decoded once when the pages are built; the list's
+    // background is painted under every render of the list.
+    QImage titlePicture_, listBackground_, picture3_, picture4_;
 
     // Playback page.
     QWidget* RzSht_Prd = nullptr;

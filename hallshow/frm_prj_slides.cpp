@@ -191,6 +191,7 @@ void showInList(QComboBox* box, const QString& text) {
 
 void TFrm_Prj::U_pLoadImg_All() {
     titlePicture_ = loadSlidePicture(s_.programFolder, 1);
+    listBackground_ = loadListBackground(s_.programFolder);
     picture3_ = loadSlidePicture(s_.programFolder, 3);
     picture4_ = loadSlidePicture(s_.programFolder, 4);
 }
@@ -986,7 +987,7 @@ void TFrm_Prj::pWritePersonToPpt2_Prd() {
     listStyle.columns = list.columns;
     listStyle.remainderLeft = list.remainderLeft;
     listStyle.minimumOffset = list.offset;
-    RenderedList r = renderList(doc_, listStyle, loadListBackground(s_.programFolder));
+    RenderedList r = renderList(doc_, listStyle, listBackground_);
     listCanvas_ = std::move(r.listCanvas);
     drawingCanvas_ = std::move(r.drawingCanvas);
     layout_ = std::move(r.layout);

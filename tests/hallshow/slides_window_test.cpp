@@ -325,7 +325,17 @@ TEST(SlideEditor, PicturesFromTheImagesFolderWithBuiltInFallbacks) {
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("not a picture");
     broken.close();
+    QImage listBackground(1024, 768, QImage::Format_RGB32);
+    listBackground.fill(QColor(200, 30, 10));
+    ASSERT_TRUE(listBackground.save(folder.dir.filePath(QStringLiteral("IMAGES/ppt2.jpg")), "JPG"));
     Window f(folder, folder.writeFile(QStringLiteral("a.jk"), 4));
+    // The list is painted over its own background, read once with the other
+    // pictures: a later render does not read the folder again.
+    auto listCorner = [&] { return QColor(f.w->listCanvas().pixel(2, 2)); };
+    EXPECT_NEAR(listCorner().red(), 200, 8);
+    ASSERT_TRUE(QFile::remove(folder.dir.filePath(QStringLiteral("IMAGES/ppt2.jpg"))));
+    f.w->pWritePersonToPpt2_Prd();
+    EXPECT_NEAR(listCorner().red(), 200, 8);
     const QImage title = f.find<SlidePicture>("Img_Prd_1")->image();
     EXPECT_EQ(title, QImage(QStringLiteral(":/images/ppt1.jpg")));  // undecodable: built-in
     EXPECT_EQ(f.find<SlidePicture>("Img_Prd_4")->image(),
