@@ -84,14 +84,17 @@ MarqueeLabel::MarqueeLabel(const QString& text, int stepMs, QWidget* parent)
     : QWidget(parent), text_(text), timer_(new QTimer(this)) {
     timer_->setInterval(stepMs);
     connect(timer_, &QTimer::timeout, this, &MarqueeLabel::step);
-    timer_->start();
+    measureText();
+}
+
+void MarqueeLabel::measureText() {
+    textWidth_ = fontMetrics().horizontalAdvance(text_);
 }
 
 void MarqueeLabel::step() {
-    const int textWidth = fontMetrics().horizontalAdvance(text_);
     --x_;
     // Start again from the right edge once the text has left on the left.
-    if (x_ < -textWidth) x_ = width();
+    if (x_ < -textWidth_) x_ = width();
     update();
 }
 
@@ -99,8 +102,21 @@ void MarqueeLabel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), QColor(0, 0, 0, 110));
     p.setPen(Qt::white);
-    p.drawText(QRect(x_, 0, fontMetrics().horizontalAdvance(text_) + 4, height()),
-               Qt::AlignLeft | Qt::AlignVCenter, text_);
+    p.drawText(QRect(x_, 0, textWidth_ + 4, height()), Qt::AlignLeft | Qt::AlignVCenter, text_);
+}
+
+// The text moves only while it can be seen.
+void MarqueeLabel::showEvent(QShowEvent*) {
+    timer_->start();
+}
+
+void MarqueeLabel::hideEvent(QHideEvent*) {
+    timer_->stop();
+}
+
+void MarqueeLabel::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::FontChange) measureText();
+    QWidget::changeEvent(e);
 }
 
 void MarqueeLabel::mouseReleaseEvent(QMouseEvent* e) {

@@ -65,7 +65,8 @@ class ClickLabel : public QLabel {
     bool selected_ = false;
 };
 
-// A text moving from right to left by one pixel per step.
+// A text moving from right to left by one pixel per step, every stepMs while
+// the label is shown.
 class MarqueeLabel : public QWidget {
     Q_OBJECT
   public:
@@ -83,10 +84,16 @@ class MarqueeLabel : public QWidget {
   protected:
     void paintEvent(QPaintEvent*) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void showEvent(QShowEvent*) override;
+    void hideEvent(QHideEvent*) override;
+    void changeEvent(QEvent* e) override;
 
   private:
+    void measureText();  // the text's width in the current font
+
     QString text_;
     int x_ = 0;
+    int textWidth_ = 0;
     QTimer* timer_;
 };
 

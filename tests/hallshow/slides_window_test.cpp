@@ -374,6 +374,37 @@ TEST(SlideEditor, ChooserFramesAndScrollingTexts) {
     const int x = marquee->scrollPosition();
     marquee->step();
     EXPECT_EQ(marquee->scrollPosition(), x - 1);
+    // It moves only while shown: not behind the drawing or any other page.
+    EXPECT_TRUE(marquee->timer()->isActive());
+    f.find<QStackedWidget>("RzPgCtl_Main")->setCurrentWidget(f.find("RzSht_Opt"));
+    EXPECT_FALSE(marquee->timer()->isActive());
+    f.find<QStackedWidget>("RzPgCtl_Main")->setCurrentWidget(f.find("RzSht_Ppt"));
+    EXPECT_TRUE(marquee->timer()->isActive());
+}
+
+// The text starts again at the right edge one step after it has left on the
+// left, in the font the label has at that time.
+TEST(SlideEditor, MarqueeWrapsAfterItsTextInTheCurrentFont) {
+    MarqueeLabel marquee(QStringLiteral("监考 Orvane"), 1000);
+    marquee.resize(120, 20);
+    EXPECT_FALSE(marquee.timer()->isActive());  // never shown
+    auto stepsToWrap = [&] {
+        int steps = 0;
+        do {
+            marquee.step();
+            ++steps;
+        } while (marquee.scrollPosition() != marquee.width() && steps < 10000);
+        return steps;
+    };
+    for (int pixels : {12, 30}) {
+        QFont font = marquee.font();
+        font.setPixelSize(pixels);
+        marquee.setFont(font);
+        stepsToWrap();  // from wherever it stands to the right edge
+        EXPECT_EQ(stepsToWrap(),
+                  marquee.width() + marquee.fontMetrics().horizontalAdvance(marquee.text()) + 1)
+            << pixels;
+    }
 }
 
 TEST(SlideEditor, TitleToolbarActsOnTheSelectedLineOnly) {
