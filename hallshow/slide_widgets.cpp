@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
+#include <iterator>
+
+#include "hallshow/core/slide_colour.h"
 
 namespace orvane::hallshow {
 
@@ -137,20 +140,12 @@ QIcon swatch(const QColor& c) {
     return QIcon(pm);
 }
 
-// The plain colours config.ini stores by name, with their names in Chinese.
-struct NamedColour {
-    const char* name;
-    int r, g, b;
+// The names of the plain colours (slides::kPlainColours), in their order.
+constexpr const char* kPlainColourNames[] = {
+    "黑色", "褐红", "绿色", "橄榄", "藏青", "紫色", "青色", "灰色", "银色", "红色",
+    "亮绿", "黄色", "蓝色", "品红", "浅青", "白色", "钱绿", "天蓝", "乳白", "中灰",
 };
-constexpr NamedColour kColours[] = {
-    {"黑色", 0, 0, 0},       {"褐红", 128, 0, 0},     {"绿色", 0, 128, 0},
-    {"橄榄", 128, 128, 0},   {"藏青", 0, 0, 128},     {"紫色", 128, 0, 128},
-    {"青色", 0, 128, 128},   {"灰色", 128, 128, 128}, {"银色", 192, 192, 192},
-    {"红色", 255, 0, 0},     {"亮绿", 0, 255, 0},     {"黄色", 255, 255, 0},
-    {"蓝色", 0, 0, 255},     {"品红", 255, 0, 255},   {"浅青", 0, 255, 255},
-    {"白色", 255, 255, 255}, {"钱绿", 192, 220, 192}, {"天蓝", 166, 202, 240},
-    {"乳白", 255, 251, 240}, {"中灰", 160, 160, 164}, {"砖红", 189, 62, 0},
-};
+static_assert(std::size(kPlainColourNames) == slides::kPlainColours.size());
 
 }  // namespace
 
@@ -159,11 +154,15 @@ ColourButton::ColourButton(const QString& caption, QWidget* parent) : QToolButto
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(this);
-    for (const NamedColour& nc : kColours) {
-        const QColor c(nc.r, nc.g, nc.b);
-        QAction* a = menu->addAction(swatch(c), QString::fromUtf8(nc.name));
+    auto addColour = [this, menu](const QColor& c, const char* name) {
+        QAction* a = menu->addAction(swatch(c), QString::fromUtf8(name));
         connect(a, &QAction::triggered, this, [this, c] { chooseColour(c); });
+    };
+    for (std::size_t i = 0; i < slides::kPlainColours.size(); ++i) {
+        const slides::Colour c{slides::kPlainColours[i].value};
+        addColour(QColor(c.red(), c.green(), c.blue()), kPlainColourNames[i]);
     }
+    addColour(QColor(189, 62, 0), "砖红");
     menu->addSeparator();
     connect(menu->addAction(QStringLiteral("其他颜色...")), &QAction::triggered, this, [this] {
         const QColor c = QColorDialog::getColor(colour_, this, QStringLiteral("字体颜色"));

@@ -3,6 +3,7 @@
 // 00BBGGRR, written as the colour's name when it has one ("clRed") and
 // otherwise as "$" and eight hexadecimal digits ("$00003EBD").
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +22,22 @@ struct Colour {
     constexpr int blue() const { return static_cast<int>((value >> 16) & 0xFF); }
     friend constexpr bool operator==(Colour, Colour) = default;
 };
+
+// The plain colours, stored by name; their order is that of the colour
+// buttons' menus.
+struct PlainColour {
+    std::string_view name;
+    std::uint32_t value;  // 0x00BBGGRR
+};
+inline constexpr std::array<PlainColour, 20> kPlainColours{{
+    {"clBlack", 0x000000}, {"clMaroon", 0x000080},     {"clGreen", 0x008000},
+    {"clOlive", 0x008080}, {"clNavy", 0x800000},       {"clPurple", 0x800080},
+    {"clTeal", 0x808000},  {"clGray", 0x808080},       {"clSilver", 0xC0C0C0},
+    {"clRed", 0x0000FF},   {"clLime", 0x00FF00},       {"clYellow", 0x00FFFF},
+    {"clBlue", 0xFF0000},  {"clFuchsia", 0xFF00FF},    {"clAqua", 0xFFFF00},
+    {"clWhite", 0xFFFFFF}, {"clMoneyGreen", 0xC0DCC0}, {"clSkyBlue", 0xF0CAA6},
+    {"clCream", 0xF0FBFF}, {"clMedGray", 0xA4A0A0},
+}};
 
 // The text stored for a colour: its name among the twenty plain colour names
 // (clBlack ... clMedGray), else "$" + eight upper-case hex digits.

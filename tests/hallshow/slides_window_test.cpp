@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -405,6 +406,32 @@ TEST(SlideEditor, MarqueeWrapsAfterItsTextInTheCurrentFont) {
                   marquee.width() + marquee.fontMetrics().horizontalAdvance(marquee.text()) + 1)
             << pixels;
     }
+}
+
+// The colour menu: the twenty plain colours, brick red, and the dialog.
+TEST(SlideEditor, ColourMenuOffersThePlainColoursByName) {
+    ColourButton button(QStringLiteral("颜色"));
+    QList<QColor> chosen;
+    QObject::connect(&button, &ColourButton::colourChosen, [&](const QColor& c) { chosen << c; });
+    const QList<QAction*> actions = button.menu()->actions();
+    ASSERT_EQ(actions.size(), 23);  // 21 colours, a separator, "其他颜色..."
+    const struct {
+        int index;
+        const char* name;
+        QColor colour;
+    } cases[] = {
+        {0, "黑色", QColor(0, 0, 0)},        {1, "褐红", QColor(128, 0, 0)},
+        {4, "藏青", QColor(0, 0, 128)},      {14, "浅青", QColor(0, 255, 255)},
+        {17, "天蓝", QColor(166, 202, 240)}, {19, "中灰", QColor(160, 160, 164)},
+        {20, "砖红", QColor(189, 62, 0)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(actions[c.index]->text(), QString::fromUtf8(c.name));
+        actions[c.index]->trigger();
+        EXPECT_EQ(chosen.last(), c.colour) << c.name;
+        EXPECT_EQ(button.colour(), c.colour) << c.name;
+    }
+    EXPECT_TRUE(actions[21]->isSeparator());
 }
 
 TEST(SlideEditor, TitleToolbarActsOnTheSelectedLineOnly) {
