@@ -93,8 +93,6 @@ class TFrm_Prj : public QMainWindow {
 
     // The list's look; the slide settings change it, then render again.
     ListStyle listStyle;
-    // The drawing's music: music/B<drawMusicNo>.mp3, 1..8.
-    int drawMusicNo = 1;
     // Renders the list slide and the drawing background from the open file.
     void pWritePersonToPpt2_Prd();
 

@@ -42,7 +42,7 @@ void TFrm_Prj::RzBtBtn_OptantClick() {
     RzBtBtn_Save->setEnabled(true);
     RzLbl_Save->setText(kNotSaved);
     s_.player->showMusic =
-        playTrack(*s_.player, s_.programFolder, QStringLiteral("music/Going.mp3"));
+        playTrack(*s_.player, s_.programFolder, QLatin1String(slides::kGoingTrackFile));
     RzPgCtl_Main->setCurrentWidget(RzSht_Opt);
     pEnterFullScreen();
     RzLbl_Lead_Tip->hide();
@@ -54,9 +54,10 @@ void TFrm_Prj::RzBtBtn_OptantClick() {
 void TFrm_Prj::RzBtBtn_GoClick() {
     stopIfPlayingOrOpen(*s_.player);
     if (!screenCheck()) return;
+    const int track = std::clamp(music_.confirmed().draw, 1, 8);
     s_.player->showMusic =
         playTrack(*s_.player, s_.programFolder,
-                  QStringLiteral("music/B%1.mp3").arg(std::clamp(drawMusicNo, 1, 8)));
+                  ui::toQString(slides::musicTrackFile(slides::MusicGroup::Draw, track)));
     RzPnl_Opt_Lead->hide();
     firstGroup_ = 0;
     placeHighlight(1);
@@ -106,7 +107,7 @@ void TFrm_Prj::Img_OptClick() {
 
 void TFrm_Prj::pShowTheTrue() {
     pCreateTheTrue();
-    playTrack(*s_.player, s_.programFolder, QStringLiteral("music/Done.mp3"));
+    playTrack(*s_.player, s_.programFolder, QLatin1String(slides::kDoneTrackFile));
     tMr_TheEnd->setInterval(scaled(revealIntervalMs(doc_.groupCount)));
     revealStep_ = 0;
     tMr_TheEnd->start();

@@ -289,7 +289,7 @@ void TFrm_Prj::RzBtBtn_MusicListen_OClick() {
 
 void TFrm_Prj::musicListen(MusicGroup g) {
     const int number = music_.group(g).pending;
-    const QString rel = ui::toQString(slides::musicTrackFile(g, number));
+    const QString rel = ui::toQString(music_.listenTrackFile(g));
     const QString path = findProgramFile(s_.programFolder, rel);
     if (path.isEmpty()) {
         const QString full = QDir::toNativeSeparators(s_.programFolder + rel);
@@ -388,14 +388,12 @@ void TFrm_Prj::RzBtBtn_Music_SaveClick() {
 
 void TFrm_Prj::pLoadMusicSet(const slides::MusicNumbers& numbers) {
     music_.setConfirmed(numbers);
-    drawMusicNo = numbers.draw;
 }
 
 void TFrm_Prj::pSaveMusicSet() {
     const slides::MusicNumbers n = music_.confirm();
     writeKey(slides::ShowKey::ShowMusic, n.show);
     writeKey(slides::ShowKey::DrawMusic, n.draw);
-    drawMusicNo = n.draw;
 }
 
 void TFrm_Prj::RzLbl_PDblClick() {

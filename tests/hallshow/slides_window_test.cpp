@@ -636,7 +636,7 @@ TEST(MusicPage, PendingTracksAreDiscardedUnlessConfirmed) {
 
     f.click("RzBtBtn_Music_Save");
     EXPECT_EQ(f.w->musicNumbers(), (slides::MusicNumbers{3, 2}));
-    EXPECT_EQ(f.w->drawMusicNo, 2);
+    EXPECT_EQ(f.w->musicNumbers().draw, 2);
     EXPECT_EQ(folder.stored("a.jk", "幻灯片背景音乐"), "3");
     EXPECT_EQ(folder.stored("a.jk", "随机选择时的音乐"), "2");
     EXPECT_TRUE(f.find("RzPnl_Music_MediaPlayer")->isHidden());
