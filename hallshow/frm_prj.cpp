@@ -19,7 +19,6 @@
 #include "hallshow/drawing_widgets.h"
 #include "hallshow/media_player.h"
 #include "hallshow/slide_widgets.h"
-#include "shared/atomic_file.h"
 #include "ui_common/deferred_build.h"
 #include "ui_common/desktop.h"
 #include "ui_common/packed_picture.h"
@@ -459,7 +458,8 @@ void TFrm_Prj::RzPnl_Prd_EndClick() {
 }
 
 bool TFrm_Prj::screenCheck() {
-    if (s_.screen->size() == QSize(kSlideWidth, kSlideHeight)) return true;
+    const QSize screen = s_.screen->size();
+    if (slides::isShowScreen(screen.width(), screen.height())) return true;
     s_.prompter->message(this, {QMessageBox::Warning, QStringLiteral("分辨率"),
                                 QStringLiteral("  程序需运行于1024*768分辨率。请手工调整。"),
                                 QMessageBox::Ok, QMessageBox::Ok});
@@ -470,7 +470,6 @@ bool TFrm_Prj::screenCheck() {
 
 void TFrm_Prj::RzBtBtn_OpenClick() {
     buildPages();
-    loadError_ = false;
     if (fileOpen_ || !screenCheck()) return;
     ui::FileDialogRequest request;
     request.title = QStringLiteral("打开监考数据文件,由编辑端生成的 .jk 文件");
@@ -478,7 +477,7 @@ void TFrm_Prj::RzBtBtn_OpenClick() {
     request.defaultSuffix = QStringLiteral("jk");
     const QString path = s_.prompter->openFileName(this, request);
     if (path.isEmpty()) return;
-    if (!pOpen(path) || loadError_) return;
+    if (!pOpen(path)) return;
     fileOpen_ = true;
     RzPnl_Cover->hide();
     setWindowMode(false, s_.screen->workArea());
@@ -533,7 +532,6 @@ void TFrm_Prj::pBeShortOfQuit(const std::string& item) {
     s_.prompter->message(
         this, {QMessageBox::Critical, QStringLiteral("数据不完整"),
                ui::toQString(missingItemMessage(item)), QMessageBox::Ok, QMessageBox::Ok});
-    loadError_ = true;
 }
 
 void TFrm_Prj::pLoadConfigIni() {

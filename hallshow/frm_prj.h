@@ -275,7 +275,6 @@ class TFrm_Prj : public QMainWindow {
     PrjServices s_;
     slides::ConfigIni config_;
     std::vector<ConfigLoader> configLoaders_;
-    bool loadError_ = false;
     bool fileOpen_ = false;
     bool fullScreen_ = false;
     ui::DeferredBuild* pages_ = nullptr;  // builds every page after the cover (addPages)
@@ -402,8 +401,6 @@ class TFrm_Prj : public QMainWindow {
     QPushButton* RzBtBtn_MusicListen_P = nullptr;
     QPushButton* RzBtBtn_MusicListen_O = nullptr;
     QPushButton* RzBtBtn_Music_Save = nullptr;
-    ClickLabel* RzLbl_P = nullptr;
-    ClickLabel* RzLbl_O = nullptr;
     QFrame* RzPnl_Music_MediaPlayer = nullptr;
     QLabel* RzLbl_Music_Title = nullptr;
     QLabel* RzLbl_Music_Size = nullptr;

@@ -63,7 +63,6 @@ void TFrm_Prj::RzBtBtn_GoClick() {
     placeHighlight(1);
     aoiImg_Mark->show();
     Img_Opt->setFocus();
-    tMr_Opt->setInterval(scaled(kDrawingTickMs));
     tMr_Opt->start();
 }
 
@@ -82,7 +81,6 @@ void TFrm_Prj::placeHighlight(int d) {
     const QRect picture(a.x + layout_.nameStart, a.y - 3, layout_.nameWidth[d - 1],
                         layout_.markHeight + 4);
     aoiImg_Mark->setGeometry(Img_Opt->toControl(picture));
-    aoiImg_Mark->raise();
 }
 
 void TFrm_Prj::Img_OptClick() {
@@ -100,7 +98,6 @@ void TFrm_Prj::Img_OptClick() {
     tMr_Opt->stop();
     stopIfPlayingOrOpen(*s_.player);
     pShowTheTrue();
-    tMr_Opt->stop();
     busy_ = false;
     resultTime_ = s_.clock->now();
 }

@@ -141,7 +141,6 @@ QWidget* TFrm_Prj::buildMusicPage() {
         text->setWordWrap(true);
         text->setToolTip(QStringLiteral("双击打开音乐文件目录"));
         connect(text, &ClickLabel::doubleClicked, this, &TFrm_Prj::RzLbl_PDblClick);
-        (i == 0 ? RzLbl_P : RzLbl_O) = text;
         column->addWidget(heading);
         column->addWidget(text);
         column->addSpacing(6);
