@@ -443,6 +443,7 @@ void TFrm_Prj::pEnterFullScreen() {
 }
 
 void TFrm_Prj::RzPnl_Prd_EndClick() {
+    session_.clickEnd();
     tMr_TheEnd->stop();
     tMr_PrdAll->stop();
     revealStep_ = 0;

@@ -116,7 +116,7 @@ class TFrm_Prj : public QMainWindow {
     const slides::MusicNumbers& musicNumbers() const { return music_.confirmed(); }
     const slides::MusicChoices& musicChoices() const { return music_; }
     const slides::ConfigIni& configIni() const { return config_; }
-    int tickCounter() const { return ticker_.counter(); }
+    int tickCounter() const { return session_.counter(); }
     int previewTag() const { return previewTag_; }
     // The title line the title toolbar acts on; none while nothing is selected.
     std::optional<slides::TitleLine> selectedTitleLine() const { return selectedLine_; }
@@ -241,7 +241,6 @@ class TFrm_Prj : public QMainWindow {
     QWidget* buildPicturePage(int n);
     void U_pLoadImg_All();
     void showPrdPage(slides::PlaybackPage page);
-    slides::SlideDurations currentDurations() const;
     slides::SettingsSection section();
     void writeKey(slides::ShowKey key, const std::string& value);
     void writeKey(slides::ShowKey key, int value);
@@ -330,10 +329,9 @@ class TFrm_Prj : public QMainWindow {
     // Slides state.
     slides::ShowLook look_ = slides::startupLook();
     slides::MusicChoices music_;
-    slides::SlideTicker ticker_;
+    slides::PlaybackSession session_;  // the show or preview on the playback page
     int previewTag_ = 1;
     std::optional<slides::TitleLine> selectedLine_;
-    QString endCaption_;
     // The slide pictures, decoded once when the pages are built; the list's
     // background is painted under every render of the list.
     QImage titlePicture_, listBackground_, picture3_, picture4_;

@@ -193,6 +193,7 @@ bool TFrm_Prj::FormKeyPress(int key, const QString& text) {
     const bool esc = key == Qt::Key_Escape;
     if (esc && RzPgCtl_Main->currentWidget() == RzSht_Prd) {
         // Straight back from the show or the preview, without the end page.
+        session_.escape();
         stopIfPlayingOrOpen(*s_.player);
         RzPnl_Prd_EndClick();
         return true;

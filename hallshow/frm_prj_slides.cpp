@@ -911,17 +911,6 @@ void TFrm_Prj::RzBtBtn_No_4Click() {
     setPictureSlide(4, false);
 }
 
-slides::SlideDurations TFrm_Prj::currentDurations() const {
-    slides::SlideDurations d;
-    d.title = AdTrckBr[0]->value();
-    d.list = AdTrckBr[1]->value();
-    d.picture1 = AdTrckBr[2]->value();
-    d.picture2 = AdTrckBr[3]->value();
-    d.picture1Enabled = !AdTrckBr[2]->testAttribute(Qt::WA_Disabled);
-    d.picture2Enabled = !AdTrckBr[3]->testAttribute(Qt::WA_Disabled);
-    return d;
-}
-
 // ---------------------------------------------------------------- list toolbar
 
 void TFrm_Prj::renderListWith(std::optional<int> minimumOffset) {
@@ -1075,24 +1064,23 @@ void TFrm_Prj::RzBtBtn_PPTClick() {
     if (!fileOpen_) return;
     stopIfPlayingOrOpen(*s_.player);
     if (!screenCheck()) return;
-    endCaption_ = ui::toQString(slides::showEndedCaption());
+    session_.startShow();
     const QString track =
         ui::toQString(slides::musicTrackFile(slides::MusicGroup::Show, music_.confirmed().show));
     s_.player->showMusic = playTrack(*s_.player, s_.programFolder, track) ? 1 : 0;
     pEnterFullScreen();
-    ticker_.start();
     tMr_PrdAll->setInterval(scaled(1000));
     tMr_PrdAll->start();
     RzPgCtl_Main->setCurrentWidget(RzSht_Prd);
-    showPrdPage(PlaybackPage::Title);
+    showPrdPage(session_.page());
 }
 
 void TFrm_Prj::RzBtBtn_Preview_ThisClick() {
     if (!fileOpen_) return;
     if (!screenCheck()) return;
-    endCaption_ = ui::toQString(slides::previewEndedCaption());
+    session_.startPreview(previewTag_);
     RzPgCtl_Main->setCurrentWidget(RzSht_Prd);
-    showPrdPage(slides::previewPage(previewTag_));
+    showPrdPage(session_.page());
     pEnterFullScreen();
 }
 
@@ -1100,26 +1088,24 @@ void TFrm_Prj::showPrdPage(PlaybackPage page) {
     RzPgCtl_Prd->setCurrentIndex(static_cast<int>(page));
     if (page == PlaybackPage::Title) RzSht_Prd_TitleShow();
     if (page == PlaybackPage::List) RzSht_Prd_PersonShow();
-    if (page == PlaybackPage::End) RzPnl_Prd_End->setText(endCaption_);
+    if (page == PlaybackPage::End) RzPnl_Prd_End->setText(ui::toQString(session_.endCaption()));
     RzPgCtl_Prd->currentWidget()->setFocus();
 }
 
 void TFrm_Prj::tMr_PrdAllTimer() {
-    const slides::SlideDurations d = currentDurations();
     if (s_.player->showMusic == 1) restartAtEnd(*s_.player);
-    const slides::SlideTicker::Tick t = ticker_.tick(d);
-    if (!t.page) return;
-    if (RzPgCtl_Main->currentWidget() == RzSht_Prd &&
-        RzPgCtl_Prd->currentIndex() == static_cast<int>(*t.page))
-        return;
+    // A page only when the show moves on to another one.
+    const std::optional<PlaybackPage> page = session_.tick(look_.durations());
+    if (!page) return;
     RzPgCtl_Main->setCurrentWidget(RzSht_Prd);
-    showPrdPage(*t.page);
+    showPrdPage(*page);
 }
 
 void TFrm_Prj::Img_Prd_1Click() {
     if (RzPgCtl_Main->currentWidget() != RzSht_Prd) return;
     stopIfPlayingOrOpen(*s_.player);
     tMr_PrdAll->stop();
+    session_.clickSlide();
     showPrdPage(PlaybackPage::End);
 }
 
