@@ -69,12 +69,6 @@ Qt::Alignment toQtAlign(Align a) {
     return Qt::AlignHCenter;
 }
 
-QString crlfToLines(const std::string& gbkText) {
-    QString t = ui::toQString(gbkText);
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return t;
-}
-
 QFont titleFont(const slides::TitleLineLook& l, int points) {
     QFont f(ui::toQString(l.fontName));
     f.setPixelSize(pointsToPixels(points));
@@ -653,12 +647,12 @@ void TFrm_Prj::applyLookToControls() {
         const QSignalBlocker b(AdTrckBr[0]);
         AdTrckBr[0]->setValue(look_.titleDuration);
     }
-    RzLbl_Dur[0]->setText(crlfToLines(slides::titleDurationLabel(look_.titleDuration)));
+    RzLbl_Dur[0]->setText(ui::toShownText(slides::titleDurationLabel(look_.titleDuration)));
     {
         const QSignalBlocker b(AdTrckBr[1]);
         AdTrckBr[1]->setValue(look_.listDuration);
     }
-    RzLbl_Dur[1]->setText(crlfToLines(slides::listDurationLabel(look_.listDuration)));
+    RzLbl_Dur[1]->setText(ui::toShownText(slides::listDurationLabel(look_.listDuration)));
     for (int n = 3; n <= 4; ++n) {
         const slides::PictureSlider& ps = n == 3 ? look_.picture1 : look_.picture2;
         QSlider* slider = AdTrckBr[n - 1];
@@ -858,13 +852,13 @@ void TFrm_Prj::AdOfCbb_1Change() {
 
 void TFrm_Prj::AdTrckBr_1Change() {
     look_.titleDuration = AdTrckBr[0]->value();
-    RzLbl_Dur[0]->setText(crlfToLines(slides::titleDurationLabel(look_.titleDuration)));
+    RzLbl_Dur[0]->setText(ui::toShownText(slides::titleDurationLabel(look_.titleDuration)));
     writeKey(ShowKey::TitleDuration, look_.titleDuration);
 }
 
 void TFrm_Prj::AdTrckBr_2Change() {
     look_.listDuration = AdTrckBr[1]->value();
-    RzLbl_Dur[1]->setText(crlfToLines(slides::listDurationLabel(look_.listDuration)));
+    RzLbl_Dur[1]->setText(ui::toShownText(slides::listDurationLabel(look_.listDuration)));
     writeKey(ShowKey::ListDuration, look_.listDuration);
 }
 

@@ -28,8 +28,8 @@ void drawFieldText(QPainter& p, int x, int top, const std::string& gbkText,
     std::size_t i = 0;
     while (i < gbkText.size()) {
         const auto byte = static_cast<unsigned char>(gbkText[i]);
-        const bool wide = gbk::isLeadByte(byte) && i + 1 < gbkText.size();
-        const std::size_t n = wide ? 2 : 1;
+        const std::size_t n = gbk::charWidth(gbkText, i);
+        const bool wide = n == 2;
         const double cell = half * static_cast<double>(n);
         const double cellX = x + half * static_cast<double>(i);
         i += n;
