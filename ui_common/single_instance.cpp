@@ -94,7 +94,7 @@ std::optional<QStringList> decodeArguments(const std::string& message) {
 // unanswered.
 class Connection : public QObject {
   public:
-    using Finished = std::function<void(std::optional<QStringList>)>;
+    using Finished = std::function<void(Connection*, std::optional<QStringList>)>;
 
     Connection(local_channel::Socket socket, int timeoutMs, QObject* parent, Finished finished)
         : QObject(parent),
@@ -108,6 +108,14 @@ class Connection : public QObject {
             if (!readMore()) finish(std::nullopt);
         });
         timer_.start(timeoutMs);
+    }
+
+    // A start writes its request as soon as it is connected: most often it
+    // is all there when the connection is taken.
+    void readNow() { readMore(); }
+    // Closes the connection unanswered unless it has finished.
+    void drop() {
+        if (socket_.valid()) finish(std::nullopt);
     }
 
   private:
@@ -136,7 +144,7 @@ class Connection : public QObject {
         message_ = std::string();
         Finished finished = std::move(finished_);
         deleteLater();
-        finished(std::move(arguments));
+        finished(this, std::move(arguments));
     }
 
     local_channel::Socket socket_;
@@ -209,7 +217,9 @@ void SingleInstanceGuard::listen() {
 }
 
 void SingleInstanceGuard::acceptWaiting() {
-    while (connectionCount_ < limits_.maxConnections) {
+    // At most as many as may be open at once, then back to the event loop:
+    // a flood of connections cannot hold up the window.
+    for (int taken = 0; taken < limits_.maxConnections; ++taken) {
         local_channel::Accepted next = local_channel::acceptNext(server_);
         if (!next.connection.valid()) {
             if (next.error != 0) {
@@ -217,32 +227,29 @@ void SingleInstanceGuard::acceptWaiting() {
                 // than trying again at once, rest a while (out of descriptors
                 // or memory, most likely).
                 acceptPaused_ = true;
+                acceptNotifier_->setEnabled(false);
                 QTimer::singleShot(limits_.acceptPauseMs, this, [this] {
                     acceptPaused_ = false;
-                    updateAccepting();
+                    acceptNotifier_->setEnabled(true);
                 });
             }
-            break;
+            return;
         }
-        ++connectionCount_;
-        new Connection(std::move(next.connection), limits_.connectionTimeoutMs, this,
-                       [this](std::optional<QStringList> arguments) {
-                           connectionEnded();
-                           if (arguments) queueRequest(*arguments);
-                       });
+        // Full: the oldest connection, the one most likely held open for
+        // nothing, gives way, so that starts still get through.
+        if (connectionCount() >= limits_.maxConnections && !connections_.empty()) {
+            static_cast<Connection*>(connections_.front())->drop();
+        }
+        auto* connection = new Connection(
+            std::move(next.connection), limits_.connectionTimeoutMs, this,
+            [this](Connection* ended, std::optional<QStringList> arguments) {
+                const auto at = std::find(connections_.begin(), connections_.end(), ended);
+                if (at != connections_.end()) connections_.erase(at);
+                if (arguments) queueRequest(*arguments);
+            });
+        connections_.push_back(connection);
+        connection->readNow();
     }
-    updateAccepting();
-}
-
-void SingleInstanceGuard::updateAccepting() {
-    if (acceptNotifier_) {
-        acceptNotifier_->setEnabled(!acceptPaused_ && connectionCount_ < limits_.maxConnections);
-    }
-}
-
-void SingleInstanceGuard::connectionEnded() {
-    --connectionCount_;
-    updateAccepting();
 }
 
 void SingleInstanceGuard::queueRequest(const QStringList& arguments) {

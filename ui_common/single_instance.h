@@ -29,7 +29,7 @@ inline const QString kHallshowInstanceName =
 struct ChannelLimits {
     // A connection that has not sent its whole request by then is dropped.
     int connectionTimeoutMs = 3000;
-    // Connections served at once; more wait until one ends.
+    // Connections served at once; a further one closes the oldest.
     int maxConnections = 8;
     // How long taking connections rests after taking one failed (this
     // process out of descriptors, most likely).
@@ -58,7 +58,7 @@ class SingleInstanceGuard : public QObject {
 
     // The connections being read now, and whether taking new ones rests after
     // running out of descriptors.
-    int connectionCount() const { return connectionCount_; }
+    int connectionCount() const { return static_cast<int>(connections_.size()); }
     bool acceptPaused() const { return acceptPaused_; }
 
   signals:
@@ -71,8 +71,6 @@ class SingleInstanceGuard : public QObject {
   private:
     void listen();
     void acceptWaiting();
-    void updateAccepting();
-    void connectionEnded();
     void queueRequest(const QStringList& arguments);
     void deliverQueued();
 
@@ -82,7 +80,7 @@ class SingleInstanceGuard : public QObject {
     std::unique_ptr<QLockFile> lock_;
     local_channel::Socket server_;
     QSocketNotifier* acceptNotifier_ = nullptr;
-    int connectionCount_ = 0;
+    std::deque<QObject*> connections_;  // oldest first
     bool acceptPaused_ = false;
     std::deque<QStringList> queued_;
     bool delivering_ = false;

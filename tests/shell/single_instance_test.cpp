@@ -299,9 +299,24 @@ std::future<bool> laterStart(const QString& folder, const QStringList& arguments
     });
 }
 
-TEST(SingleInstanceLimits, SilentConnectionsAreCappedAndDropped) {
+TEST(SingleInstanceLimits, SilentConnectionsAreDroppedInTime) {
     QTemporaryDir dir;
-    SingleInstanceGuard guard(kLimitsName, dir.path(), {/*timeout*/ 1000, /*connections*/ 2, 100});
+    SingleInstanceGuard guard(kLimitsName, dir.path(), {/*timeout*/ 300, /*connections*/ 8, 100});
+    ASSERT_TRUE(guard.claim());
+    std::vector<Socket> silent;
+    for (int i = 0; i < 3; ++i) silent.push_back(connectSilently(guard.socketPath()));
+    for (const Socket& s : silent) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return closedByServer(s); }, 20000));
+    }
+    EXPECT_EQ(guard.connectionCount(), 0);
+}
+
+// Connections held open fill the instance only up to its cap; the oldest
+// then gives way, so that a later start still gets through.
+TEST(SingleInstanceLimits, AtTheCapTheOldestConnectionGivesWay) {
+    QTemporaryDir dir;
+    SingleInstanceGuard guard(kLimitsName, dir.path(),
+                              {/*timeout*/ 600000, /*connections*/ 2, 100});
     ASSERT_TRUE(guard.claim());
     QStringList delivered;
     QObject::connect(&guard, &SingleInstanceGuard::activationRequested,
@@ -309,19 +324,15 @@ TEST(SingleInstanceLimits, SilentConnectionsAreCappedAndDropped) {
 
     std::vector<Socket> silent;
     for (int i = 0; i < 3; ++i) silent.push_back(connectSilently(guard.socketPath()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return guard.connectionCount() == 2; }, 10000));
-    QTest::qWait(200);
-    EXPECT_EQ(guard.connectionCount(), 2);  // the third waits its turn
-    for (const Socket& s : silent) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return closedByServer(s); }, 20000));
-    }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return guard.connectionCount() == 0; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closedByServer(silent[0]); }, 10000));
+    EXPECT_EQ(guard.connectionCount(), 2);
+    EXPECT_FALSE(closedByServer(silent[1]) || closedByServer(silent[2]));
 
-    // A start that speaks is served as before.
     std::future<bool> later = laterStart(dir.path(), {"a.jk"});
     ASSERT_TRUE(QTest::qWaitFor([&] { return !delivered.isEmpty(); }, 10000));
     EXPECT_EQ(delivered, QStringList{"a.jk"});
     EXPECT_FALSE(later.get());
+    EXPECT_LE(guard.connectionCount(), 2);
 }
 
 // Descriptors this test takes until none is left, given back at its end.
