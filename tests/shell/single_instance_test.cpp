@@ -338,12 +338,12 @@ TEST(SingleInstanceLimits, AtTheCapTheOldestConnectionGivesWay) {
 // Descriptors this test takes until none is left, given back at its end.
 class DescriptorsUsedUp {
   public:
-    DescriptorsUsedUp() {
+    explicit DescriptorsUsedUp(int copied) {
         ::getrlimit(RLIMIT_NOFILE, &saved_);
         rlimit low = saved_;
         low.rlim_cur = std::min<rlim_t>(saved_.rlim_cur, 4096);
         ::setrlimit(RLIMIT_NOFILE, &low);
-        for (int fd; (fd = ::dup(STDIN_FILENO)) >= 0;) taken_.push_back(fd);
+        for (int fd; (fd = ::dup(copied)) >= 0;) taken_.push_back(fd);
         exhausted_ = errno == EMFILE;
     }
     ~DescriptorsUsedUp() { giveBack(); }
@@ -368,7 +368,7 @@ TEST(SingleInstanceLimits, OutOfDescriptorsTakingConnectionsRestsAndResumes) {
     SingleInstanceGuard guard(kLimitsName, dir.path(), {/*timeout*/ 60000, 8, /*pause*/ 100});
     ASSERT_TRUE(guard.claim());
     Socket waiting = connectSilently(guard.socketPath());
-    DescriptorsUsedUp used;
+    DescriptorsUsedUp used(waiting.fd());
     ASSERT_TRUE(used.exhausted());
     ASSERT_TRUE(QTest::qWaitFor([&] { return guard.acceptPaused(); }, 10000));
     EXPECT_EQ(guard.connectionCount(), 0);
