@@ -53,8 +53,6 @@ class SingleInstanceGuard : public QObject {
 
     // Empty when no private folder was found.
     QString socketPath() const { return socketPath_; }
-    // Why the folder was refused; empty when it is in use.
-    QString folderProblem() const { return folderProblem_; }
 
     // The connections being read now, and whether taking new ones rests after
     // running out of descriptors.
