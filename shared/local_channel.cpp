@@ -54,8 +54,10 @@ bool connectTo(const Socket& socket, const sockaddr_un& address, Clock::time_poi
     // again until the server takes connections or the wait is over.
     while ((errno == EAGAIN || errno == EINPROGRESS || errno == EINTR) &&
            millisecondsLeft(deadline) > 0) {
-        waitFor(socket.fd(), POLLOUT, std::min(deadline, Clock::now() + std::chrono::milliseconds(20)));
-        if (::connect(socket.fd(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ||
+        waitFor(socket.fd(), POLLOUT,
+                std::min(deadline, Clock::now() + std::chrono::milliseconds(20)));
+        if (::connect(socket.fd(), reinterpret_cast<const sockaddr*>(&address), sizeof address) ==
+                0 ||
             errno == EISCONN) {
             return true;
         }
@@ -79,17 +81,14 @@ bool writeAll(const Socket& socket, std::string_view data, Clock::time_point dea
     return true;
 }
 
-#ifdef SO_PEERCRED
-bool peerIsThisUser(int fd) {
+// Whether the process at the other end of a connected socket runs as user.
+// Both ends check: the server its clients, a client the server it reached.
+bool peerIs(int fd, uid_t user) {
     ucred credentials{};
     socklen_t size = sizeof credentials;
     if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0) return false;
-    return credentials.uid == ::getuid();
+    return size == sizeof credentials && credentials.uid == user;
 }
-#else
-// The socket lives in a folder only this user may enter.
-bool peerIsThisUser(int) { return true; }
-#endif
 
 }  // namespace
 
@@ -131,25 +130,48 @@ Socket listenAt(const std::string& path) {
     return socket;
 }
 
-Socket acceptFrom(const Socket& server) {
+std::string privateFolderProblem(const std::string& folder, uid_t owner) {
+    if (folder.empty()) return "no folder";
+    if (::mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST) {
+        return "cannot be created: " + std::string(std::strerror(errno));
+    }
+    // lstat: a link could lead anywhere, whoever owns the link.
+    struct stat status {};
+    if (::lstat(folder.c_str(), &status) != 0) return std::strerror(errno);
+    if (!S_ISDIR(status.st_mode)) return "not a folder";
+    if (status.st_uid != owner) {
+        return "owned by user " + std::to_string(status.st_uid) + ", not " + std::to_string(owner);
+    }
+    if ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0) return "open to other users";
+    return {};
+}
+
+Accepted acceptNext(const Socket& server, uid_t peer) {
     for (;;) {
         Socket connection(::accept4(server.fd(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
         if (!connection.valid()) {
-            if (errno == EINTR) continue;
-            return {};
+            if (errno == EINTR || errno == ECONNABORTED) continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) return {};
+            return {Socket(), errno};
         }
-        if (peerIsThisUser(connection.fd())) return connection;
+        if (peerIs(connection.fd(), peer)) return {std::move(connection), 0};
         // Another user's connection is dropped; look at the next one.
     }
 }
 
+Socket acceptFrom(const Socket& server) {
+    return acceptNext(server).connection;
+}
+
 std::optional<std::string> request(const std::string& path, std::string_view message, int waitMs,
-                                   std::size_t maxReply) {
+                                   std::size_t maxReply, uid_t serverOwner) {
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(waitMs);
     sockaddr_un address;
     if (!makeAddress(path, address)) return std::nullopt;
     Socket socket = newSocket();
     if (!socket.valid() || !connectTo(socket, address, deadline)) return std::nullopt;
+    // Whoever made the socket file, only a server of the expected user hears the message.
+    if (!peerIs(socket.fd(), serverOwner)) return std::nullopt;
     if (!writeAll(socket, message, deadline)) return std::nullopt;
     ::shutdown(socket.fd(), SHUT_WR);  // the end of the message
     std::string reply;

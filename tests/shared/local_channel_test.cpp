@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <future>
 
 #include "tests/support/scratch_folder.h"
@@ -16,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class LocalChannelTest : public ::testing::Test {
-protected:
+  protected:
     // Serves one connection the way an event loop would: waits for it, reads
     // until the peer half-closes (or the limit fails it) and answers "ok".
     ReadState serveOne(const Socket& server, std::string& message, std::size_t limit) {
@@ -79,6 +82,66 @@ TEST_F(LocalChannelTest, PathTooLongForASocketIsRefused) {
     const std::string tooLong = (dir / std::string(200, 'n')).string();
     EXPECT_FALSE(listenAt(tooLong).valid());
     EXPECT_EQ(request(tooLong, "a", 100), std::nullopt);
+}
+
+TEST_F(LocalChannelTest, OnlyAFolderPrivateToItsOwnerHoldsChannels) {
+    const uid_t me = ::geteuid();
+    const fs::path mine = dir / "mine";
+    fs::create_directory(mine);
+    fs::permissions(mine, fs::perms::owner_all);
+    fs::create_directory_symlink(mine, dir / "link");
+    std::ofstream(dir / "plain");
+    struct Case {
+        const char* name;
+        fs::path folder;
+        fs::perms mode;  // set first unless none
+        uid_t owner;
+        bool usable;
+    };
+    const fs::perms keep = fs::perms::none;
+    const Case cases[] = {
+        {"private", mine, keep, me, true},
+        {"missing, made private", dir / "new", keep, me, true},
+        {"someone else's", mine, keep, me + 1, false},
+        {"group may enter", dir / "g", fs::perms::owner_all | fs::perms::group_exec, me, false},
+        {"anyone may write", dir / "o", fs::perms::all, me, false},
+        {"link to a private one", dir / "link", keep, me, false},
+        {"a file", dir / "plain", keep, me, false},
+        {"parent missing", dir / "none" / "sub", keep, me, false},
+    };
+    for (const Case& c : cases) {
+        if (c.mode != keep) {
+            fs::create_directory(c.folder);
+            fs::permissions(c.folder, c.mode);
+        }
+        const std::string problem = privateFolderProblem(c.folder.string(), c.owner);
+        EXPECT_EQ(problem.empty(), c.usable) << c.name << ": " << problem;
+    }
+    EXPECT_EQ(fs::status(dir / "new").permissions(), fs::perms::owner_all);
+}
+
+// A server of another user is not told the message, and another user's
+// client is not served.
+TEST_F(LocalChannelTest, EachEndRefusesAPeerOfAnotherUser) {
+    const uid_t someoneElse = ::geteuid() + 1;
+    Socket server = listenAt(path);
+    auto refused = std::async(std::launch::async,
+                              [&] { return request(path, "secret", 5000, 64, someoneElse); });
+    std::string received;
+    EXPECT_EQ(serveOne(server, received, 1000), ReadState::Ended);
+    EXPECT_EQ(received, "");
+    EXPECT_EQ(refused.get(), std::nullopt);
+
+    for (const uid_t peer : {::geteuid(), someoneElse}) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        path.copy(address.sun_path, sizeof address.sun_path - 1);
+        Socket client(::socket(AF_UNIX, SOCK_STREAM, 0));
+        ASSERT_EQ(::connect(client.fd(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        Accepted accepted = acceptNext(server, peer);
+        EXPECT_EQ(accepted.connection.valid(), peer == ::geteuid());
+        EXPECT_EQ(accepted.error, 0);
+    }
 }
 
 }  // namespace
