@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -31,6 +32,8 @@ constexpr std::size_t kMaxMessage = 256u * 1024u;
 // Requests waiting for an earlier one's handler to return; the starts beyond
 // these are answered but their requests dropped.
 constexpr std::size_t kMaxQueued = 16;
+// How often waiting requests look again whether the user's modal dialog has closed.
+constexpr int kModalRetryMs = 200;
 
 // The folder named, or else the user's runtime folder, or else a folder of the
 // user's own in the temporary folder: the first that is private to the user.
@@ -264,6 +267,13 @@ void SingleInstanceGuard::queueRequest(const QStringList& arguments) {
 void SingleInstanceGuard::deliverQueued() {
     // Inside a handler's modal loop: the delivery below carries on once it returns.
     if (delivering_) return;
+    // A dialog the user has open (Save As, a question) answers first: a request
+    // delivered into its modal loop would open its own box on top of it.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) &&
+        QApplication::activeModalWidget()) {
+        QTimer::singleShot(kModalRetryMs, this, &SingleInstanceGuard::deliverQueued);
+        return;
+    }
     delivering_ = true;
     QPointer<SingleInstanceGuard> alive(this);
     while (!queued_.empty()) {

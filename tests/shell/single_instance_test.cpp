@@ -10,6 +10,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -333,6 +335,32 @@ TEST(SingleInstanceLimits, AtTheCapTheOldestConnectionGivesWay) {
     EXPECT_EQ(delivered, QStringList{"a.jk"});
     EXPECT_FALSE(later.get());
     EXPECT_LE(guard.connectionCount(), 2);
+}
+
+// A request that arrives while the user has a modal dialog open (Save As, a
+// question) waits until the dialog is closed.
+TEST(SingleInstanceLimits, RequestsWaitForTheUsersModalDialog) {
+    QTemporaryDir dir;
+    SingleInstanceGuard guard(kLimitsName, dir.path());
+    ASSERT_TRUE(guard.claim());
+    QStringList delivered;
+    QObject::connect(&guard, &SingleInstanceGuard::activationRequested,
+                     [&delivered](const QStringList& a) { delivered << a; });
+
+    QDialog dialog;
+    dialog.open();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000));
+    std::future<bool> later = laterStart(dir.path(), {"a.jk"});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return later.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+        10000));
+    EXPECT_FALSE(later.get());
+    QTest::qWait(500);
+    EXPECT_TRUE(delivered.isEmpty());
+
+    dialog.close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !delivered.isEmpty(); }, 10000));
+    EXPECT_EQ(delivered, QStringList{"a.jk"});
 }
 
 // Descriptors this test takes until none is left, given back at its end.
