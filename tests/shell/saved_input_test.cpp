@@ -1,0 +1,124 @@
+// What a user types or pastes comes back from the saved file: characters the
+// file cannot hold are refused or dropped where they enter.
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+#include <QToolBox>
+#include <QToolTip>
+
+#include "tests/shell/editor_window.h"
+
+namespace orvane::rosterpad {
+namespace {
+
+using namespace editor_test;
+
+const QString kNul(QChar(0));
+
+class SavedInput : public Window {
+  public:
+    // Clicks into an edit where it shows, as a user does, and types at its end
+    // (over all of its text when replacing), one character, not one UTF-16
+    // unit, per key.
+    void typeInto(QLineEdit* edit, const QString& text, bool replacing = false) {
+        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+        if (replacing) {
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        } else {
+            QTest::keyClick(edit, Qt::Key_End);
+        }
+        for (char32_t c : text.toUcs4()) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
+                          QString::fromUcs4(&c, 1));
+            QApplication::sendEvent(edit, &key);
+        }
+    }
+    void typeInto(const char* name, const QString& text) { typeInto(w<QLineEdit>(name), text); }
+    // Pastes text from the system clipboard into an edit with Ctrl+V.
+    void pasteInto(QWidget* edit, const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    }
+    QPoint cellCentre(int column, int row) {
+        return table()->visualRect(table()->model()->index(row - 1, column)).center();
+    }
+    QString text(const char* name) { return w<QLineEdit>(name)->text(); }
+    void saveTo(const QString& file) {
+        prompter.setNextFileName(file);
+        click("sBtBtn_Save");
+    }
+    void reopen(const QString& file) {
+        EXPECT_FALSE(window->close());  // back to the cover
+        prompter.setNextFileName(file);
+        click("RzBmpBtn_Open");
+        ASSERT_EQ(window->activePage(), 1);
+    }
+};
+
+TEST_F(SavedInput, TypedAndPastedTextComesBackFromTheFile) {
+    newDocument();
+    // Characters without a GBK form are refused where they are typed, with the
+    // tooltip the table's cells show.
+    typeInto("sEdit_KsMc", u("2026年秋季😀期末考试"));
+    EXPECT_EQ(text("sEdit_KsMc"), u("2026年秋季期末考试"));
+    EXPECT_TRUE(QToolTip::text().contains(u("无法保存的字符：😀")))
+        << QToolTip::text().toStdString();
+    typeInto("sEdit_Zk", u("王😀主考"));
+    typeInto("sEdit_Fzk", u("李副한主考"));
+    EXPECT_EQ(text("sEdit_Zk"), u("王主考"));
+    EXPECT_EQ(text("sEdit_Fzk"), u("李副主考"));
+    // Control characters in pasted text are dropped; a NUL would not survive saving.
+    pasteInto(w<QLineEdit>("sEdit_Fzk"), u("、赵") + kNul + u("六\t"));
+    EXPECT_EQ(text("sEdit_Fzk"), u("李副主考、赵六"));
+
+    w<QToolBox>("AdNb_Main")->setCurrentIndex(1);
+    QLineEdit* schoolA = w<QLineEdit>("RzEdt_JxName");
+    typeInto(schoolA, u("实验😀中学"), true);
+    EXPECT_EQ(schoolA->text(), u("实验中学"));
+    pasteInto(schoolA, kNul + u("一部"));
+    EXPECT_EQ(schoolA->text(), u("实验中学一部"));
+    click("sBtBtn_22_Ok");
+
+    // Cells: a block pasted from elsewhere, then a name typed in place.
+    clipboard.setText(u("王") + kNul + u("五\t李") + QChar(1) + u("四\r\n"));
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, cellCentre(2, 1));
+    QTest::keyClick(table(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(cell(2, 1), u("王五"));
+    EXPECT_EQ(cell(3, 1), u("李四"));
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, cellCentre(2, 2));
+    QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, cellCentre(2, 2));
+    auto* editor = table()->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    typeInto(editor, u("赵😀"));
+    pasteInto(editor, u("六") + kNul);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cell(2, 2), u("赵六"));
+
+    const QString file = path("期末.jk");
+    saveTo(file);
+    ASSERT_TRUE(QFileInfo::exists(file));
+    const ExamDocument saved = window->document();
+    reopen(file);
+    const ExamDocument& reopened = window->document();
+    EXPECT_EQ(reopened.settings, saved.settings);
+    EXPECT_EQ(reopened.rows, saved.rows);
+    EXPECT_EQ(text("sEdit_KsMc"), u("2026年秋季期末考试"));
+    EXPECT_EQ(text("sEdit_Zk"), u("王主考"));
+    EXPECT_EQ(text("sEdit_Fzk"), u("李副主考、赵六"));
+    EXPECT_EQ(text("RzEdt_JxName"), u("实验中学一部"));
+    EXPECT_EQ(header(2), u("实验中学一部"));
+    EXPECT_EQ(cell(2, 1), u("王五"));
+    EXPECT_EQ(cell(3, 1), u("李四"));
+    EXPECT_EQ(cell(2, 2), u("赵六"));
+}
+
+}  // namespace
+}  // namespace orvane::rosterpad
