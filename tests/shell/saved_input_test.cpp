@@ -1,19 +1,25 @@
 // What a user types or pastes comes back from the saved file: characters the
-// file cannot hold are refused or dropped where they enter.
+// file cannot hold are refused or dropped where they enter, and Save As asks
+// before it replaces a file.
 
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <QToolBox>
 #include <QToolTip>
 
+#include "rosterpad/document/jk_file.h"
 #include "tests/shell/editor_window.h"
+#include "ui_common/prompter.h"
+#include "ui_common/qt_text.h"
 
 namespace orvane::rosterpad {
 namespace {
@@ -118,6 +124,53 @@ TEST_F(SavedInput, TypedAndPastedTextComesBackFromTheFile) {
     EXPECT_EQ(cell(2, 1), u("王五"));
     EXPECT_EQ(cell(3, 1), u("李四"));
     EXPECT_EQ(cell(2, 2), u("赵六"));
+}
+
+TEST_F(SavedInput, SaveAsAsksBeforeReplacingAFile) {
+    newDocument();
+    typeInto("sEdit_KsMc", u("2026年秋季期末考试"));
+    saveTo(path("a.jk"));
+    ASSERT_EQ(QFile::decodeName(window->document().filePath.c_str()), path("a.jk"));
+
+    // A file of the name chosen (the dialog's name gets its type first).
+    const QString other = path("<h1>B.jk");
+    {
+        QFile f(other);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("keep");
+    }
+    typeName(2, 1, u("张三"));
+
+    // No: back to the dialog; cancelling it keeps everything.
+    prompter.setNextFileName(path("<h1>B"));
+    prompter.setNextAnswer(QMessageBox::No);
+    prompter.setNextFileName(QString());
+    click("sBtBtn_SaveAs");
+    prompter.unanswered.clear();  // the cancelled dialog
+    ASSERT_EQ(prompter.messages.size(), 1);
+    const ui::MessageRequest question = prompter.messages.last();
+    EXPECT_EQ(question.caption, u("确认另存为"));
+    EXPECT_TRUE(question.text.contains(u("<h1>B.jk")));
+    EXPECT_TRUE(question.text.contains(u("文件已存在，要替换它吗？")));
+    EXPECT_EQ(question.buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(question.defaultButton, QMessageBox::No);
+    ASSERT_EQ(prompter.fileDialogs.size(), 3);
+    EXPECT_EQ(prompter.fileDialogs[2].proposedPath, other) << "the dialog comes back at the name";
+    QFile kept(other);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "keep");
+    EXPECT_EQ(QFile::decodeName(window->document().filePath.c_str()), path("a.jk"));
+    EXPECT_TRUE(window->document().modified);
+
+    // Yes: replaced.
+    prompter.setNextFileName(other);
+    prompter.setNextAnswer(QMessageBox::Yes);
+    click("sBtBtn_SaveAs");
+    EXPECT_EQ(QFile::decodeName(window->document().filePath.c_str()), other);
+    EXPECT_FALSE(window->document().modified);
+    const auto written = readJkFile(QFile::encodeName(other).toStdString(), 10081);
+    ASSERT_TRUE(std::holds_alternative<ExamDocument>(written));
+    EXPECT_EQ(std::get<ExamDocument>(written).teacher(1, 2).name, ui::toGbk(u("张三")).bytes);
 }
 
 }  // namespace
