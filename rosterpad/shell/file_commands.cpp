@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSaveFile>
+#include <QTextDocument>
 
 #include "rosterpad/document/jk_file.h"
 #include "rosterpad/document/save_rules.h"
@@ -215,8 +216,8 @@ void TFrmEdtMain::save(bool askForName) {
 
 void TFrmEdtMain::pUpdateSaveFileCaption() {
     const QString path = QFile::decodeName(doc_.filePath.c_str());
-    LblSaveFileName->setToolTip(QDir::toNativeSeparators(path) +
-                                uiText("\r\n\r\n单击, 打开所在的文件夹."));
+    LblSaveFileName->setToolTip(Qt::convertFromPlainText(
+        QDir::toNativeSeparators(path) + uiText("\r\n\r\n单击, 打开所在的文件夹.")));
     const std::string name = ui::toGbk(QFileInfo(path).fileName()).bytes;
     QString caption = ui::toQString(saveFileCaption(name));
     caption.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

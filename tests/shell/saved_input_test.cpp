@@ -1,6 +1,6 @@
 // What a user types or pastes comes back from the saved file: characters the
-// file cannot hold are refused or dropped where they enter, and Save As asks
-// before it replaces a file.
+// file cannot hold are refused or dropped where they enter, Save As asks
+// before it replaces a file, and labels show file names and times as text.
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,13 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTextDocument>
+#include <QTimer>
 #include <QToolBox>
 #include <QToolTip>
 
@@ -171,6 +174,32 @@ TEST_F(SavedInput, SaveAsAsksBeforeReplacingAFile) {
     const auto written = readJkFile(QFile::encodeName(other).toStdString(), 10081);
     ASSERT_TRUE(std::holds_alternative<ExamDocument>(written));
     EXPECT_EQ(std::get<ExamDocument>(written).teacher(1, 2).name, ui::toGbk(u("张三")).bytes);
+
+    // A name that looks like markup is shown as it is.
+    auto* name = w<QLabel>("LblSaveFileName");
+    EXPECT_EQ(name->text(), u("文件名:<h1>B.jk\n"));
+    EXPECT_EQ(name->textFormat(), Qt::PlainText);
+    QTextDocument hint;
+    hint.setHtml(name->toolTip());
+    EXPECT_TRUE(hint.toPlainText().contains(u("<h1>B.jk"))) << name->toolTip().toStdString();
+    EXPECT_EQ(w<QLabel>("LblSaveTime")->textFormat(), Qt::PlainText);
+}
+
+TEST(Prompter, MessageBoxesShowTheirTextAsItIs) {
+    ui::QtPrompter prompter;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, [&format] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) {
+                format = box->textFormat();
+                box->done(QMessageBox::No);
+            }
+        }
+    });
+    prompter.message(nullptr,
+                     {QMessageBox::Warning, QStringLiteral("x"), QStringLiteral("<h1>B.jk</h1>"),
+                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No});
+    EXPECT_EQ(format, Qt::PlainText);
 }
 
 }  // namespace
