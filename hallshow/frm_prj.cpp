@@ -356,6 +356,7 @@ void TFrm_Prj::buildDrawingPage() {
     // A saved record's path may be longer than a line and have no blank in it.
     RzLbl_Save = new WrapAnywhereLabel(RzPnl_Opt_End);
     RzLbl_Save->setObjectName(QStringLiteral("RzLbl_Save"));
+    RzLbl_Save->setTextFormat(Qt::PlainText);  // it shows the record's path
     RzLbl_Save->setAlignment(Qt::AlignCenter);
     RzLbl_Save->setStyleSheet(QStringLiteral("color: blue; font-weight: bold; font-size: 15px;"));
     end->addWidget(RzLbl_Save, 1);

@@ -1,13 +1,31 @@
 #include "ui_common/gbk_limit.h"
 
 #include <QLineEdit>
+#include <QToolTip>
 
+#include "shared/stored_text.h"
 #include "ui_common/qt_text.h"
 
 namespace orvane::ui {
 
-QValidator::State GbkByteLimitValidator::validate(QString& input, int&) const {
-    return toGbk(input).bytes.size() <= static_cast<std::size_t>(max_) ? Acceptable : Invalid;
+QValidator::State GbkByteLimitValidator::validate(QString& input, int& pos) const {
+    for (qsizetype i = 0; i < input.size();) {
+        if (isStorableCharacter(input.at(i).unicode())) {
+            ++i;
+            continue;
+        }
+        input.remove(i, 1);
+        if (pos > i) --pos;
+    }
+    const gbk::Encoded e = toGbk(input);
+    if (!e.ok()) {
+        if (auto* edit = qobject_cast<QWidget*>(parent())) {
+            QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())),
+                               QStringLiteral("无法保存的字符：") + describeUnmappable(e), edit);
+        }
+        return Invalid;
+    }
+    return e.bytes.size() <= static_cast<std::size_t>(max_) ? Acceptable : Invalid;
 }
 
 void limitGbkBytes(QLineEdit* edit, int maxBytes) {
@@ -15,7 +33,7 @@ void limitGbkBytes(QLineEdit* edit, int maxBytes) {
 }
 
 std::string cutToGbkBytes(const QString& text, std::size_t maxBytes) {
-    return std::string(gbk::cutToBytes(toGbk(text).bytes, maxBytes));
+    return std::string(gbk::cutToBytes(withoutUnstorable(toGbk(text).bytes), maxBytes));
 }
 
 }  // namespace orvane::ui

@@ -10,8 +10,13 @@ class QLineEdit;
 
 namespace orvane::ui {
 
-// Refuses any input whose GBK form would exceed maxBytes; a typed character or
-// a paste that does not fit is dropped, as a maximum length would drop it.
+// The validator of every edit whose text the document stores (the banner, the
+// school names, the table's cells). It refuses any input whose GBK form would
+// exceed maxBytes: a typed character or a paste that does not fit is dropped,
+// as a maximum length would drop it. A character GBK cannot hold is refused
+// too, and named in a tooltip below the edit (its parent); control characters,
+// which a saved file cannot keep (shared/stored_text.h), are dropped from
+// pasted text.
 class GbkByteLimitValidator : public QValidator {
   public:
     GbkByteLimitValidator(int maxBytes, QObject* parent) : QValidator(parent), max_(maxBytes) {}
@@ -23,7 +28,8 @@ class GbkByteLimitValidator : public QValidator {
 
 void limitGbkBytes(QLineEdit* edit, int maxBytes);
 
-// The GBK form of text cut to at most maxBytes bytes, never inside a character.
+// The GBK form of text as the document stores it: without control characters,
+// cut to at most maxBytes bytes, never inside a character.
 std::string cutToGbkBytes(const QString& text, std::size_t maxBytes);
 
 }  // namespace orvane::ui

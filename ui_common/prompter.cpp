@@ -6,6 +6,7 @@ namespace orvane::ui {
 
 QMessageBox::StandardButton QtPrompter::message(QWidget* parent, const MessageRequest& r) {
     QMessageBox box(r.icon, r.caption, r.text, r.buttons, parent);
+    box.setTextFormat(Qt::PlainText);  // file names and typed names are not markup
     if (r.defaultButton != QMessageBox::NoButton) box.setDefaultButton(r.defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }

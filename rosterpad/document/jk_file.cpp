@@ -7,6 +7,7 @@
 #include "shared/gbk.h"
 #include "shared/ini_text.h"
 #include "shared/scramble.h"
+#include "shared/stored_text.h"
 
 namespace orvane {
 
@@ -27,6 +28,15 @@ int intOr(const IniText& ini, const std::string& section, const std::string& k, 
     const auto v = ini.value(section, k);
     if (!v) return fallback;
     return parseDecimal(*v).value_or(fallback);
+}
+
+// The unscrambled body without the control characters no value may hold
+// (a damaged file may carry any byte); the line ends stay.
+std::string storableBody(std::string body) {
+    std::erase_if(body, [](char c) {
+        return c != '\r' && c != '\n' && !isStorableCharacter(static_cast<unsigned char>(c));
+    });
+    return body;
 }
 
 // Reads one "name,word" data entry; false when it is missing or has no comma.
@@ -127,7 +137,7 @@ std::variant<ExamDocument, ReadFailure> parseJkFile(std::string_view fileBytes,
                                                     int previousStartNumber) {
     const auto lines = splitLines(fileBytes);
     if (lines.size() < 4) return ReadFailure{ReadError::TooFewLines, {}};
-    const IniText ini = IniText::parse(fUnscrambleStr(lines[3], kJkFileKey));
+    const IniText ini = IniText::parse(storableBody(fUnscrambleStr(lines[3], kJkFileKey)));
 
     const std::string& params = key("参数");
     ExamDocument doc;

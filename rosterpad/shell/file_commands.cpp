@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSaveFile>
+#include <QTextDocument>
 
 #include "rosterpad/document/jk_file.h"
 #include "rosterpad/document/save_rules.h"
@@ -39,6 +40,19 @@ DemoInfo demoInfo(DemoKind kind) {
             break;
     }
     return {":/demo/DemoHL.jk", "2069年 红楼高招 怡红院考点.jk"};
+}
+
+// The desktop's save dialogs ask before they replace a file. The program's
+// dialog is told not to ask, because the file type is added after it; the
+// question comes here, about the final name. True when the file may be written.
+bool mayReplace(ui::Prompter& prompter, QWidget* parent, const QString& path) {
+    if (!QFileInfo::exists(path)) return true;
+    const auto answer =
+        prompter.message(parent, {QMessageBox::Warning, uiText("确认另存为"),
+                                  uiText("\r\n      “") + QFileInfo(path).fileName() +
+                                      uiText("” 文件已存在，要替换它吗？     \r\n"),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No});
+    return answer == QMessageBox::Yes;
 }
 
 }  // namespace
@@ -179,14 +193,18 @@ void TFrmEdtMain::save(bool askForName) {
     const QString current = QFile::decodeName(doc_.filePath.c_str());
     const QString folder = current.isEmpty() ? QDir::homePath() : QFileInfo(current).absolutePath();
     const QString proposed = ui::toQString(gbk::trim(ui::toGbk(sEdit_KsMc->text()).bytes));
-    QString path = services_.prompter.saveFileName(
-        this, {uiText("存为监考文件 (*.jk)"), uiText("监考文件(*.jk)"), QStringLiteral("jk"),
-               folder + QLatin1Char('/') + proposed, false});
-    if (path.isEmpty()) {
-        RzPnl_SaveDetails->hide();
-        return;
-    }
-    path = withFileType(path, QStringLiteral("*.jk"), QStringLiteral("jk"));
+    QString path = folder + QLatin1Char('/') + proposed;
+    do {
+        // No to the question leads back to the dialog, at the name chosen.
+        path = services_.prompter.saveFileName(
+            this, {uiText("存为监考文件 (*.jk)"), uiText("监考文件(*.jk)"), QStringLiteral("jk"),
+                   path, false});
+        if (path.isEmpty()) {
+            RzPnl_SaveDetails->hide();
+            return;
+        }
+        path = withFileType(path, QStringLiteral("*.jk"), QStringLiteral("jk"));
+    } while (!mayReplace(services_.prompter, this, path));
     if (!pWriteToIni(path)) {
         // The document keeps its previous file and stays modified.
         reportSaveFailure();
@@ -198,8 +216,8 @@ void TFrmEdtMain::save(bool askForName) {
 
 void TFrmEdtMain::pUpdateSaveFileCaption() {
     const QString path = QFile::decodeName(doc_.filePath.c_str());
-    LblSaveFileName->setToolTip(QDir::toNativeSeparators(path) +
-                                uiText("\r\n\r\n单击, 打开所在的文件夹."));
+    LblSaveFileName->setToolTip(Qt::convertFromPlainText(
+        QDir::toNativeSeparators(path) + uiText("\r\n\r\n单击, 打开所在的文件夹.")));
     const std::string name = ui::toGbk(QFileInfo(path).fileName()).bytes;
     QString caption = ui::toQString(saveFileCaption(name));
     caption.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -52,8 +52,11 @@ QPushButton* button(const char* name, const char* caption, QWidget* parent,
     return b;
 }
 
+// Labels show their text as it is: a file name or a school name such as
+// "<h1>X" is not markup.
 QLabel* label(const char* text, QWidget* parent, const char* name = nullptr) {
     auto* l = new QLabel(uiText(text), parent);
+    l->setTextFormat(Qt::PlainText);
     if (name) l->setObjectName(QString::fromLatin1(name));
     return l;
 }

@@ -4,7 +4,6 @@
 #include <QColor>
 #include <QFont>
 #include <QLineEdit>
-#include <QToolTip>
 
 #include "ui_common/gbk_limit.h"
 #include "ui_common/qt_text.h"
@@ -123,8 +122,7 @@ void InvigilatorModel::headerChanged() {
 QWidget* ByteLimitDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                          const QModelIndex& index) const {
     QWidget* w = QStyledItemDelegate::createEditor(parent, option, index);
-    if (auto* edit = qobject_cast<QLineEdit*>(w))
-        edit->setValidator(new GbkCellValidator(max_, edit));
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) ui::limitGbkBytes(edit, max_);
     emit editorCreated(w);
     return w;
 }
@@ -136,16 +134,6 @@ void ByteLimitDelegate::initStyleOption(QStyleOptionViewItem* option,
     if (foreground.canConvert<QBrush>()) {
         option->palette.setBrush(QPalette::HighlightedText, foreground.value<QBrush>());
     }
-}
-
-QValidator::State GbkCellValidator::validate(QString& input, int&) const {
-    const gbk::Encoded e = ui::toGbk(input);
-    if (!e.ok()) {
-        QToolTip::showText(edit_->mapToGlobal(QPoint(0, edit_->height())),
-                           QStringLiteral("无法保存的字符：") + ui::describeUnmappable(e), edit_);
-        return Invalid;
-    }
-    return e.bytes.size() <= static_cast<std::size_t>(max_) ? Acceptable : Invalid;
 }
 
 }  // namespace orvane::rosterpad

@@ -6,7 +6,6 @@
 
 #include <QAbstractTableModel>
 #include <QStyledItemDelegate>
-#include <QValidator>
 
 #include "rosterpad/document/exam_document.h"
 
@@ -47,7 +46,7 @@ class InvigilatorModel : public QAbstractTableModel {
 };
 
 // In-place editor limited to a number of GBK bytes; characters GBK cannot
-// hold are refused as they are typed or pasted.
+// hold are refused as they are typed or pasted (ui::limitGbkBytes).
 class ByteLimitDelegate : public QStyledItemDelegate {
     Q_OBJECT
   public:
@@ -66,18 +65,6 @@ class ByteLimitDelegate : public QStyledItemDelegate {
 
   private:
     int max_;
-};
-
-// Accepts text of at most maxBytes GBK bytes made only of characters GBK can
-// hold; a refused character is named in a tooltip beside the edit.
-class GbkCellValidator : public QValidator {
-  public:
-    GbkCellValidator(int maxBytes, QWidget* edit) : QValidator(edit), max_(maxBytes), edit_(edit) {}
-    State validate(QString& input, int& pos) const override;
-
-  private:
-    int max_;
-    QWidget* edit_;
 };
 
 }  // namespace orvane::rosterpad

@@ -1,5 +1,7 @@
 #include "rosterpad/table/clipboard_text.h"
 
+#include "shared/stored_text.h"
+
 namespace orvane::table {
 namespace {
 
@@ -67,7 +69,8 @@ ClipboardGrid parseClipboardText(std::string_view s) {
             while (end < s.size() && s[end] != '\t' && !isLineEnd(s[end])) ++end;
             field.assign(s.substr(i, end - i));
         }
-        line.push_back(std::move(field));
+        // A name holds no control character (a NUL would not survive saving).
+        line.push_back(withoutUnstorable(field));
         if (end >= s.size()) {
             grid.push_back(std::move(line));
             break;

@@ -25,7 +25,8 @@ inline constexpr std::string_view kMarksMimeType = "application/x-orvane-marks";
 // TAB, a line end or the end of the text is a quoted field as spreadsheets
 // write it: "" inside stands for one quote, and the line ends and TABs inside
 // become single blanks (a name holds no line break). Any other field is taken
-// literally. Empty text gives no lines.
+// literally. Control characters, which a saved file cannot keep
+// (shared/stored_text.h), are dropped from every field. Empty text gives no lines.
 using ClipboardGrid = std::vector<std::vector<std::string>>;
 ClipboardGrid parseClipboardText(std::string_view text);
 

@@ -72,5 +72,26 @@ TEST(Cli, ReportsUnreadableFilesAndTextWithoutGbkForm) {
     EXPECT_FALSE(std::filesystem::exists(scratch.file("emoji.jk")));
 }
 
+TEST(Cli, EncodeRefusesControlCharactersAFileCannotKeep) {
+    const test_support::ScratchFolder scratch{"cli"};
+    struct Case {
+        const char* what;
+        std::string_view text;
+        const char* said;
+    };
+    using namespace std::string_view_literals;
+    const Case cases[] = {
+        {"NUL in a name", "[数据]\n1J=王\0五,男\n"sv, "line 2: U+0000"},
+        {"TAB in a value", "[参数]\r\n考试名称=a\tb\r\n"sv, "line 2: U+0009"},
+    };
+    for (const Case& c : cases) {
+        writeText(scratch.file("in.ini"), c.text);
+        const CliRun enc = run({"encode", scratch.file("in.ini"), scratch.file("out.jk")});
+        EXPECT_EQ(enc.code, kExitFailure) << c.what;
+        EXPECT_NE(enc.err.find(c.said), std::string::npos) << c.what << ": " << enc.err;
+        EXPECT_FALSE(std::filesystem::exists(scratch.file("out.jk"))) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace orvane::cli

@@ -168,6 +168,24 @@ TEST(JkReader, NoticeLinesMayHoldAnything) {
     EXPECT_EQ(parseOk(file).settings.groupCount, 2);
 }
 
+TEST(JkReader, DropsControlCharactersFromEveryValue) {
+    // A damaged or hand-edited body: control characters inside the values.
+    const ExamDocument doc = parseOk(fileOf(
+        "[参数]\r\n考试名称=期中\x01考试\r\n主考=张\x1f三\r\n副主考=李\t四\r\n监考员组数=2\r\n"
+        "连续序号吗=否\r\n甲校名称=一\x02中\r\n乙校名称=二\x1b中\r\n[文件]\r\n保存时间=8\x03点\r\n"
+        "[数据]\r\n1J=王\x04五,男\r\n1Y=,未知\r\n2J=,未知\r\n2Y=赵\x7f\x06六,女\r\n"
+        "[自定义考场名称]\r\n1=文\x05史\r\n"));
+    EXPECT_EQ(doc.settings.examName, lit("期中考试"));
+    EXPECT_EQ(doc.settings.chiefExaminer, lit("张三"));
+    EXPECT_EQ(doc.settings.deputyChiefExaminers, lit("李四"));
+    EXPECT_EQ(doc.settings.schoolAName, lit("一中"));
+    EXPECT_EQ(doc.settings.schoolBName, lit("二中"));
+    EXPECT_EQ(doc.settings.saveTime, lit("8点"));
+    EXPECT_EQ(doc.teacher(1, 2), (Teacher{lit("王五"), SexMark::Male}));
+    EXPECT_EQ(doc.teacher(2, 3), (Teacher{lit("赵\x7f六"), SexMark::Female})) << "DEL is kept";
+    EXPECT_EQ(doc.customRoomNames[0], lit("文史"));
+}
+
 struct BadFile {
     const char* what;
     std::string bytes;

@@ -26,6 +26,9 @@ TEST(ClipboardText, ParsesEditorAndSpreadsheetForms) {
         {"quote not closed is literal", "\"abc\tdef", {{"\"abc", "def"}}},
         {"quote in the middle is literal", "a\"b\"\tc", {{"a\"b\"", "c"}}},
         {"text after closing quote is literal", "\"ab\"cd\te", {{"\"ab\"cd", "e"}}},
+        // A name cannot hold control characters: a NUL would not survive saving.
+        {"control characters dropped", std::string_view("a\0b\x01\tc\x1f\r\n", 9), {{"ab", "c"}}},
+        {"control characters dropped inside quotes", "\"x\x02y\"\tz", {{"xy", "z"}}},
     };
     for (const Case& c : cases) EXPECT_EQ(parseClipboardText(c.text), c.grid) << c.name;
 }
