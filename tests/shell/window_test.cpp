@@ -138,6 +138,17 @@ TEST_F(Window, ExamNameDropsTheNinePunctuationMarksAsTyped) {
     EXPECT_TRUE(w<QPushButton>("sBtBtn_Save")->isEnabled());
 }
 
+TEST_F(Window, BannerCaptionsLeaveEveryEditFree) {
+    newDocument();
+    QWidget* banner = w<QWidget>("RzPnl_Main_Banner");
+    for (const QLabel* caption : banner->findChildren<QLabel*>()) {
+        for (const QLineEdit* edit : banner->findChildren<QLineEdit*>()) {
+            EXPECT_FALSE(caption->geometry().intersects(edit->geometry()))
+                << caption->text().toStdString() << " covers " << edit->objectName().toStdString();
+        }
+    }
+}
+
 TEST_F(Window, TeacherCellsTakeSixteenBytesWhileTyping) {
     newDocument();
     const QModelIndex index = table()->model()->index(0, 2);
