@@ -18,18 +18,7 @@
 #include "tests/shell/journey_driver.h"
 #include "ui_common/qt_text.h"
 
-namespace orvane {
-
-// Failures name the teachers in readable text.
-void PrintTo(const GroupRow& row, std::ostream* os) {
-    auto mark = [](SexMark m) {
-        return m == SexMark::Male ? "M" : m == SexMark::Female ? "F" : "";
-    };
-    *os << row.groupNumber << ":" << gbk::toUtf8(row.teacherA.name) << mark(row.teacherA.mark)
-        << "|" << gbk::toUtf8(row.teacherB.name) << mark(row.teacherB.mark);
-}
-
-namespace rosterpad {
+namespace orvane::rosterpad {
 namespace {
 
 using namespace editor_test;
@@ -318,5 +307,4 @@ TEST_F(Journey, EveryArrangementToolCanBeUndoneAndRedone) {
 }
 
 }  // namespace
-}  // namespace rosterpad
-}  // namespace orvane
+}  // namespace orvane::rosterpad
