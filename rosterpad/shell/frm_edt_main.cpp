@@ -52,7 +52,14 @@ TFrmEdtMain::TFrmEdtMain(EditorServices services, QWidget* parent)
     FormCreate();
 }
 
-TFrmEdtMain::~TFrmEdtMain() = default;
+TFrmEdtMain::~TFrmEdtMain() {
+    // A cell editor still open would commit when the closing window takes its
+    // focus, into handlers whose members are gone by then: it commits now.
+    if (mainPageBuilt()) {
+        finishTableEditing();
+        finishCustomEditing();
+    }
+}
 
 void TFrmEdtMain::FormCreate() {
     RzPgCtl_EdtMain = new PageControl(this);

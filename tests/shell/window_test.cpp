@@ -708,6 +708,28 @@ TEST_F(Window, AFileHandedToTheProgramAsksAboutUnsavedChangesThenOpens) {
     EXPECT_EQ(window->activePage(), 0);
 }
 
+// The session ends, or the program is stopped, while a name is still in its editor.
+TEST_F(Window, GoingAwayWithACellEditorOpenIsSafe) {
+    for (const bool onCover : {false, true}) {
+        if (!window) SetUp();
+        newDocument();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        const QModelIndex first = table()->model()->index(0, 2);
+        table()->setCurrentIndex(first);
+        table()->edit(first);
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* e : table()->viewport()->findChildren<QLineEdit*>()) {
+            if (!e->isHidden()) editor = e;
+        }
+        ASSERT_NE(editor, nullptr);
+        editor->setFocus();
+        editor->setText(u("张三"));
+        if (onCover) window->pShowCover();
+        window.reset();
+    }
+}
+
 TEST_F(Window, LosingTheFocusedControlLeavesTheExamNameAlone) {
     newDocument();
     window->activateWindow();
