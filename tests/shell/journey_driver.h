@@ -54,15 +54,6 @@ class Hands {
     }
     void click(const char* name, QPoint at = {}) { click(widget(name), at); }
 
-    void doubleClick(QWidget* target, QPoint at) {
-        const QPoint global = target->mapToGlobal(at);
-        QWidget* top = target->window();
-        QWidget* hit = top->childAt(top->mapFromGlobal(global));
-        ASSERT_NE(hit, nullptr);
-        QTest::mouseDClick(hit, Qt::LeftButton, Qt::NoModifier, hit->mapFromGlobal(global));
-        QCoreApplication::processEvents();
-    }
-
     // Cells of a table view, in model coordinates.
     QPoint cellPoint(QAbstractItemView* view, int row, int column) {
         const QModelIndex index = view->model()->index(row, column);
@@ -90,7 +81,8 @@ class Hands {
         QCoreApplication::processEvents();
     }
 
-    // Double-clicks a cell, types the name and ends with Enter.
+    // Clicks a cell, types the name (the first key opens the editor) and ends
+    // with Enter.
     void typeIntoCell(QAbstractItemView* view, int row, int column, const QString& text) {
         clickCell(view, row, column);
         type(text);

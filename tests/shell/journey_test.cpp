@@ -139,7 +139,7 @@ TEST_F(Journey, NewDocumentTypedMarkedUndoneSavedAndReopened) {
     expected.rows[1].teacherB = {g("赵六"), SexMark::Male};
     expected.rows[3].teacherB = {g("孙八"), SexMark::Unmarked};
 
-    reopenInFreshWindow(file);
+    ASSERT_NO_FATAL_FAILURE(reopenInFreshWindow(file));
     const ExamDocument& reopened = window->document();
     expected.settings.saveTime = reopened.settings.saveTime;
     EXPECT_EQ(reopened.settings, expected.settings);
@@ -148,7 +148,7 @@ TEST_F(Journey, NewDocumentTypedMarkedUndoneSavedAndReopened) {
 }
 
 TEST_F(Journey, DemoWithCustomRoomNamesKeepsThemThroughBothNumberings) {
-    openDemo("RzPnl_Demo_SG");
+    ASSERT_NO_FATAL_FAILURE(openDemo("RzPnl_Demo_SG"));
     const ExamDocument demo = window->document();
 
     auto* chief = w<QLineEdit>("sEdit_Zk");
@@ -198,7 +198,7 @@ TEST_F(Journey, DemoWithCustomRoomNamesKeepsThemThroughBothNumberings) {
     ASSERT_FALSE(window->document().modified);
     const QString file = QFile::decodeName(window->document().filePath.c_str());
 
-    reopenInFreshWindow(file);
+    ASSERT_NO_FATAL_FAILURE(reopenInFreshWindow(file));
     {
         const ExamSettings& s = window->document().settings;
         EXPECT_FALSE(s.consecutiveNumbering);
@@ -221,7 +221,7 @@ TEST_F(Journey, DemoWithCustomRoomNamesKeepsThemThroughBothNumberings) {
     saveFromPanel();
     ASSERT_FALSE(window->document().modified);
 
-    reopenInFreshWindow(file);
+    ASSERT_NO_FATAL_FAILURE(reopenInFreshWindow(file));
     EXPECT_TRUE(window->document().settings.consecutiveNumbering);
     EXPECT_EQ(window->document().settings.startNumber, 2001);
     EXPECT_EQ(firstCustomNames(4), moved);
@@ -233,7 +233,7 @@ TEST_F(Journey, DemoWithCustomRoomNamesKeepsThemThroughBothNumberings) {
 }
 
 TEST_F(Journey, ClosingWithEditsStillOpenAsksAndSavesThem) {
-    openDemo("RzPnl_Demo_KT");
+    ASSERT_NO_FATAL_FAILURE(openDemo("RzPnl_Demo_KT"));
     ASSERT_FALSE(window->document().modified);
     const QString file = QFile::decodeName(window->document().filePath.c_str());
 
@@ -264,14 +264,14 @@ TEST_F(Journey, ClosingWithEditsStillOpenAsksAndSavesThem) {
     hands->click("sBtBtn_Save");
     EXPECT_FALSE(window->document().modified);
 
-    reopenInFreshWindow(file);
+    ASSERT_NO_FATAL_FAILURE(reopenInFreshWindow(file));
     EXPECT_EQ(cell(2, 1), u("张三"));
     EXPECT_FALSE(window->document().settings.consecutiveNumbering);
     EXPECT_EQ(firstCustomNames(3), (std::vector<std::string>{g("文史001"), g("园林"), ""}));
 }
 
 TEST_F(Journey, EveryArrangementToolCanBeUndoneAndRedone) {
-    openDemo("RzPnl_Demo_SG");
+    ASSERT_NO_FATAL_FAILURE(openDemo("RzPnl_Demo_SG"));
     hands->openPanel("AdNb_Main", 3);
     hands->clickCell(table(), 0, 2);  // the tools act on school A
     hands->click("sBtBtn_Sort_Save");
