@@ -155,17 +155,16 @@ std::variant<ExamDocument, ReadFailure> parseJkFile(std::string_view fileBytes,
     resizeRows(doc, s.groupCount);
 
     s.consecutiveNumbering = ini.valueOr(params, key("连续序号吗"), key("是")) == key("是");
-    if (s.consecutiveNumbering) {
-        const auto start = parseDecimal(ini.valueOr(params, key("连续序号考场起始序号"), "10081"));
-        if (!start) return ReadFailure{ReadError::BadStartNumber, {}};
-        s.startNumber = *start;
-    } else {
-        s.startNumber = previousStartNumber;
-        const std::string& custom = key("自定义考场名称");
-        for (int m = 1; m <= s.groupCount; ++m) {
-            doc.customRoomNames[static_cast<std::size_t>(m - 1)] =
-                ini.valueOr(custom, std::to_string(m), "");
-        }
+    const auto start = parseDecimal(ini.valueOr(params, key("连续序号考场起始序号"), "10081"));
+    if (s.consecutiveNumbering && !start) return ReadFailure{ReadError::BadStartNumber, {}};
+    // The writer stores the start number and the custom names in both modes, so
+    // that switching the numbering later finds them again.
+    const bool startStored = ini.value(params, key("连续序号考场起始序号")).has_value();
+    s.startNumber = start && (s.consecutiveNumbering || startStored) ? *start : previousStartNumber;
+    const std::string& custom = key("自定义考场名称");
+    for (int m = 1; m <= s.groupCount; ++m) {
+        doc.customRoomNames[static_cast<std::size_t>(m - 1)] =
+            ini.valueOr(custom, std::to_string(m), "");
     }
     s.schoolAName = ini.valueOr(params, key("甲校名称"), defaultSchoolAName());
     s.schoolBName = ini.valueOr(params, key("乙校名称"), defaultSchoolBName());

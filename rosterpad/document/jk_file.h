@@ -46,8 +46,10 @@ struct ReadFailure {
     std::string detail;  // the path, the system's text, or the missing key
 };
 
-// Reads a whole file into a fresh document. previousStartNumber is kept in
-// custom-numbering mode, where the file's start number is not read.
+// Reads a whole file into a fresh document: every value the writer wrote comes
+// back, the custom room names and the start number in both numbering modes.
+// previousStartNumber serves in custom-numbering mode when the file holds no
+// usable start number (consecutive mode then fails to read).
 std::variant<ExamDocument, ReadFailure> parseJkFile(std::string_view fileBytes,
                                                     int previousStartNumber);
 std::variant<ExamDocument, ReadFailure> readJkFile(const std::string& path,

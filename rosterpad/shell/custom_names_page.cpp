@@ -58,9 +58,11 @@ void TFrmEdtMain::recordCustomStep(table::TextStep step) {
     showCustomNames(rows);
     AdUndoRedo_ZdyKc.record(std::move(step));
     pZdyKcUndoRedo();
+    pEnableSaveBtn();  // the names are part of the file
 }
 
 void TFrmEdtMain::customUndoRedo(bool redo) {
+    finishCustomEditing();  // a name still being typed is the newest step
     std::vector<std::string>& names = doc_.customRoomNames;
     const std::vector<std::string> before = names;
     if (redo) {
@@ -205,9 +207,7 @@ void TFrmEdtMain::Mni_Zdy_UpClick() {
     int top, bottom, left, right;
     customSelectionRows(top, bottom, left, right);
     if (top < 2) return;
-    auto& names = doc_.customRoomNames;
-    std::rotate(names.begin() + (top - 2), names.begin() + (top - 1), names.begin() + bottom);
-    refreshCustomGrid();
+    recordCustomStep(table::moveRowsUp(doc_.customRoomNames, top, bottom));
     AdGrd_ZdyKc->clearSelection();
     AdGrd_ZdyKc->setRangeSelected(QTableWidgetSelectionRange(top - 2, 1, bottom - 2, 1), true);
     AdGrd_ZdyKcSelectionChanged();
@@ -218,9 +218,7 @@ void TFrmEdtMain::Mni_Zdy_DownClick() {
     int top, bottom, left, right;
     customSelectionRows(top, bottom, left, right);
     if (bottom >= doc_.rowCount()) return;
-    auto& names = doc_.customRoomNames;
-    std::rotate(names.begin() + (top - 1), names.begin() + bottom, names.begin() + bottom + 1);
-    refreshCustomGrid();
+    recordCustomStep(table::moveRowsDown(doc_.customRoomNames, top, bottom));
     AdGrd_ZdyKc->clearSelection();
     AdGrd_ZdyKc->setRangeSelected(QTableWidgetSelectionRange(top, 1, bottom, 1), true);
     AdGrd_ZdyKcSelectionChanged();
@@ -254,13 +252,24 @@ void TFrmEdtMain::leaveCustomPage() {
 }
 
 void TFrmEdtMain::sBtBtn_Save_ZdyKcClick() {
+    finishCustomEditing();
     leaveCustomPage();
 }
 
+void TFrmEdtMain::finishCustomEditing() {
+    for (QLineEdit* editor : AdGrd_ZdyKc->viewport()->findChildren<QLineEdit*>()) {
+        if (editor->isHidden()) continue;
+        QAbstractItemDelegate* delegate = AdGrd_ZdyKc->itemDelegate();
+        emit delegate->commitData(editor);
+        emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
 void TFrmEdtMain::sBtBtn_Cancel_ZdyKcClick() {
-    doc_.customRoomNames = rememberedCustomNames_;
-    doc_.customRoomNames.resize(static_cast<std::size_t>(doc_.rowCount()));
-    refreshCustomGrid();
+    finishCustomEditing();
+    // Going back is a step of the page's history too, so that its undo and redo
+    // keep finding the names where they left them.
+    recordCustomStep(table::restoreNames(doc_.customRoomNames, rememberedCustomNames_));
     leaveCustomPage();
 }
 

@@ -53,7 +53,12 @@ TFrmEdtMain::TFrmEdtMain(EditorServices services, QWidget* parent)
 }
 
 TFrmEdtMain::~TFrmEdtMain() {
-    disconnect(focusWatch_);
+    // A cell editor still open would commit when the closing window takes its
+    // focus, into handlers whose members are gone by then: it commits now.
+    if (mainPageBuilt()) {
+        finishTableEditing();
+        finishCustomEditing();
+    }
 }
 
 void TFrmEdtMain::FormCreate() {
@@ -79,18 +84,21 @@ void TFrmEdtMain::addMainPage() {
     RzPgCtl_EdtMain->addPage(RzSht_EdtMain);
     connectTableCommands();
     connectToolCommands();
-    // A focused control that disappears with its panel or page, or is disabled by the
-    // command it just ran, would hand the focus on
-    // to the first banner edit with its whole text selected, where the next key typed
-    // would replace the exam name. The table takes the focus instead.
-    focusWatch_ =
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-            const bool bannerEdit = now == sEdit_KsMc || now == sEdit_Zk || now == sEdit_Fzk;
-            if (bannerEdit && old && isAncestorOf(old) &&
-                (!old->isVisibleTo(this) || !old->isEnabled()) && AdGrd_1->isEnabled()) {
-                AdGrd_1->setFocus(Qt::OtherFocusReason);
-            }
-        });
+}
+
+// A focused control that disappears with its panel or page, or is disabled by
+// the command it just ran, hands the focus on to the next control in the chain:
+// the first banner edit with its whole text selected, where the next key typed
+// would replace the exam name. The table takes the focus instead. A click or
+// Tab into any control never comes here with a lost control.
+bool TFrmEdtMain::focusNextPrevChild(bool next) {
+    QWidget* focused = focusWidget();
+    const bool lost = focused && (!focused->isVisibleTo(this) || !focused->isEnabled());
+    if (lost && activePage() == 1 && AdGrd_1->isEnabled() && AdGrd_1->isVisibleTo(this)) {
+        AdGrd_1->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
 }
 
 int TFrmEdtMain::activePage() const {
@@ -130,6 +138,8 @@ void TFrmEdtMain::pShowMain() {
     Rzgb_Info->setVisible(wide);
     Rzgb_Serch->setVisible(wide);
     for (QGroupBox* help : helpBoxes_) help->setVisible(wide);
+    // The keyboard starts in the table; a click puts it anywhere else.
+    if (AdGrd_1->isEnabled()) AdGrd_1->setFocus(Qt::OtherFocusReason);
 }
 
 void TFrmEdtMain::resizeEvent(QResizeEvent*) {
@@ -152,6 +162,7 @@ void TFrmEdtMain::closeEvent(QCloseEvent* event) {
         return;
     }
     event->ignore();  // the main page never closes the window
+    finishPendingEdits();
     if (!doc_.modified) {
         pShowCover();
         return;
@@ -166,11 +177,26 @@ bool TFrmEdtMain::askToLeaveUnsaved() {
                       "在退出前, 您愿意保存吗?\r\n"),
                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel});
     // Yes leads to the save panel, where the user saves; nothing is saved here.
-    if (answer == QMessageBox::Yes) AdNb_Main->setCurrentIndex(4);
+    // The room-name page keeps its names as its "保存" does, and makes way.
+    if (answer == QMessageBox::Yes) {
+        if (customPageShowing()) {
+            sBtBtn_Save_ZdyKcClick();
+        } else if (RzPgCtl_Right->currentIndex() != 0) {
+            sBtBtn_Found_ReturnClick();
+        }
+        AdNb_Main->setCurrentIndex(4);
+    }
     return answer == QMessageBox::No;
 }
 
+void TFrmEdtMain::finishPendingEdits() {
+    if (activePage() != 1) return;
+    finishTableEditing();
+    finishCustomEditing();
+}
+
 bool TFrmEdtMain::openFileFromOutside(const QString& path) {
+    finishPendingEdits();
     if (activePage() == 1 && doc_.modified && !askToLeaveUnsaved()) return false;
     return openAndShow(path);
 }

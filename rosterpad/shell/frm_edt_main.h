@@ -193,6 +193,8 @@ class TFrmEdtMain : public QWidget {
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A focused control that is hidden or disabled hands the focus on through here.
+    bool focusNextPrevChild(bool next) override;
 
   private:
     // Building the window.
@@ -253,6 +255,8 @@ class TFrmEdtMain : public QWidget {
     void customPaste();
     void customClear();
     void leaveCustomPage();
+    // Commits the room name in an open cell editor of the page.
+    void finishCustomEditing();
     bool customPageShowing() const;
 
     // Main table: selection feedback, statistics, edit log and cell commands.
@@ -274,7 +278,6 @@ class TFrmEdtMain : public QWidget {
     void pClearLog();
     void pAppendLog();
     void pAppeOrModiLog();
-    void restartLog();
     void pUndo();
     void pRedo();
     void showLogView(const table::LogView& view);
@@ -290,6 +293,8 @@ class TFrmEdtMain : public QWidget {
     bool AdGrd_1KeyDown(QKeyEvent* key, bool editorOpen);
     bool tableEditorOpen() const;
     void finishTableEditing();
+    // Whatever is still being typed into a cell becomes part of the document.
+    void finishPendingEdits();
     void tableCellEdited();
     void showFoundCell(const table::Cell& cell);
     void showTableSelectionFeedback();
@@ -319,9 +324,6 @@ class TFrmEdtMain : public QWidget {
     void reportGeneralError(const QString& text);
 
     EditorServices services_;
-    // Watches the application's focus; cut before the widgets go, since their
-    // destruction moves the focus too.
-    QMetaObject::Connection focusWatch_;
     ui::DeferredBuild* mainPage_ = nullptr;  // builds the main page (addMainPage)
     ExamDocument doc_;
     PendingCounts pending_;

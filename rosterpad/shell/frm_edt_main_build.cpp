@@ -186,7 +186,7 @@ QWidget* TFrmEdtMain::buildBanner() {
     const Field fields[] = {
         {"考试名称：", "sEdit_KsMc", 134, 16, 366, 50, "必填.  最大25个汉字字符宽度", &sEdit_KsMc},
         {"主考：", "sEdit_Zk", 134, 46, 92, 12, "选填.  最大6个汉字字符宽度", &sEdit_Zk},
-        {"副主考：", "sEdit_Fzk", 287, 46, 212, 30, "选填.  最大15个汉字字符宽度", &sEdit_Fzk},
+        {"副主考：", "sEdit_Fzk", 295, 46, 204, 30, "选填.  最大15个汉字字符宽度", &sEdit_Fzk},
     };
     QFont captionFont(QStringLiteral("Noto Sans CJK SC"));
     captionFont.setPixelSize(14);
@@ -201,7 +201,10 @@ QWidget* TFrmEdtMain::buildBanner() {
         cap->setFont(captionFont);
         cap->setStyleSheet(QStringLiteral("color: white;"));
         cap->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        cap->setGeometry(f.left - 104, f.top, 100, 24);
+        // Exactly as wide as its text, ending just before its edit: a caption
+        // over the edit to its left would take that edit's clicks.
+        const int width = QFontMetrics(captionFont).horizontalAdvance(cap->text()) + 2;
+        cap->setGeometry(f.left - 4 - width, f.top, width, 24);
     }
     sEdit_KsMc->installEventFilter(this);
     for (QLineEdit* e : {sEdit_KsMc, sEdit_Zk, sEdit_Fzk}) {

@@ -240,13 +240,11 @@ void TFrmEdtMain::pAppendLog() {
 }
 
 void TFrmEdtMain::pAppeOrModiLog() {
-    log_.pAppeOrModiLog(table::takeSnapshot(doc_, tableSelection(), tableTopRow()));
+    table::LogEntry entry = table::takeSnapshot(doc_, tableSelection(), tableTopRow());
+    // A command that left every teacher as it was gives no step to undo.
+    if (!log_.changesTeachers(entry)) return;
+    log_.pAppeOrModiLog(std::move(entry));
     pShowLogButtons();
-}
-
-void TFrmEdtMain::restartLog() {
-    pClearLog();
-    pAppendLog();
 }
 
 void TFrmEdtMain::pShowLogButtons() {
@@ -412,18 +410,19 @@ void TFrmEdtMain::moveTeachers(int direction) {
     model_->teachersChanged();
     selectTableRect(moved->selection);
     if (moved->scrollToFirstRow) AdGrd_1->scrollToTop();
-    // Only the move buttons follow the new selection; nothing is recorded.
+    // Only the move buttons follow the new selection.
     states_.moves = table::moveFeedback(moved->selection, doc_.rowCount());
     applyMoveStates();
     if (direction == Left || direction == Right) pUpdateStatInfo();
+    pAppeOrModiLog();  // one step, with the moved block selected
     pEnableSaveBtn();
 }
 
-// A tool rewrote whole columns: the result is the log's only entry.
+// A tool rewrote whole columns: one step that undo takes back.
 void TFrmEdtMain::teachersRewritten() {
     model_->teachersChanged();
     pUpdateStatInfo();
-    restartLog();
+    pAppeOrModiLog();
     pEnableSaveBtn();
     showTableSelectionFeedback();
 }
@@ -443,10 +442,11 @@ void TFrmEdtMain::finishTableEditing() {
     emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
-// A name typed into a cell: not recorded in the log, but counted and offered
-// for marking at once.
+// A name typed into a cell: one step of the log, counted and offered for
+// marking at once.
 void TFrmEdtMain::tableCellEdited() {
     pUpdateStatInfo();
+    pAppeOrModiLog();
     pEnableSaveBtn();
     if (!customPageShowing()) showTableSelectionFeedback();
 }

@@ -71,6 +71,7 @@ void TFrmEdtMain::sBtBtn_AddSpaceClick() {
     finishTableEditing();
     tools::applyNameSpacing(doc_, true);
     model_->teachersChanged();
+    pAppeOrModiLog();
     pEnableSaveBtn();
 }
 
@@ -78,6 +79,7 @@ void TFrmEdtMain::sBtBtn_NoAddSpaceClick() {
     finishTableEditing();
     tools::applyNameSpacing(doc_, false);
     model_->teachersChanged();
+    pAppeOrModiLog();
     pEnableSaveBtn();
 }
 

@@ -45,6 +45,12 @@ void EditLog::pAppeOrModiLog(LogEntry entry) {
     if (redoWasPossible) pModiLog();
 }
 
+bool EditLog::changesTeachers(const LogEntry& e) const {
+    if (position_ < 1) return true;
+    const LogEntry& current = entry(position_);
+    return current.schoolA != e.schoolA || current.schoolB != e.schoolB;
+}
+
 std::optional<LogView> EditLog::pLogToTable(bool undo, ExamDocument& doc) const {
     const int source = undo ? position_ - 1 : position_ + 1;
     const int viewFrom = undo ? position_ : position_ + 1;
@@ -88,23 +94,22 @@ CommandEffects commandEffects(TableCommand command) {
         case TableCommand::MarkFemale:
         case TableCommand::MarkUnmarked:
         case TableCommand::CellsChangedByControl:
-            return {LogAction::Record, true, true};
-        case TableCommand::MoveUp:
-        case TableCommand::MoveDown:
-            return {LogAction::None, false, true};
         case TableCommand::MoveLeft:
         case TableCommand::MoveRight:
         case TableCommand::TypeInCell:
         case TableCommand::NameSpacing:
-            return {LogAction::None, true, true};
-        case TableCommand::NewDocument:
-        case TableCommand::OpenFile:
-            return {LogAction::Restart, true, false};
-        case TableCommand::GroupCountConfirmed:
         case TableCommand::PinyinSort:
         case TableCommand::RandomOrdering:
         case TableCommand::RandomPairing:
         case TableCommand::MemoryRestored:
+            return {LogAction::Record, true, true};
+        case TableCommand::MoveUp:
+        case TableCommand::MoveDown:
+            return {LogAction::Record, false, true};
+        case TableCommand::NewDocument:
+        case TableCommand::OpenFile:
+            return {LogAction::Restart, true, false};
+        case TableCommand::GroupCountConfirmed:
             return {LogAction::Restart, true, true};
     }
     return {};

@@ -4,15 +4,17 @@
 // row), plus the table of which commands record, restart or leave the log.
 //
 // How the main window uses it (one EditLog beside the open ExamDocument):
-//  - A command that changes cells (cut, clear, paste, a mark that applied, the
-//    grid's own changed-block notification) finishes with, in this order:
+//  - A command that changes cells (a name typed into a cell, cut, clear, paste,
+//    a mark that applied, a move, the name spacing, the pinyin sort, the random
+//    tools, a memory point restored, the grid's own changed-block notification)
+//    finishes with, in this order:
 //      stats = updateStatistics(doc);                   // statistics.h
 //      log.pAppeOrModiLog(takeSnapshot(doc, gridSelection, gridTopRow));
 //      pEnableSaveBtn();
-//  - A command that rebuilds the columns (new, open, group count confirmed,
-//    pinyin sort, random ordering or pairing, memory point restored) finishes
-//    with log.pClearLog(); log.pAppendLog(takeSnapshot(...)).
-//  - Typing into a cell, the four moves and the name spacing record nothing.
+//    Each is one step: undo takes it back, and undo then redo always gives the
+//    same table.
+//  - A command that changes the number of rows (new, open, group count
+//    confirmed) finishes with log.pClearLog(); log.pAppendLog(takeSnapshot(...)).
 //    commandEffects(command) gives this as data for every command.
 //  - Sb_UndoClick / Sb_RedoClick on the main page:
 //      if (auto view = log.pUndo(doc)) {           // or pRedo
@@ -73,6 +75,9 @@ class EditLog {
     // the selection lands where the undone change was made.
     std::optional<LogView> pLogToTable(bool undo, ExamDocument& doc) const;
 
+    // False when the entry holds the same teachers as the current one.
+    bool changesTeachers(const LogEntry& entry) const;
+
     bool undoEnabled() const { return position_ > 1; }
     bool redoEnabled() const { return position_ < size(); }
 
@@ -114,9 +119,9 @@ enum class TableCommand {
 };
 
 enum class LogAction {
-    None,     // records nothing; the change becomes part of the next entry
+    None,     // records nothing: the table did not change
     Record,   // pAppeOrModiLog once, after the statistics refresh
-    Restart,  // pClearLog then pAppendLog: the result is the only entry
+    Restart,  // pClearLog then pAppendLog: the rows changed, the result is the only entry
 };
 
 struct CommandEffects {

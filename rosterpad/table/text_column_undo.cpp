@@ -16,6 +16,16 @@ std::string& at(std::vector<std::string>& names, int row) {
     return names[static_cast<std::size_t>(row - 1)];
 }
 
+// The step that turns names into changed, which is then stored.
+TextStep replaceNames(std::vector<std::string>& names, std::vector<std::string> changed) {
+    TextStep step;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i] != changed[i]) step.push_back({static_cast<int>(i) + 1, names[i], changed[i]});
+    }
+    names = std::move(changed);
+    return step;
+}
+
 }  // namespace
 
 void TextColumnUndo::record(TextStep step) {
@@ -82,6 +92,27 @@ TextStep clearColumnRows(std::vector<std::string>& names, int top, int bottom) {
         at(names, row).clear();
     }
     return step;
+}
+
+TextStep moveRowsUp(std::vector<std::string>& names, int top, int bottom) {
+    if (top < 2 || bottom < top || !inRange(names, bottom)) return {};
+    std::vector<std::string> changed = names;
+    std::rotate(changed.begin() + (top - 2), changed.begin() + (top - 1), changed.begin() + bottom);
+    return replaceNames(names, std::move(changed));
+}
+
+TextStep moveRowsDown(std::vector<std::string>& names, int top, int bottom) {
+    if (top < 1 || bottom < top || !inRange(names, bottom + 1)) return {};
+    std::vector<std::string> changed = names;
+    std::rotate(changed.begin() + (top - 1), changed.begin() + bottom,
+                changed.begin() + bottom + 1);
+    return replaceNames(names, std::move(changed));
+}
+
+TextStep restoreNames(std::vector<std::string>& names, const std::vector<std::string>& kept) {
+    std::vector<std::string> changed = kept;
+    changed.resize(names.size());
+    return replaceNames(names, std::move(changed));
 }
 
 }  // namespace orvane::table

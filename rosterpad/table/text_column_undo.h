@@ -15,7 +15,11 @@
 //  - Sb_UndoClick / Sb_RedoClick while the page shows: undo.undo(names) /
 //        undo.redo(names), refill column 1, then pZdyKcUndoRedo:
 //        Sb_Undo := undo.undoEnabled(), Sb_Redo := undo.redoEnabled(); enable Save.
-//  - New and Open: undo.clear(). Moves and Cancel record nothing.
+//  - Moves: undo.record(moveRowsUp(names, top, bottom)) (or moveRowsDown), so
+//        that undo and redo keep finding the names where they left them.
+//  - Cancel: undo.record() of the step from the page's names back to the
+//        remembered ones (restoreNames).
+//  - New and Open: undo.clear().
 
 #include <string>
 #include <string_view>
@@ -69,5 +73,15 @@ ColumnPasteResult pasteIntoColumn(std::vector<std::string>& names, int topRow,
 
 // Empties the names of rows top..bottom.
 TextStep clearColumnRows(std::vector<std::string>& names, int top, int bottom);
+
+// Rows top..bottom move one row up and the name above them goes to row bottom;
+// empty when top is the first row.
+TextStep moveRowsUp(std::vector<std::string>& names, int top, int bottom);
+// Rows top..bottom move one row down and the name below them goes to row top;
+// empty when bottom is the last row.
+TextStep moveRowsDown(std::vector<std::string>& names, int top, int bottom);
+
+// Puts the given names back (rows beyond them become empty).
+TextStep restoreNames(std::vector<std::string>& names, const std::vector<std::string>& kept);
 
 }  // namespace orvane::table

@@ -106,25 +106,32 @@ TEST(JkRoundTrip, KeepsEverythingButTheDocumentedTrimming) {
     EXPECT_TRUE(back.saveAsAllowed);
 }
 
-TEST(JkRoundTrip, CustomModeKeepsTheEditorsPreviousStartNumber) {
-    ExamDocument doc = newDocument();
-    doc.settings.consecutiveNumbering = false;
-    doc.settings.startNumber = 500;
-    doc.customRoomNames[0] = lit(" 文史001 ");
-    doc.customRoomNames[36] = lit("园林设计");
-    const ExamDocument back = parseOk(encodeJkFile(buildIniText(doc, "t")), 777);
-    EXPECT_FALSE(back.settings.consecutiveNumbering);
-    EXPECT_EQ(back.settings.startNumber, 777);
-    EXPECT_EQ(back.customRoomNames[0], lit("文史001"));
-    EXPECT_EQ(back.rows[0].roomLabel, lit("文史001"));
-    EXPECT_EQ(back.rows[36].roomLabel, lit("园林设计"));
+TEST(JkRoundTrip, EveryNumberingValueWrittenIsReadBack) {
+    struct Case {
+        bool consecutive;
+        const char* label1;  // room label of row 1 after reading
+    };
+    for (const Case c : {Case{false, "文史001"}, Case{true, "第 500 考场"}}) {
+        ExamDocument doc = newDocument();
+        doc.settings.consecutiveNumbering = c.consecutive;
+        doc.settings.startNumber = 500;
+        doc.customRoomNames[0] = lit(" 文史001 ");
+        doc.customRoomNames[36] = lit("园林设计");
+        const ExamDocument back = parseOk(encodeJkFile(buildIniText(doc, "t")), 777);
+        EXPECT_EQ(back.settings.consecutiveNumbering, c.consecutive);
+        EXPECT_EQ(back.settings.startNumber, 500) << "the start number written";
+        EXPECT_EQ(back.customRoomNames[0], lit("文史001"));  // the file's trimming
+        EXPECT_EQ(back.customRoomNames[36], lit("园林设计"));
+        EXPECT_EQ(back.rows[0].roomLabel, lit(c.label1));
+    }
 }
 
-TEST(JkRoundTrip, ConsecutiveModeLosesCustomNames) {
-    ExamDocument doc = newDocument();
-    doc.customRoomNames[0] = lit("文史001");
-    const ExamDocument back = parseOk(encodeJkFile(buildIniText(doc, "t")));
-    EXPECT_EQ(back.customRoomNames[0], "");
+TEST(JkReader, CustomModeWithoutAUsableStartNumberKeepsTheEditorsOne) {
+    for (const char* start : {"", "连续序号考场起始序号=abc\r\n"}) {
+        const std::string ini = std::string("[参数]\r\n连续序号吗=否\r\n") + start +
+                                "监考员组数=1\r\n[数据]\r\n1J=a,男\r\n1Y=b,女\r\n";
+        EXPECT_EQ(parseOk(fileOf(ini), 42).settings.startNumber, 42) << start;
+    }
 }
 
 constexpr const char* kSmallIni =

@@ -10,10 +10,25 @@
 #include <memory>
 
 #include "rosterpad/shell/frm_edt_main.h"
+#include "shared/gbk.h"
 #include "shared/local_time.h"
 #include "shared/random.h"
 #include "ui_common/desktop.h"
 #include "ui_common/scripted_prompter.h"
+
+namespace orvane {
+
+// Failures name the teachers in readable text. Every test of the window sees
+// this, so that the program holds one printer of a row.
+inline void PrintTo(const GroupRow& row, std::ostream* os) {
+    auto mark = [](SexMark m) {
+        return m == SexMark::Male ? "M" : m == SexMark::Female ? "F" : "";
+    };
+    *os << row.groupNumber << ":" << gbk::toUtf8(row.teacherA.name) << mark(row.teacherA.mark)
+        << "|" << gbk::toUtf8(row.teacherB.name) << mark(row.teacherB.mark);
+}
+
+}  // namespace orvane
 
 namespace orvane::rosterpad::editor_test {
 

@@ -68,7 +68,10 @@ TEST_F(TableWindow, KeysOutsideTheEditorRunTheCommands) {
     select(2, 1, 2, 2);
     QTest::keyClick(table(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(clipboard.text(), u("张三\r\n李四"));
-    EXPECT_FALSE(w<QToolButton>("Sb_Undo")->isEnabled()) << "copy records nothing";
+    click("Sb_Undo");
+    EXPECT_EQ(cell(2, 2), QString()) << "copy records nothing: undo takes back the last name";
+    click("Sb_Redo");
+    select(2, 1, 2, 2);
 
     select(3, 5);
     QTest::keyClick(table(), Qt::Key_V, Qt::ControlModifier);
@@ -116,7 +119,7 @@ TEST_F(TableWindow, KeysInsideTheEditorEditTheTextUnlessSeveralLinesArePasted) {
     clipboard.setText(u("王五"));  // one line: the editor's own paste
     QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(cell(3, 7), u("赵六"));
-    EXPECT_FALSE(w<QToolButton>("Sb_Undo")->isEnabled());
+    EXPECT_EQ(cell(3, 6), u("李四"));
 
     clipboard.setText(u("王五\r\n钱七\r\n"));  // several lines: the table paste
     QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
@@ -145,7 +148,7 @@ TEST_F(TableWindow, EnterKeepsTheTypedNameAndGoesDown) {
 
 TEST_F(TableWindow, UndoAndRedoStepThroughRecordedChanges) {
     newDocument();
-    typeName(2, 1, u("张三"));  // typing records nothing
+    typeName(2, 1, u("张三"));  // a step of its own
     mark(2, 1, "Sb_Man");
     ASSERT_TRUE(w<QToolButton>("Sb_Undo")->isEnabled());
     clipboard.setText(u("李四\r\n王五"));
@@ -163,9 +166,13 @@ TEST_F(TableWindow, UndoAndRedoStepThroughRecordedChanges) {
     EXPECT_TRUE(w<QToolButton>("Sb_Redo")->isEnabled());
 
     click("Sb_Undo");
-    EXPECT_EQ(cell(2, 1), QString()) << "the typed name was never recorded";
+    EXPECT_EQ(cell(2, 1), u("张三"));
+    EXPECT_EQ(colour(2, 1), kBlack) << "the mark came after the name";
+    click("Sb_Undo");
+    EXPECT_EQ(cell(2, 1), QString()) << "the typed name is a step too";
     EXPECT_FALSE(w<QToolButton>("Sb_Undo")->isEnabled());
 
+    click("Sb_Redo");
     click("Sb_Redo");
     EXPECT_EQ(cell(2, 1), u("张三"));
     EXPECT_EQ(colour(2, 1), kBlue);

@@ -49,7 +49,7 @@ class ToolsWindow : public Window {
     QStackedWidget* rightPages() { return w<QStackedWidget>("RzPgCtl_Right"); }
 };
 
-TEST_F(ToolsWindow, PinyinSortRewritesTheTargetColumnAndRestartsTheLog) {
+TEST_F(ToolsWindow, PinyinSortRewritesTheTargetColumnAsOneStep) {
     newDocument();
     name(2, 1, "王芳", "Sb_Woman");
     name(2, 2, "张伟", "Sb_Man");
@@ -67,8 +67,12 @@ TEST_F(ToolsWindow, PinyinSortRewritesTheTargetColumnAndRestartsTheLog) {
     EXPECT_EQ(cell(2, 4), QString());
     EXPECT_EQ(cell(2, 37), u("陈静")) << "unmarked after the empty cells";
     EXPECT_EQ(cell(3, 1), u("乙校不动"));
-    EXPECT_FALSE(w<QToolButton>("Sb_Undo")->isEnabled());
     EXPECT_TRUE(w<QPushButton>("sBtBtn_Save")->isEnabled());
+    click("Sb_Undo");
+    EXPECT_EQ(cell(2, 2), u("张伟")) << "one undo brings the order back";
+    EXPECT_EQ(cell(2, 37), QString());
+    click("Sb_Redo");
+    EXPECT_EQ(cell(2, 2), u("李强"));
 
     // Outside the teacher columns the sort is not offered.
     select(1, 4);
@@ -111,7 +115,6 @@ TEST_F(ToolsWindow, PairingGivesOppositeSexPartnersWithTheInjectedSeeds) {
     EXPECT_EQ(teacher(3, 1).mark, SexMark::Male);
     EXPECT_EQ(teacher(3, 2), (Teacher{gbk::lit("乙女一"), SexMark::Female}));
     EXPECT_EQ(teacher(3, 3).mark, SexMark::Male);
-    EXPECT_FALSE(w<QToolButton>("Sb_Undo")->isEnabled());
 
     // Same-sex mode shows its own options and caption.
     click("AdOfRb_43_Same");
@@ -156,8 +159,9 @@ TEST_F(ToolsWindow, MemoryPointIsRestoredAfterTheQuestion) {
     EXPECT_EQ(teacher(3, 1), (Teacher{gbk::lit("李芳"), SexMark::Female}));
     EXPECT_EQ(cell(2, 2), QString());
     EXPECT_EQ(w<QLabel>("RzLbl_Jx_Un")->text(), u("未标明性别 0 位"));
-    EXPECT_FALSE(w<QToolButton>("Sb_Undo")->isEnabled());
     EXPECT_TRUE(w<QPushButton>("sBtBtn_Sort_Load")->isEnabled()) << "it can be restored again";
+    click("Sb_Undo");
+    EXPECT_EQ(cell(2, 2), u("王五")) << "the restore is one step";
 
     click("RzBmpBtn_New");
     EXPECT_EQ(w<QLabel>("RzLbl_Sort_44")->text(), u("尚无记忆"));
@@ -201,7 +205,7 @@ TEST_F(ToolsWindow, FinderShowsItsReportAndReturnsWithTheBoxesInStep) {
     EXPECT_EQ(rightPages()->currentIndex(), 0);
 }
 
-TEST_F(ToolsWindow, NameSpacingIsAddedAndRemovedWithoutALogEntry) {
+TEST_F(ToolsWindow, NameSpacingIsAddedAndRemovedAsSteps) {
     newDocument();
     name(2, 1, "张三", "Sb_Man");
     name(3, 1, " 欧阳修 ");
@@ -214,9 +218,11 @@ TEST_F(ToolsWindow, NameSpacingIsAddedAndRemovedWithoutALogEntry) {
     click("sBtBtn_NoAddSpace");
     EXPECT_EQ(cell(2, 1), u("张三"));
     EXPECT_EQ(cell(3, 2), u("张三"));
-    // The spacing is part of the next recorded change, not one of its own.
     click("Sb_Undo");
-    EXPECT_EQ(cell(2, 1), QString());
+    EXPECT_EQ(cell(2, 1), u("张　三")) << "removing the spacing is one step";
+    click("Sb_Undo");
+    EXPECT_EQ(cell(2, 1), u("张三"));
+    EXPECT_EQ(cell(3, 1), u(" 欧阳修 "));
 }
 
 TEST_F(ToolsWindow, ExportsWriteWhatTheCoreMakesAndReportFailures) {

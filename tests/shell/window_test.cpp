@@ -138,6 +138,17 @@ TEST_F(Window, ExamNameDropsTheNinePunctuationMarksAsTyped) {
     EXPECT_TRUE(w<QPushButton>("sBtBtn_Save")->isEnabled());
 }
 
+TEST_F(Window, BannerCaptionsLeaveEveryEditFree) {
+    newDocument();
+    QWidget* banner = w<QWidget>("RzPnl_Main_Banner");
+    for (const QLabel* caption : banner->findChildren<QLabel*>()) {
+        for (const QLineEdit* edit : banner->findChildren<QLineEdit*>()) {
+            EXPECT_FALSE(caption->geometry().intersects(edit->geometry()))
+                << caption->text().toStdString() << " covers " << edit->objectName().toStdString();
+        }
+    }
+}
+
 TEST_F(Window, TeacherCellsTakeSixteenBytesWhileTyping) {
     newDocument();
     const QModelIndex index = table()->model()->index(0, 2);
@@ -695,6 +706,28 @@ TEST_F(Window, AFileHandedToTheProgramAsksAboutUnsavedChangesThenOpens) {
     EXPECT_FALSE(window->openFileFromOutside(path("missing.jk")));
     EXPECT_EQ(lastCaption(), u("文件读写错误"));
     EXPECT_EQ(window->activePage(), 0);
+}
+
+// The session ends, or the program is stopped, while a name is still in its editor.
+TEST_F(Window, GoingAwayWithACellEditorOpenIsSafe) {
+    for (const bool onCover : {false, true}) {
+        if (!window) SetUp();
+        newDocument();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        const QModelIndex first = table()->model()->index(0, 2);
+        table()->setCurrentIndex(first);
+        table()->edit(first);
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* e : table()->viewport()->findChildren<QLineEdit*>()) {
+            if (!e->isHidden()) editor = e;
+        }
+        ASSERT_NE(editor, nullptr);
+        editor->setFocus();
+        editor->setText(u("张三"));
+        if (onCover) window->pShowCover();
+        window.reset();
+    }
 }
 
 TEST_F(Window, LosingTheFocusedControlLeavesTheExamNameAlone) {

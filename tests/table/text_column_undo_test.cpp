@@ -62,5 +62,39 @@ TEST(TextColumnUndo, PasteCutsLongNamesAndRefusesCharactersOutsideGbk) {
     EXPECT_EQ(p.step.size(), 2u);
 }
 
+TEST(TextColumnUndo, MovesAreStepsSoUndoThenRedoIsTheIdentity) {
+    struct Case {
+        bool up;
+        int top, bottom;
+        Names moved;
+    };
+    const Case cases[] = {
+        {true, 3, 3, {"A", "C", "B", "D"}},
+        {true, 2, 4, {"B", "C", "D", "A"}},
+        {false, 1, 1, {"B", "A", "C", "D"}},
+        {false, 2, 3, {"A", "D", "B", "C"}},
+    };
+    for (const Case& c : cases) {
+        Names names{"A", "B", "", "D"};
+        TextColumnUndo undo;
+        undo.record(setCell(names, 3, "C"));
+        const Names typed = names;
+        undo.record(c.up ? moveRowsUp(names, c.top, c.bottom)
+                         : moveRowsDown(names, c.top, c.bottom));
+        EXPECT_EQ(names, c.moved);
+        ASSERT_TRUE(undo.undo(names));
+        EXPECT_EQ(names, typed);
+        ASSERT_TRUE(undo.undo(names));
+        ASSERT_TRUE(undo.redo(names));
+        ASSERT_TRUE(undo.redo(names));
+        EXPECT_EQ(names, c.moved);
+    }
+    // A move with nothing above or below it changes nothing.
+    Names names{"A", "B"};
+    EXPECT_TRUE(moveRowsUp(names, 1, 1).empty());
+    EXPECT_TRUE(moveRowsDown(names, 1, 2).empty());
+    EXPECT_EQ(names, (Names{"A", "B"}));
+}
+
 }  // namespace
 }  // namespace orvane::table
