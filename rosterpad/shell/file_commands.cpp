@@ -180,6 +180,7 @@ void TFrmEdtMain::sBtBtn_SaveAsClick() {
 // Save writes to the document's file when it has one; Save As, and Save of a
 // document without a file, ask for the name first.
 void TFrmEdtMain::save(bool askForName) {
+    commitTypedSettings();
     if (doc_.filePath.empty() && !fCheckFileName()) return;
     if (!askForName && !doc_.filePath.empty()) {
         if (!pWriteToIni(QFile::decodeName(doc_.filePath.c_str()))) {

@@ -193,6 +193,22 @@ void TFrmEdtMain::finishPendingEdits() {
     if (activePage() != 1) return;
     finishTableEditing();
     finishCustomEditing();
+    commitTypedSettings();
+}
+
+// School names and a start number typed but not yet confirmed with 确定 are
+// taken as if it had been pressed, so that a save or the close question keeps
+// them. The counts stay pending: committing them may remove rows.
+void TFrmEdtMain::commitTypedSettings() {
+    const ExamSettings& s = doc_.settings;
+    if (ui::cutToGbkBytes(RzEdt_JxName->text(), kSchoolNameMaxBytes) != s.schoolAName ||
+        ui::cutToGbkBytes(RzEdt_YxName->text(), kSchoolNameMaxBytes) != s.schoolBName) {
+        sBtBtn_22_OkClick();
+    }
+    if (AdOfRb_KcQsXh->isChecked() &&
+        parseStartNumber(ui::toGbk(RzEdt_KcQsXh->text()).bytes) != s.startNumber) {
+        sBtBtn_21_OKClick();
+    }
 }
 
 bool TFrmEdtMain::openFileFromOutside(const QString& path) {

@@ -295,6 +295,7 @@ class TFrmEdtMain : public QWidget {
     void finishTableEditing();
     // Whatever is still being typed into a cell becomes part of the document.
     void finishPendingEdits();
+    void commitTypedSettings();
     void tableCellEdited();
     void showFoundCell(const table::Cell& cell);
     void showTableSelectionFeedback();

@@ -270,6 +270,31 @@ TEST_F(Journey, ClosingWithEditsStillOpenAsksAndSavesThem) {
     EXPECT_EQ(firstCustomNames(3), (std::vector<std::string>{g("文史001"), g("园林"), ""}));
 }
 
+// School names and a start number typed without pressing 确定 are kept by the
+// close question's save, as they are by a save from the panel.
+TEST_F(Journey, SettingsTypedWithoutConfirmingAreSaved) {
+    ASSERT_NO_FATAL_FAILURE(openDemo("RzPnl_Demo_KT"));
+    const QString file = QFile::decodeName(window->document().filePath.c_str());
+    hands->openPanel("AdNb_Main", 1);
+    hands->click("RzEdt_JxName");
+    hands->key(Qt::Key_A, Qt::ControlModifier);
+    hands->type(u("第一中学"));
+    hands->click("RzEdt_KcQsXh");
+    hands->key(Qt::Key_End);
+    for (int i = 0; i < 9; ++i) hands->key(Qt::Key_Backspace);
+    hands->type(QStringLiteral("301"));
+
+    prompter.setNextAnswer(QMessageBox::Yes);
+    EXPECT_FALSE(window->close());
+    ASSERT_EQ(lastCaption(), u("保存文件"));
+    hands->click("sBtBtn_Save");
+    EXPECT_FALSE(window->document().modified);
+
+    ASSERT_NO_FATAL_FAILURE(reopenInFreshWindow(file));
+    EXPECT_EQ(window->document().settings.schoolAName, g("第一中学"));
+    EXPECT_EQ(window->document().settings.startNumber, 301);
+}
+
 TEST_F(Journey, EveryArrangementToolCanBeUndoneAndRedone) {
     ASSERT_NO_FATAL_FAILURE(openDemo("RzPnl_Demo_SG"));
     hands->openPanel("AdNb_Main", 3);
