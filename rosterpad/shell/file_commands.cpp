@@ -42,9 +42,8 @@ DemoInfo demoInfo(DemoKind kind) {
     return {":/demo/DemoHL.jk", "2069年 红楼高招 怡红院考点.jk"};
 }
 
-// The desktop's save dialogs ask before they replace a file. The program's
-// dialog is told not to ask, because the file type is added after it; the
-// question comes here, about the final name. True when the file may be written.
+}  // namespace
+
 bool mayReplace(ui::Prompter& prompter, QWidget* parent, const QString& path) {
     if (!QFileInfo::exists(path)) return true;
     const auto answer =
@@ -54,8 +53,6 @@ bool mayReplace(ui::Prompter& prompter, QWidget* parent, const QString& path) {
                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No});
     return answer == QMessageBox::Yes;
 }
-
-}  // namespace
 
 QString TFrmEdtMain::demoFileName(DemoKind kind) {
     return QString::fromUtf8(demoInfo(kind).fileName);

@@ -242,11 +242,16 @@ QString TFrmEdtMain::exportPath(const std::string& dialogTitle, const std::strin
     proposed.replace(QLatin1Char('/'), QLatin1Char('_'));
     proposed.replace(QLatin1Char('\\'), QLatin1Char('_'));
     const QString suffixText = QString::fromStdString(suffix);
-    QString path = services_.prompter.saveFileName(
-        this, {ui::toQString(dialogTitle), ui::toQString(qtFilter), suffixText,
-               folder + QLatin1Char('/') + proposed, true});
-    if (path.isEmpty()) return {};
-    path = withFileType(path, ui::toQString(qtFilter), suffixText);
+    QString path = folder + QLatin1Char('/') + proposed;
+    for (;;) {
+        // The dialog asks about the name as typed; No to the question about a
+        // name with its file type added leads back to it.
+        const QString chosen = services_.prompter.saveFileName(
+            this, {ui::toQString(dialogTitle), ui::toQString(qtFilter), suffixText, path, true});
+        if (chosen.isEmpty()) return {};
+        path = withFileType(chosen, ui::toQString(qtFilter), suffixText);
+        if (path == chosen || mayReplace(services_.prompter, this, path)) break;
+    }
     lastExportFolder_ = QFileInfo(path).absolutePath();
     return path;
 }

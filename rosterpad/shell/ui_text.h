@@ -6,6 +6,11 @@
 #include <QRegularExpression>
 #include <QString>
 
+class QWidget;
+namespace orvane::ui {
+class Prompter;
+}
+
 namespace orvane::rosterpad {
 
 inline QString uiText(const char* utf8) {
@@ -27,5 +32,10 @@ inline QString withFileType(const QString& path, const QString& filter, const QS
     }
     return path + QLatin1Char('.') + suffix;
 }
+
+// The desktop's save dialogs ask before they replace a file, but about the name
+// as typed; when the file type is added after the dialog, the question comes
+// here, about the final name. True when the file may be written.
+bool mayReplace(ui::Prompter& prompter, QWidget* parent, const QString& path);
 
 }  // namespace orvane::rosterpad

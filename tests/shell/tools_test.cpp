@@ -245,6 +245,20 @@ TEST_F(ToolsWindow, ExportsWriteWhatTheCoreMakesAndReportFailures) {
     prompter.setNextFileName(path("2026.06 list"));
     click("sBtBtn_To_CSV");
     EXPECT_TRUE(QFileInfo::exists(path("2026.06 list.csv")));
+    // The dialog asked about "2026.06 list" only: the file it becomes is asked
+    // about before it is replaced, and No leads back to the dialog.
+    QFile::resize(path("2026.06 list.csv"), 0);
+    prompter.setNextFileName(path("2026.06 list"));
+    prompter.setNextAnswer(QMessageBox::No);
+    prompter.setNextFileName(QString());
+    click("sBtBtn_To_CSV");
+    EXPECT_EQ(lastCaption(), u("确认另存为"));
+    EXPECT_EQ(QFileInfo(path("2026.06 list.csv")).size(), 0);
+    prompter.setNextFileName(path("2026.06 list"));
+    prompter.setNextAnswer(QMessageBox::Yes);
+    click("sBtBtn_To_CSV");
+    EXPECT_EQ(fileBytes(path("2026.06 list.csv")), bytes(tools::exportCsv(doc)));
+    prompter.messages.clear();
     prompter.setNextFileName(path("2026.06 page.HTM"));
     click("sBtBtn_To_Html");
     EXPECT_TRUE(QFileInfo::exists(path("2026.06 page.HTM")));
