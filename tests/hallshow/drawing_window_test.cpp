@@ -289,7 +289,7 @@ TEST(HallshowWindow, DrawingRunsFromLeadToResultAndBack) {
     EXPECT_TRUE(f.shown("aoiImg_Mark"));
     EXPECT_NE(w.drawingPicture(), w.drawingCanvas());
     w.tMr_TheEndTimer();
-    EXPECT_FALSE(f.shown("aoiImg_Mark"));
+    EXPECT_TRUE(f.shown("aoiImg_Mark"));  // held on the chosen group
     // A click during the reveal opens the end panel while the labels go on.
     QTest::mouseClick(img, Qt::LeftButton);
     EXPECT_TRUE(f.shown("RzPnl_Opt_End"));
@@ -339,9 +339,15 @@ TEST(HallshowWindow, StopRequestsWhileRunning) {
     };
     const std::vector<Way> ways = {
         {"click",
-         [](Fixture& f) { QTest::mouseClick(f.find<QWidget>("Img_Opt"), Qt::LeftButton); }},
+         [](Fixture& f) {
+             testing::waitPastDoubleClick();
+             QTest::mouseClick(f.find<QWidget>("Img_Opt"), Qt::LeftButton);
+         }},
         {"right button",
-         [](Fixture& f) { QTest::mousePress(f.find<QWidget>("Img_Opt"), Qt::RightButton); }},
+         [](Fixture& f) {
+             testing::waitPastDoubleClick();
+             QTest::mousePress(f.find<QWidget>("Img_Opt"), Qt::RightButton);
+         }},
         {"space", [](Fixture& f) { f.key(Qt::Key_Space); }},
         {"esc", [](Fixture& f) { f.key(Qt::Key_Escape); }},
         {"close request", [](Fixture& f) { EXPECT_FALSE(f.w->close()); }},
@@ -364,6 +370,7 @@ TEST(HallshowWindow, StopRequestsWhileRunning) {
     Fixture f;
     f.enterDrawing(1, 0, 3);
     f.click("RzBtBtn_Go");
+    testing::waitPastDoubleClick();
     // A double-click's events: click, double-click, release.
     QTest::mouseClick(f.find<QWidget>("Img_Opt"), Qt::LeftButton);
     QTest::mouseDClick(f.find<QWidget>("Img_Opt"), Qt::LeftButton);
@@ -401,6 +408,7 @@ TEST(HallshowWindow, SavesTheRecordOnceAndOpensIt) {
     f.seeds.seeds = {seedFor(4, 6)};
     f.click("RzBtBtn_Go");
     f.w->tMr_OptTimer();
+    testing::waitPastDoubleClick();
     QTest::mouseClick(f.find<QWidget>("Img_Opt"), Qt::LeftButton);
     QTest::mouseClick(f.find<QWidget>("Img_Opt"), Qt::LeftButton);
     ASSERT_TRUE(f.shown("RzPnl_Opt_End"));
@@ -454,6 +462,7 @@ TEST(HallshowWindow, SavedPathWrapsInsideTheEndPanel) {
     f.enterDrawing(3, 1, 6);
     f.click("RzBtBtn_Go");
     f.w->tMr_OptTimer();
+    testing::waitPastDoubleClick();
     QTest::mouseClick(f.find<QWidget>("Img_Opt"), Qt::LeftButton);
     QTest::mouseClick(f.find<QWidget>("Img_Opt"), Qt::LeftButton);
     ASSERT_TRUE(f.shown("RzPnl_Opt_End"));

@@ -142,6 +142,7 @@ TEST(SlideShow, PlaysTheCycleEndsByClickAndReturns) {
     EXPECT_EQ(f.player.mode(), MediaPlayer::Mode::Stopped);
     EXPECT_EQ(f.pageName(), QStringLiteral("RzSht_Prd"));
 
+    testing::waitPastDoubleClick();
     f.click("RzPnl_Prd_End");
     EXPECT_EQ(f.pageName(), QStringLiteral("RzSht_Ppt"));
     EXPECT_EQ(f.w->geometry(), workspace);
@@ -220,6 +221,7 @@ TEST(SlideShow, PreviewsEachSlideUntilClickedOrEsc) {
             f.click(pictures[n - 1]);
             EXPECT_EQ(f.prdPage(), 4);
             EXPECT_EQ(f.text("RzPnl_Prd_End"), QStringLiteral("预览结束，单击鼠标返回。"));
+            testing::waitPastDoubleClick();
             f.click("RzPnl_Prd_End");
         } else {
             f.esc();
@@ -330,13 +332,13 @@ TEST(SlideEditor, PicturesFromTheImagesFolderWithBuiltInFallbacks) {
     listBackground.fill(QColor(200, 30, 10));
     ASSERT_TRUE(listBackground.save(folder.dir.filePath(QStringLiteral("IMAGES/ppt2.jpg")), "JPG"));
     Window f(folder, folder.writeFile(QStringLiteral("a.jk"), 4));
-    // The list is painted over its own background, read once with the other
-    // pictures: a later render does not read the folder again.
+    // The list is painted over its own background, looked for at every
+    // render: without the file the built-in picture comes back.
     auto listCorner = [&] { return QColor(f.w->listCanvas().pixel(2, 2)); };
     EXPECT_NEAR(listCorner().red(), 200, 8);
     ASSERT_TRUE(QFile::remove(folder.dir.filePath(QStringLiteral("IMAGES/ppt2.jpg"))));
     f.w->pWritePersonToPpt2_Prd();
-    EXPECT_NEAR(listCorner().red(), 200, 8);
+    EXPECT_EQ(listCorner(), QColor(QImage(QStringLiteral(":/images/ppt2.jpg")).pixel(2, 2)));
     const QImage title = f.find<SlidePicture>("Img_Prd_1")->image();
     EXPECT_EQ(title, QImage(QStringLiteral(":/images/ppt1.jpg")));  // undecodable: built-in
     EXPECT_EQ(f.find<SlidePicture>("Img_Prd_4")->image(),
@@ -454,7 +456,7 @@ TEST(SlideEditor, TitleToolbarActsOnTheSelectedLineOnly) {
     EXPECT_FALSE(f.find("RzLbl_1_Title")->font().italic());
     EXPECT_EQ(folder.stored("a.jk", "标题页主考样式倾斜"), "1");
     EXPECT_EQ(folder.stored("a.jk", "标题页主考颜色"), "clGreen");
-    EXPECT_FALSE(folder.stored("a.jk", "标题页标题样式倾斜"));
+    EXPECT_EQ(folder.stored("a.jk", "标题页标题样式倾斜"), "0");
 
     // A click on the background deselects and disables the toolbar.
     f.click("Img_1");
