@@ -13,6 +13,7 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -720,6 +721,19 @@ TEST(MusicPage, ListenButtonsFollowThePointer) {
     leave("RzRb_Music_P_1");
     EXPECT_FALSE(listen->isHidden());
     enter("RzGrpBx_Music_O");  // the other group hides it
+    EXPECT_TRUE(listen->isHidden());
+
+    // A button kept beside track 4 on one visit would play track 1 on the
+    // next, where track 1 is checked again: each visit starts without it.
+    enter("RzRb_Music_P_4");
+    f.click("RzRb_Music_P_4");
+    leave("RzRb_Music_P_4");
+    ASSERT_FALSE(listen->isHidden());
+    QTabBar* tabs = f.leftTabs()->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(0).center());
+    ASSERT_EQ(f.leftTabs()->currentWidget(), f.find("RzSht_Ppt_Left_Ppt"));
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
+    EXPECT_TRUE(f.find<QRadioButton>("RzRb_Music_P_1")->isChecked());
     EXPECT_TRUE(listen->isHidden());
 }
 
