@@ -209,7 +209,8 @@ bool TFrm_Prj::FormKeyPress(int key, const QString& text) {
         return true;
     }
     if (tMr_Opt->isActive()) {
-        Img_OptClick();
+        // Nor is a key repeated from the press that started the drawing.
+        if (!afterStart_.holds()) Img_OptClick();
         return true;
     }
     return false;

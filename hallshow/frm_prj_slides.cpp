@@ -721,12 +721,12 @@ void TFrm_Prj::applyTitleLine(TitleLine line) {
     fitExamNameBoxes();
 }
 
-// The title lines keep their boxes while they fit there. A clock line in a
-// larger font grows its box downwards (over the exam name's box, if it must:
-// both are transparent); an exam name or
-// examiner line that wraps to a further line grows its box downwards, the exam
+// The title lines keep their boxes while they fit there, and grow them
+// downwards where they do not, so that no line is cut off: the clock line as
+// its font grows (over the exam name's box if it must: both are transparent),
+// the exam name and the examiner line as they wrap to further lines, the exam
 // name at most to the examiner line and the examiner line at most to the foot
-// of the slide, so that no line is cut off.
+// of the slide.
 void TFrm_Prj::fitExamNameBoxes() {
     const slides::LabelBox editorDate = slides::editorTitleBox(TitleLine::Date);
     const slides::LabelBox editorName = slides::editorTitleBox(TitleLine::Title);

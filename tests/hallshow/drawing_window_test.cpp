@@ -272,6 +272,7 @@ TEST(HallshowWindow, DrawingRunsFromLeadToResultAndBack) {
     EXPECT_EQ(f.find<QWidget>("aoiImg_Mark")->geometry(), mark);
 
     // A letter stops it on group 10.
+    testing::waitPastDoubleClick();
     f.key(Qt::Key_X);
     EXPECT_FALSE(f.timer("tMr_Opt")->isActive());
     EXPECT_TRUE(f.timer("tMr_TheEnd")->isActive());
@@ -348,8 +349,16 @@ TEST(HallshowWindow, StopRequestsWhileRunning) {
              testing::waitPastDoubleClick();
              QTest::mousePress(f.find<QWidget>("Img_Opt"), Qt::RightButton);
          }},
-        {"space", [](Fixture& f) { f.key(Qt::Key_Space); }},
-        {"esc", [](Fixture& f) { f.key(Qt::Key_Escape); }},
+        {"space",
+         [](Fixture& f) {
+             testing::waitPastDoubleClick();
+             f.key(Qt::Key_Space);
+         }},
+        {"esc",
+         [](Fixture& f) {
+             testing::waitPastDoubleClick();
+             f.key(Qt::Key_Escape);
+         }},
         {"close request", [](Fixture& f) { EXPECT_FALSE(f.w->close()); }},
     };
     for (const Way& way : ways) {
@@ -392,6 +401,7 @@ TEST(HallshowWindow, OneGroupAndNoMusic) {
     f.w->tMr_OptTimer();
     f.w->tMr_OptTimer();
     EXPECT_EQ(f.w->firstGroup(), 0);
+    testing::waitPastDoubleClick();
     f.key(Qt::Key_Return);
     EXPECT_EQ(f.w->roomLabels(), std::vector<std::string>{"  1  "});
     EXPECT_EQ(f.timer("tMr_TheEnd")->interval(), 2000000000);  // 2400 ms, scaled and capped
@@ -510,6 +520,7 @@ TEST(HallshowWindow, CloseRequestsAndExit) {
     EXPECT_FALSE(h.w->close());  // lead: nothing happens
     EXPECT_TRUE(h.shown("RzPnl_Opt_Lead"));
     h.click("RzBtBtn_Go");
+    testing::waitPastDoubleClick();
     h.key(Qt::Key_A);
     h.key(Qt::Key_A);  // a key after the stop does nothing
     EXPECT_FALSE(h.shown("RzPnl_Opt_End"));

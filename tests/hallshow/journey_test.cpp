@@ -255,6 +255,9 @@ TEST(Journey, DoubleClicksOnStartAndOnASlide) {
     QTest::mouseDClick(picture, Qt::LeftButton, Qt::NoModifier, onGo);
     QTest::mouseRelease(picture, Qt::LeftButton, Qt::NoModifier, onGo);
     EXPECT_TRUE(r.find<QTimer>("tMr_Opt")->isActive()) << "the drawing stopped at once";
+    // Nor does the Enter key that started it, repeated while held.
+    QTest::keyClick(picture, Qt::Key_Return);
+    EXPECT_TRUE(r.find<QTimer>("tMr_Opt")->isActive()) << "stopped by a repeated key";
     r.w->tMr_OptTimer();
 
     // A click a moment later stops it; the reveal runs to its end.
