@@ -13,6 +13,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <stdexcept>
 
 #include "hallshow/core/drawing_rules.h"
@@ -267,9 +268,15 @@ void TFrm_Prj::buildDrawingPage() {
     Img_Opt = new OptPicture(RzSht_Opt);
     Img_Opt->setObjectName(QStringLiteral("Img_Opt"));
     Img_Opt->setFocusPolicy(Qt::StrongFocus);
-    connect(Img_Opt, &OptPicture::clicked, this, &TFrm_Prj::Img_OptClick);
-    connect(Img_Opt, &OptPicture::doubleClicked, this, &TFrm_Prj::Img_OptClick);
-    connect(Img_Opt, &OptPicture::rightPressed, this, &TFrm_Prj::Img_OptClick);
+    // Right after "开 始" a click on the picture is the rest of a double-click
+    // on the button (which has gone), not a request to stop.
+    auto pictureClick = [this] {
+        if (tMr_Opt->isActive() && afterStart_.holds()) return;
+        Img_OptClick();
+    };
+    connect(Img_Opt, &OptPicture::clicked, this, pictureClick);
+    connect(Img_Opt, &OptPicture::doubleClicked, this, pictureClick);
+    connect(Img_Opt, &OptPicture::rightPressed, this, pictureClick);
     aoiImg_Mark = new HighlightMark(Img_Opt);
     aoiImg_Mark->setObjectName(QStringLiteral("aoiImg_Mark"));
     aoiImg_Mark->hide();
@@ -391,15 +398,25 @@ void TFrm_Prj::setWindowMode(bool frameless, const QRect& bounds) {
     if (windowFlags().testFlag(Qt::FramelessWindowHint) != frameless) {
         setWindowFlag(Qt::FramelessWindowHint, frameless);
     }
-    if (frameless) {
-        setGeometry(bounds);
-    } else {
-        // The frame is known once the window has been shown with it.
-        const QSize frame = frameGeometry().size() - geometry().size();
-        move(bounds.topLeft());
-        resize(bounds.size() - frame);
-    }
+    framedBounds_.reset();
+    setGeometry(bounds);
     if (visible) show();
+    if (!frameless) {
+        // The frame exists only once the window is shown with it, and a
+        // window manager may report it later still: fitFrame runs again when
+        // it does (eventFilter).
+        framedBounds_ = bounds;
+        fitFrame();
+    }
+}
+
+// Fits the whole window, frame included, into the bounds of the framed mode.
+void TFrm_Prj::fitFrame() {
+    if (!framedBounds_) return;
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    fittedFrame_ = frame;
+    const QRect inside = framedBounds_->marginsRemoved(frame);
+    if (geometry() != inside) setGeometry(inside);
 }
 
 // The pages are switched by the program only; start on the cover.
@@ -438,6 +455,7 @@ void TFrm_Prj::pShow_Ppt() {
 void TFrm_Prj::pEnterFullScreen() {
     RzPnl_Banner->hide();
     statusBar()->hide();
+    framedBounds_.reset();
     if (!fullScreen_) savedRect_ = geometry();
     fullScreen_ = true;
     setWindowMode(true, QRect(QPoint(0, 0), s_.screen->size()));
@@ -507,6 +525,11 @@ bool TFrm_Prj::pOpen(const QString& path) {
             return false;
         case LoadStatus::Incomplete:
             pBeShortOfQuit(loaded.missingItem);
+            return false;
+        case LoadStatus::TooManyGroups:
+            s_.prompter->message(this, {QMessageBox::Critical, QStringLiteral("监考员组数过多"),
+                                        ui::toQString(tooManyGroupsMessage(doc_.groupCount)),
+                                        QMessageBox::Ok, QMessageBox::Ok});
             return false;
         case LoadStatus::Ok:
             break;

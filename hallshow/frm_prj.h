@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QMargins>
 #include <QRect>
 #include <functional>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "hallshow/core/slide_editor.h"
 #include "hallshow/core/slide_look.h"
 #include "hallshow/core/slide_timing.h"
+#include "hallshow/double_click_guard.h"
 #include "hallshow/slides/list_render.h"
 #include "shared/ini_text.h"
 #include "shared/local_time.h"
@@ -221,6 +223,7 @@ class TFrm_Prj : public QMainWindow {
     void pLoadConfigIni();
     void showReadError();
     void setWindowMode(bool frameless, const QRect& bounds);
+    void fitFrame();
     bool FormKeyPress(int key, const QString& text);
     void pShowTheTrue();
     void pCreateTheTrue();
@@ -240,6 +243,7 @@ class TFrm_Prj : public QMainWindow {
     QWidget* buildListPage();
     QWidget* buildPicturePage(int n);
     void U_pLoadImg_All();
+    void refreshListBackground();
     void showPrdPage(slides::PlaybackPage page);
     slides::SettingsSection section();
     void writeKey(slides::ShowKey key, const std::string& value);
@@ -266,6 +270,7 @@ class TFrm_Prj : public QMainWindow {
     QWidget* buildMusicPage();
     void musicRadioClick(slides::MusicGroup g, int number);
     void musicListen(slides::MusicGroup g);
+    void showTrackFailure(const QString& path);
     void syncListenButtons();
     void pLoadMusicSet(const slides::MusicNumbers& numbers);
     void pSaveMusicSet();
@@ -278,6 +283,10 @@ class TFrm_Prj : public QMainWindow {
     bool fullScreen_ = false;
     ui::DeferredBuild* pages_ = nullptr;  // builds every page after the cover (addPages)
     QRect savedRect_;
+    // The area the framed window fits into, frame included (the work area),
+    // while the frame may still change; and the frame it was last fitted with.
+    std::optional<QRect> framedBounds_;
+    QMargins fittedFrame_;
     ShowDocument doc_;
 
     QImage listCanvas_, drawingCanvas_;
@@ -291,6 +300,10 @@ class TFrm_Prj : public QMainWindow {
     int revealStep_ = 0;
     bool busy_ = false;
     std::time_t resultTime_ = 0;
+    // The second click of a double-click on "开 始" lands on the picture.
+    DoubleClickGuard afterStart_;
+    // The second click of a double-click on a slide lands on the end page.
+    DoubleClickGuard afterEndPage_;
 
     // Controls, named as their objectName.
     QFrame* RzPnl_Banner = nullptr;
@@ -335,6 +348,7 @@ class TFrm_Prj : public QMainWindow {
     // The slide pictures, decoded once when the pages are built; the list's
     // background is painted under every render of the list.
     QImage titlePicture_, listBackground_, picture3_, picture4_;
+    QString listBackgroundStamp_;  // file, time and size the list background was read from
 
     // Playback page.
     QWidget* RzSht_Prd = nullptr;

@@ -12,6 +12,7 @@
 #include <QSaveFile>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 #include "hallshow/core/drawing_rules.h"
@@ -64,6 +65,7 @@ void TFrm_Prj::RzBtBtn_GoClick() {
     aoiImg_Mark->show();
     Img_Opt->setFocus();
     tMr_Opt->start();
+    afterStart_.arm();
 }
 
 void TFrm_Prj::tMr_OptTimer() {
@@ -119,8 +121,9 @@ void TFrm_Prj::pClear_sL_Optant_Xh() {
 }
 
 void TFrm_Prj::tMr_TheEndTimer() {
+    // The highlight stays on the group of the first room after the reveal:
+    // the result is held on the screen until the next drawing.
     const int n = ++revealStep_;
-    if (n > kHighlightRevealSteps) aoiImg_Mark->hide();
     if (n > doc_.groupCount) {
         tMr_TheEnd->stop();
         return;
@@ -206,13 +209,20 @@ bool TFrm_Prj::FormKeyPress(int key, const QString& text) {
         return true;
     }
     if (tMr_Opt->isActive()) {
-        Img_OptClick();
+        // Nor is a key repeated from the press that started the drawing.
+        if (!afterStart_.holds()) Img_OptClick();
         return true;
     }
     return false;
 }
 
 bool TFrm_Prj::eventFilter(QObject* watched, QEvent* event) {
+    // A frame that a window manager reports after the window was shown.
+    if (watched == this && framedBounds_ &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize) && windowHandle() &&
+        windowHandle()->frameMargins() != fittedFrame_) {
+        fitFrame();
+    }
     // Until the pages are built only the cover exists, and it handles its own events.
     if (!pagesBuilt()) return QMainWindow::eventFilter(watched, event);
     if (musicEventFilter(watched, event)) return false;

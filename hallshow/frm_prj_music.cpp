@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -194,6 +195,7 @@ QWidget* TFrm_Prj::buildMusicPage() {
     bottom->addWidget(RzBmpBtn_Stop);
     bottom->addSpacing(8);
     bottom->addWidget(RzTrckBr_Music, 1);
+    bottom->addStretch();  // the buttons keep their size while the slider is hidden
     panel->addLayout(bottom);
     connect(RzBmpBtn_Play, &QPushButton::clicked, this, &TFrm_Prj::RzBmpBtn_PlayClick);
     connect(RzBmpBtn_Stop, &QPushButton::clicked, this, &TFrm_Prj::RzBmpBtn_StopClick);
@@ -308,6 +310,7 @@ void TFrm_Prj::musicListen(MusicGroup g) {
     if (player.mode() == MediaPlayer::Mode::NotReady) {
         tMr_MediaPlayer->stop();
         player.showMusic = 0;
+        showTrackFailure(path);
         return;
     }
     player.showMusic = 1;
@@ -326,10 +329,21 @@ void TFrm_Prj::musicListen(MusicGroup g) {
     if (player.mode() == MediaPlayer::Mode::NotReady) {
         tMr_MediaPlayer->stop();
         player.showMusic = 0;
+        showTrackFailure(path);
         return;
     }
     RzBmpBtn_Play->setEnabled(false);
     RzBmpBtn_Stop->setEnabled(true);
+}
+
+// A track that exists but cannot be played: the panel names it and says why,
+// with no position to move and nothing to play or pause.
+void TFrm_Prj::showTrackFailure(const QString& path) {
+    RzLbl_Music_Title->setText(QFileInfo(path).fileName());
+    RzLbl_Music_Size->setText(QStringLiteral("无法播放: 文件打不开或不是 MP3"));
+    RzTrckBr_Music->hide();
+    RzBmpBtn_Play->setEnabled(false);
+    RzBmpBtn_Stop->setEnabled(false);
 }
 
 void TFrm_Prj::tMr_MediaPlayerTimer() {

@@ -4,6 +4,8 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -24,6 +26,7 @@
 #include "hallshow/core/slide_text.h"
 #include "hallshow/frm_prj.h"
 #include "hallshow/media_player.h"
+#include "hallshow/program_files.h"
 #include "hallshow/slide_widgets.h"
 #include "hallshow/slides/slide_pictures.h"
 #include "ui_common/qt_text.h"
@@ -185,9 +188,25 @@ void showInList(QComboBox* box, const QString& text) {
 
 void TFrm_Prj::U_pLoadImg_All() {
     titlePicture_ = loadSlidePicture(s_.programFolder, 1);
-    listBackground_ = loadListBackground(s_.programFolder);
+    refreshListBackground();
     picture3_ = loadSlidePicture(s_.programFolder, 3);
     picture4_ = loadSlidePicture(s_.programFolder, 4);
+}
+
+// The list's background is read at every render: a picture replaced while
+// the program runs shows at the next render. It is decoded again only when
+// the file found, its time or its size changed.
+void TFrm_Prj::refreshListBackground() {
+    const QString file = findProgramFile(s_.programFolder, QStringLiteral("images/ppt2.jpg"));
+    const QFileInfo info(file);
+    const QString stamp = file.isEmpty()
+                              ? QString()
+                              : file + QLatin1Char('|') +
+                                    QString::number(info.lastModified().toMSecsSinceEpoch()) +
+                                    QLatin1Char('|') + QString::number(info.size());
+    if (!listBackground_.isNull() && stamp == listBackgroundStamp_) return;
+    listBackground_ = loadListBackground(s_.programFolder);
+    listBackgroundStamp_ = stamp;
 }
 
 // ---------------------------------------------------------------- building
@@ -562,7 +581,12 @@ void TFrm_Prj::buildPlaybackPage() {
     endFont.setPixelSize(pointsToPixels(9));
     RzPnl_Prd_End->setFont(endFont);
     l->addWidget(RzPnl_Prd_End);
-    connect(RzPnl_Prd_End, &ClickLabel::clicked, this, &TFrm_Prj::RzPnl_Prd_EndClick);
+    // The second click of a double-click on a slide is not the click that
+    // leaves the end page.
+    connect(RzPnl_Prd_End, &ClickLabel::clicked, this, [this] {
+        if (afterEndPage_.holds()) return;
+        RzPnl_Prd_EndClick();
+    });
     RzPgCtl_Prd->addWidget(endPage);
     RzPgCtl_Main->addWidget(RzSht_Prd);
 }
@@ -593,8 +617,13 @@ ClickLabel* TFrm_Prj::playbackLabel(TitleLine line) const {
 
 // ---------------------------------------------------------------- settings
 
+// The open file's section. A section is created with the whole look as it
+// stands, so that the next open reads back exactly that look: a missing key
+// would read as the key table's default, which is not the start-up look.
 slides::SettingsSection TFrm_Prj::section() {
-    return slides::SettingsSection(config_, doc_.settingsSection);
+    slides::SettingsSection sec(config_, doc_.settingsSection);
+    if (!sec.exists()) sec.storeLook(look_, music_.confirmed());
+    return sec;
 }
 
 void TFrm_Prj::writeKey(ShowKey key, const std::string& value) {
@@ -689,29 +718,36 @@ void TFrm_Prj::applyTitleLine(TitleLine line) {
     label->setAlignment(Qt::AlignTop | toQtAlign(l.align));
     const std::string text = ui::toGbk(label->text()).bytes;
     label->setText(ui::toQString(slides::withIndent(text, l.indent)));
-    if (line != TitleLine::Date) fitExamNameBoxes();
+    fitExamNameBoxes();
 }
 
-// The exam name and the examiner line keep their boxes while they fit there.
-// A text that wraps to a further line grows its box downwards, the exam name
-// at most to the examiner line and the examiner line at most to the foot of
-// the slide, so that no line is cut off.
+// The title lines keep their boxes while they fit there, and grow them
+// downwards where they do not, so that no line is cut off: the clock line as
+// its font grows (over the exam name's box if it must: both are transparent),
+// the exam name and the examiner line as they wrap to further lines, the exam
+// name at most to the examiner line and the examiner line at most to the foot
+// of the slide.
 void TFrm_Prj::fitExamNameBoxes() {
+    const slides::LabelBox editorDate = slides::editorTitleBox(TitleLine::Date);
     const slides::LabelBox editorName = slides::editorTitleBox(TitleLine::Title);
     const slides::LabelBox editorExaminers = slides::editorTitleBox(TitleLine::Examiners);
+    const slides::LabelBox playbackDate = slides::playbackTitleBox(TitleLine::Date);
     const slides::LabelBox playbackName = slides::playbackTitleBox(TitleLine::Title);
     const slides::LabelBox playbackExaminers = slides::playbackTitleBox(TitleLine::Examiners);
     const struct {
         ClickLabel* label;
         slides::LabelBox box;
         int limit;  // the lowest bottom edge
-    } boxes[] = {{RzLbl_1_Title, editorName, editorExaminers.top},
+    } boxes[] = {{RzLbl_1_Date, editorDate, kSlideHeight * 5 / 8},
+                 {RzLbl_1_Title, editorName, editorExaminers.top},
                  {RzLbl_1_Zk, editorExaminers, kSlideHeight * 5 / 8},
+                 {RzLbl_Prd_Date, playbackDate, kSlideHeight},
                  {RzLbl_Prd_Title, playbackName, playbackExaminers.top},
                  {RzLbl_Prd_Zk, playbackExaminers, kSlideHeight}};
     for (const auto& b : boxes) {
         if (!b.label) continue;
-        const int needed = b.label->heightForWidth(b.box.width);
+        const int needed = b.label->wordWrap() ? b.label->heightForWidth(b.box.width)
+                                               : b.label->sizeHint().height();
         const int height = std::clamp(needed, b.box.height, b.limit - b.box.top);
         b.label->setGeometry(b.box.left, b.box.top, b.box.width, height);
     }
@@ -970,6 +1006,7 @@ void TFrm_Prj::pWritePersonToPpt2_Prd() {
     listStyle.columns = list.columns;
     listStyle.remainderLeft = list.remainderLeft;
     listStyle.minimumOffset = list.offset;
+    refreshListBackground();
     RenderedList r = renderList(doc_, listStyle, listBackground_);
     listCanvas_ = std::move(r.listCanvas);
     drawingCanvas_ = std::move(r.drawingCanvas);
@@ -1082,7 +1119,10 @@ void TFrm_Prj::showPrdPage(PlaybackPage page) {
     RzPgCtl_Prd->setCurrentIndex(static_cast<int>(page));
     if (page == PlaybackPage::Title) RzSht_Prd_TitleShow();
     if (page == PlaybackPage::List) RzSht_Prd_PersonShow();
-    if (page == PlaybackPage::End) RzPnl_Prd_End->setText(ui::toQString(session_.endCaption()));
+    if (page == PlaybackPage::End) {
+        RzPnl_Prd_End->setText(ui::toQString(session_.endCaption()));
+        afterEndPage_.arm();
+    }
     RzPgCtl_Prd->currentWidget()->setFocus();
 }
 

@@ -68,13 +68,31 @@ std::string buildRecord(const ShowDocument& doc, const DrawingResult& result) {
     return out;
 }
 
+std::string fileNameSafe(std::string_view gbkText) {
+    std::string out;
+    out.reserve(gbkText.size());
+    std::size_t i = 0;
+    while (i < gbkText.size()) {
+        const std::size_t n = gbk::charWidth(gbkText, i);
+        // Only single bytes are looked at: the second byte of a Chinese
+        // character may well be "\\" or "|".
+        if (n == 1 && std::string_view("/\\:*?\"<>|").find(gbkText[i]) != std::string_view::npos) {
+            out += '_';
+        } else {
+            out.append(gbkText.substr(i, n));
+        }
+        i += n;
+    }
+    return out;
+}
+
 std::string proposedRecordName(const std::string& examName, std::time_t when) {
     std::tm parts{};
     localtime_r(&when, &parts);
     char clock[64];
     std::snprintf(clock, sizeof clock, "%02d%s%02d%s%02d%s", parts.tm_hour, lit("时").c_str(),
                   parts.tm_min, lit("分").c_str(), parts.tm_sec, lit("秒").c_str());
-    return examName + " (" + formatLocalDateForFileName(when) + " " + clock + ")" +
+    return fileNameSafe(examName) + " (" + formatLocalDateForFileName(when) + " " + clock + ")" +
            lit(" 随机排布的记录");
 }
 

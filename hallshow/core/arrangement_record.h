@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "hallshow/core/show_document.h"
@@ -24,6 +25,10 @@ std::string recordRow(const ShowDocument& doc, const DrawingResult& result, int 
 
 // The whole record in GBK, every line ended by CR LF.
 std::string buildRecord(const ShowDocument& doc, const DrawingResult& result);
+
+// The text with every character that cannot stand in a file name
+// (/ \ : * ? " < > |) replaced by "_"; GBK, double-byte characters kept whole.
+std::string fileNameSafe(std::string_view gbkText);
 
 // The name proposed in the save dialog, without folder or extension:
 // exam name, " (" date hh时nn分ss秒 ")", " 随机排布的记录". The date has no "/",

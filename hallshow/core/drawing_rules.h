@@ -27,9 +27,6 @@ std::vector<std::string> roomLabelsFor(int firstGroup, int roomCount, int backup
 // Milliseconds between two labels of the reveal: 2400 div G.
 int revealIntervalMs(int groupCount);
 
-// Steps of the reveal during which the highlight stays on the chosen group.
-inline constexpr int kHighlightRevealSteps = 10;
-
 // Drawing tick interval in milliseconds.
 inline constexpr int kDrawingTickMs = 25;
 

@@ -67,6 +67,11 @@ void MusicChoices::showPage() {
         const int last = musicButtonCount(g);
         s.pending = n;
         s.selectedButton = (n >= 1 && n < last) ? n : last;
+        // A "试听" button left beside another row by an earlier visit would
+        // play the pending track, not the one beside it.
+        s.listenButtonVisible = false;
+        s.keepListenButton = false;
+        s.listenButtonRow = s.selectedButton;
     }
 }
 

@@ -66,7 +66,7 @@ class MusicChoices {
 
     // The music tab is shown: the pending tracks become the confirmed ones
     // and their buttons are checked (a number outside 1..count-1 checks the
-    // last button).
+    // last button). The "试听" buttons are hidden, beside the checked buttons.
     void showPage();
 
     // Pointer enters radio button `button` / leaves it / enters a group box.

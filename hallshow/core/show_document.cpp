@@ -30,6 +30,12 @@ std::string missingItemMessage(std::string_view item) {
            lit("　　请用编辑端打开这个文件,完成缺失的项目.");
 }
 
+std::string tooManyGroupsMessage(int groupCount) {
+    return lit("　　此监考数据文件有 ") + std::to_string(groupCount) + lit(" 个监考员组,") +
+           "\r\n\r\n" + lit("　　名单页最多只能排下 ") + std::to_string(kMaxShowGroups) +
+           lit(" 组.") + "\r\n\r\n" + lit("　　请用编辑端减少监考员组数后再打开.");
+}
+
 namespace {
 
 // A count as the loader reads it: 0 when missing or not a number.
@@ -85,7 +91,14 @@ LoadResult loadShowDocument(std::string_view fileBytes, const std::string& gbkPa
     d.backupRoomCount = countOrZero(ini, lit("备用考场数"));
     if (d.backupRoomCount < 0) return incomplete(r, lit("备用考场数"));
     d.groupCount = countOrZero(ini, lit("监考员组数"));
-    if (d.groupCount < 1 || d.groupCount > kMaxShowGroups) return incomplete(r, lit("监考员组数"));
+    if (d.groupCount < 1) return incomplete(r, lit("监考员组数"));
+    if (d.groupCount > kMaxShowGroups) {
+        // Present but too many for the list slide: not a missing item.
+        r.status = LoadStatus::TooManyGroups;
+        r.error = "too many invigilator groups for the list: " + std::to_string(d.groupCount) +
+                  " (at most " + std::to_string(kMaxShowGroups) + ")";
+        return r;
+    }
     if (std::int64_t{d.roomCount} + d.backupRoomCount > d.groupCount) {
         return incomplete(r, lit("正确的考场数设置"));
     }
@@ -116,7 +129,8 @@ LoadResult loadShowDocument(std::string_view fileBytes, const std::string& gbkPa
         const std::string start = ini.valueOr(params, lit("连续序号考场起始序号"), "0");
         const std::optional<int> number = parseDecimal(start);
         if (!number) return unreadable(r, "the start room number is not an integer");
-        d.startNumber = *number;
+        // Rooms are numbered from 1: a start number below that counts as none.
+        d.startNumber = *number < 1 ? 0 : *number;
         if (d.startNumber == 0) return incomplete(r, lit("起始考场序号"));
     } else {
         d.startNumber = 0;

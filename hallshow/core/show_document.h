@@ -38,8 +38,10 @@ struct ShowDocument {
 
 enum class LoadStatus {
     Ok,
-    Incomplete,  // a required item is missing or wrong: missingItem names it
-    Unreadable,  // the file cannot be read or interpreted: error describes why
+    Incomplete,     // a required item is missing or wrong: missingItem names it
+    Unreadable,     // the file cannot be read or interpreted: error describes why
+    TooManyGroups,  // more groups than the list can hold (kMaxShowGroups); doc.groupCount says how
+                    // many
 };
 
 struct LoadResult {
@@ -60,6 +62,9 @@ LoadResult loadShowDocumentFile(const std::string& path);
 
 // The section name for a path: the file name without its folder, extension kept.
 std::string settingsSectionFor(const std::string& path);
+
+// The text of the message for a file with more groups than the list holds (GBK).
+std::string tooManyGroupsMessage(int groupCount);
 
 // The text of the "数据不完整" message for an item (GBK).
 std::string missingItemMessage(std::string_view item);

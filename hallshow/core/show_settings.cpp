@@ -116,13 +116,13 @@ std::string ConfigIni::text() const {
 std::optional<FileError> ConfigIni::set(std::string_view section, std::string_view key,
                                         std::string_view value) {
     putLine(section, key, value);
-    return writeOut();
+    return writeOut(section);
 }
 
 std::optional<FileError> ConfigIni::set(std::string_view section,
                                         const std::vector<Entry>& entries) {
     for (const Entry& e : entries) putLine(section, e.key, e.value);
-    return writeOut();
+    return writeOut(section);
 }
 
 void ConfigIni::putLine(std::string_view section, std::string_view key, std::string_view value) {
@@ -157,15 +157,76 @@ void ConfigIni::putLine(std::string_view section, std::string_view key, std::str
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(lastEntry) + 1, std::move(entry));
 }
 
-std::optional<FileError> ConfigIni::writeOut() {
-    const std::string content = text();
-    ini_ = IniText::parse(content);
+namespace {
+
+bool isHeaderOf(std::string_view line, std::string_view section) {
+    const std::string_view t = gbk::trim(line);
+    return isSectionHeader(t) &&
+           equalsIgnoringLatinCase(gbk::trim(t.substr(1, t.size() - 2)), section);
+}
+
+// The lines [begin, end) of the first section of that name; begin == end
+// when there is none.
+std::pair<std::size_t, std::size_t> sectionBlock(const std::vector<std::string>& lines,
+                                                 std::string_view section) {
+    std::size_t begin = 0;
+    while (begin < lines.size() && !isHeaderOf(lines[begin], section)) ++begin;
+    if (begin == lines.size()) return {begin, begin};
+    std::size_t end = begin + 1;
+    while (end < lines.size() && !isSectionHeader(gbk::trim(lines[end]))) ++end;
+    return {begin, end};
+}
+
+}  // namespace
+
+std::vector<std::string> mergeSection(std::vector<std::string> onDisk,
+                                      const std::vector<std::string>& mine,
+                                      std::string_view section) {
+    const auto [mineBegin, mineEnd] = sectionBlock(mine, section);
+    const auto [diskBegin, diskEnd] = sectionBlock(onDisk, section);
+    std::vector<std::string> block(mine.begin() + static_cast<std::ptrdiff_t>(mineBegin),
+                                   mine.begin() + static_cast<std::ptrdiff_t>(mineEnd));
+    if (diskBegin == diskEnd) {
+        onDisk.insert(onDisk.end(), block.begin(), block.end());
+        return onDisk;
+    }
+    onDisk.erase(onDisk.begin() + static_cast<std::ptrdiff_t>(diskBegin),
+                 onDisk.begin() + static_cast<std::ptrdiff_t>(diskEnd));
+    onDisk.insert(onDisk.begin() + static_cast<std::ptrdiff_t>(diskBegin), block.begin(),
+                  block.end());
+    return onDisk;
+}
+
+std::optional<FileError> ConfigIni::writeOut(std::string_view section) {
     if (readError_) {
         // Never replace a file whose content could not be read: that would
         // drop the other files' sections.
+        ini_ = IniText::parse(text());
         lastWriteError_ =
             FileError{"config.ini was not read, so it is not overwritten: " + readError_->message};
-    } else if (content != onDisk_) {
+        return lastWriteError_;
+    }
+    // Another hallshow may have written the file since it was read here: its
+    // sections are taken as they are on disk now, and only this file's
+    // section is replaced by the one held here.
+    std::error_code ec;
+    if (std::filesystem::exists(path_, ec)) {
+        ReadResult r = readWholeFile(path_);
+        if (!r.ok()) {
+            ini_ = IniText::parse(text());
+            lastWriteError_ = r.error;
+            return lastWriteError_;
+        }
+        if (*r.bytes != onDisk_) {
+            std::vector<std::string> disk;
+            for (std::string_view line : splitLines(*r.bytes)) disk.emplace_back(line);
+            lines_ = mergeSection(std::move(disk), lines_, section);
+            onDisk_ = std::move(*r.bytes);
+        }
+    }
+    const std::string content = text();
+    ini_ = IniText::parse(content);
+    if (content != onDisk_) {
         // A value set again as it was leaves the file alone.
         lastWriteError_ = writer_->write(path_, content);
         if (lastWriteError_) {
@@ -173,6 +234,8 @@ std::optional<FileError> ConfigIni::writeOut() {
         } else {
             onDisk_ = content;
         }
+    } else {
+        lastWriteError_.reset();
     }
     return lastWriteError_;
 }
@@ -180,7 +243,9 @@ std::optional<FileError> ConfigIni::writeOut() {
 // ---- SettingsSection ----
 
 namespace {
-std::string flag(bool on) { return on ? "1" : "0"; }
+std::string flag(bool on) {
+    return on ? "1" : "0";
+}
 }  // namespace
 
 std::string SettingsSection::text(ShowKey key) const {
@@ -254,6 +319,41 @@ std::optional<FileError> SettingsSection::storeTitleLine(TitleLine line, const T
                    {titleKey(line, TitleAttr::Indent), std::to_string(l.indent)}});
 }
 
+std::optional<FileError> SettingsSection::storeLook(const ShowLook& look,
+                                                    const MusicNumbers& music) {
+    std::vector<ConfigIni::Entry> entries;
+    auto add = [&](ShowKey key, std::string value) {
+        entries.push_back({keyName(key), std::move(value)});
+    };
+    add(ShowKey::TitleDuration, std::to_string(look.titleDuration));
+    for (TitleLine line : kTitleLines) {
+        const TitleLineLook& l = look.line(line);
+        add(titleKey(line, TitleAttr::Font), l.fontName);
+        add(titleKey(line, TitleAttr::Size), std::to_string(l.size));
+        add(titleKey(line, TitleAttr::Bold), flag(l.bold));
+        add(titleKey(line, TitleAttr::Italic), flag(l.italic));
+        add(titleKey(line, TitleAttr::Underline), flag(l.underline));
+        add(titleKey(line, TitleAttr::Align), alignText(l.align));
+        add(titleKey(line, TitleAttr::Colour), colourText(l.colour));
+        add(titleKey(line, TitleAttr::Indent), std::to_string(l.indent));
+    }
+    const ListLook& list = look.list;
+    add(ShowKey::ListDuration, std::to_string(look.listDuration));
+    add(ShowKey::ListFont, list.fontName);
+    add(ShowKey::ListSize, std::to_string(list.size));
+    add(ShowKey::ListBold, flag(list.bold));
+    add(ShowKey::ListColour, colourText(list.colour));
+    add(ShowKey::ListColumns, std::to_string(list.columns));
+    add(ShowKey::ListRemainderLeft, flag(list.remainderLeft));
+    add(ShowKey::ListOffset, std::to_string(list.offset));
+    // A picture slide that is not used is stored as 0 seconds.
+    add(ShowKey::Picture1Duration, std::to_string(look.picture1.enabled ? look.picture1.value : 0));
+    add(ShowKey::Picture2Duration, std::to_string(look.picture2.enabled ? look.picture2.value : 0));
+    add(ShowKey::ShowMusic, std::to_string(music.show));
+    add(ShowKey::DrawMusic, std::to_string(music.draw));
+    return file_->set(section_, entries);
+}
+
 // ---- loading ----
 
 std::optional<LoadedSettings> loadShowSettings(const SettingsSection& s, const ShowLook& current,
@@ -299,22 +399,15 @@ std::optional<LoadedSettings> loadShowSettings(const SettingsSection& s, const S
     list.size = std::clamp(s.integer(ShowKey::ListSize), kMinListFontSize, kMaxListFontSize);
     list.bold = s.boolean(ShowKey::ListBold);
     list.colour = s.colour(ShowKey::ListColour);
+    // Every stored list value is read before the list is rendered, once: a
+    // render in between (for a changed column count) would store its own
+    // offset over the stored one before it is read.
     const int columns = std::clamp(s.integer(ShowKey::ListColumns), 1, 6);
-    if (columns != list.columns) {
-        // As the user's choice of columns: offset back to 0 and a render, which
-        // stores the list keys, the offset among them, before it is read below.
+    const int offset = std::clamp(s.integer(ShowKey::ListOffset), 0, kMaxListOffset);
+    if (columns != list.columns || offset != list.offset) {
         list.columns = columns;
-        list.offset = 0;
-        out.effects.push_back({SettingsEffect::Kind::RenderList, ShowKey::ListOffset, {}, 0});
-        // The offset read next is the one that render stores and shows, so
-        // the offset selector does not change again.
-    } else {
-        const int offset = std::clamp(s.integer(ShowKey::ListOffset), 0, kMaxListOffset);
-        if (offset != list.offset) {
-            list.offset = offset;
-            out.effects.push_back(
-                {SettingsEffect::Kind::RenderList, ShowKey::ListOffset, {}, offset});
-        }
+        list.offset = offset;
+        out.effects.push_back({SettingsEffect::Kind::RenderList, ShowKey::ListOffset, {}, offset});
     }
 
     // Picture slides: the sliders keep 0-10; their change actions store them.

@@ -88,8 +88,8 @@ class ConfigIni {
     }
 
     // Sets a key (creating its section) and writes the whole file at once,
-    // unless the file already holds exactly that text. On a write failure the value is kept in memory, the error is returned
-    // and kept in lastWriteError() until a later write succeeds.
+    // unless the file already holds exactly that text. On a write failure the value is kept in
+    // memory, the error is returned and kept in lastWriteError() until a later write succeeds.
     std::optional<FileError> set(std::string_view section, std::string_view key,
                                  std::string_view value);
     // Sets several keys of one section the same way, with one write.
@@ -105,7 +105,7 @@ class ConfigIni {
 
   private:
     void putLine(std::string_view section, std::string_view key, std::string_view value);
-    std::optional<FileError> writeOut();
+    std::optional<FileError> writeOut(std::string_view section);
 
     std::string path_;
     FileWriter* writer_;
@@ -115,6 +115,13 @@ class ConfigIni {
     std::optional<FileError> readError_;
     std::optional<std::string> onDisk_;  // the file's text as last read or written
 };
+
+// The lines of onDisk with the first section of that name replaced by the
+// one in mine (added at the end when onDisk has none): how a write keeps what
+// another program wrote to the other sections meanwhile.
+std::vector<std::string> mergeSection(std::vector<std::string> onDisk,
+                                      const std::vector<std::string>& mine,
+                                      std::string_view section);
 
 // The two music numbers kept with the settings (start-up 1 and 1).
 struct MusicNumbers {
@@ -148,6 +155,10 @@ class SettingsSection {
     // What every list render stores: font, bold, size, columns, remainder
     // side, colour and the offset used; one write.
     std::optional<FileError> storeListLook(const ListLook& list);
+    // Every key of the section from the look as it stands, so that a section
+    // never lacks a key (which would read as the key table's default, not as
+    // the look the user saw); one write.
+    std::optional<FileError> storeLook(const ShowLook& look, const MusicNumbers& music);
     // All eight keys of one title line; one write.
     std::optional<FileError> storeTitleLine(TitleLine line, const TitleLineLook& look);
 

@@ -19,12 +19,18 @@ int baselineFor(int top, const ListStyle& style) {
 
 // Draws a text of the fixed five-character field: every byte of the GBK text
 // takes half an em, a double-byte character a whole one; a glyph wider than
-// its cells is squeezed into them.
+// its cells is squeezed into them. A text longer than five bytes (备用10,
+// 轮空12) is squeezed as a whole into the five cells, and nothing is drawn
+// beyond the field, so that a label never runs into the names after it.
 void drawFieldText(QPainter& p, int x, int top, const std::string& gbkText,
                    const ListStyle& style) {
-    const double half = listCharHeight(style) / 2.0;
+    const double room = listCharHeight(style) / 2.0 * 5;
+    const double bytes = static_cast<double>(std::max<std::size_t>(gbkText.size(), 5));
+    const double half = room / bytes;
     const int baseline = baselineFor(top, style);
     const QFontMetricsF fm(p.font());
+    p.save();
+    p.setClipRect(QRect(x, 0, numberFieldWidth(style) - 1, p.device()->height()));
     std::size_t i = 0;
     while (i < gbkText.size()) {
         const auto byte = static_cast<unsigned char>(gbkText[i]);
@@ -49,6 +55,7 @@ void drawFieldText(QPainter& p, int x, int top, const std::string& gbkText,
             p.drawText(QPointF(cellX + (cell - w) / 2, baseline), ch);
         }
     }
+    p.restore();
 }
 
 }  // namespace

@@ -91,6 +91,7 @@ TEST(DrawingTiming, ProbeMeasuresEachDrawingOnItsOwn) {
             probe->markStop();
             f.w->Img_OptClick();
         } else {
+            testing::waitPastDoubleClick();  // not the rest of a double-click on "开 始"
             QTest::mouseClick(picture, Qt::LeftButton);
         }
         ASSERT_TRUE(reveal.wait(5000));

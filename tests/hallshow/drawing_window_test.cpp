@@ -272,6 +272,7 @@ TEST(HallshowWindow, DrawingRunsFromLeadToResultAndBack) {
     EXPECT_EQ(f.find<QWidget>("aoiImg_Mark")->geometry(), mark);
 
     // A letter stops it on group 10.
+    testing::waitPastDoubleClick();
     f.key(Qt::Key_X);
     EXPECT_FALSE(f.timer("tMr_Opt")->isActive());
     EXPECT_TRUE(f.timer("tMr_TheEnd")->isActive());
@@ -289,7 +290,7 @@ TEST(HallshowWindow, DrawingRunsFromLeadToResultAndBack) {
     EXPECT_TRUE(f.shown("aoiImg_Mark"));
     EXPECT_NE(w.drawingPicture(), w.drawingCanvas());
     w.tMr_TheEndTimer();
-    EXPECT_FALSE(f.shown("aoiImg_Mark"));
+    EXPECT_TRUE(f.shown("aoiImg_Mark"));  // held on the chosen group
     // A click during the reveal opens the end panel while the labels go on.
     QTest::mouseClick(img, Qt::LeftButton);
     EXPECT_TRUE(f.shown("RzPnl_Opt_End"));
@@ -339,11 +340,25 @@ TEST(HallshowWindow, StopRequestsWhileRunning) {
     };
     const std::vector<Way> ways = {
         {"click",
-         [](Fixture& f) { QTest::mouseClick(f.find<QWidget>("Img_Opt"), Qt::LeftButton); }},
+         [](Fixture& f) {
+             testing::waitPastDoubleClick();
+             QTest::mouseClick(f.find<QWidget>("Img_Opt"), Qt::LeftButton);
+         }},
         {"right button",
-         [](Fixture& f) { QTest::mousePress(f.find<QWidget>("Img_Opt"), Qt::RightButton); }},
-        {"space", [](Fixture& f) { f.key(Qt::Key_Space); }},
-        {"esc", [](Fixture& f) { f.key(Qt::Key_Escape); }},
+         [](Fixture& f) {
+             testing::waitPastDoubleClick();
+             QTest::mousePress(f.find<QWidget>("Img_Opt"), Qt::RightButton);
+         }},
+        {"space",
+         [](Fixture& f) {
+             testing::waitPastDoubleClick();
+             f.key(Qt::Key_Space);
+         }},
+        {"esc",
+         [](Fixture& f) {
+             testing::waitPastDoubleClick();
+             f.key(Qt::Key_Escape);
+         }},
         {"close request", [](Fixture& f) { EXPECT_FALSE(f.w->close()); }},
     };
     for (const Way& way : ways) {
@@ -364,6 +379,7 @@ TEST(HallshowWindow, StopRequestsWhileRunning) {
     Fixture f;
     f.enterDrawing(1, 0, 3);
     f.click("RzBtBtn_Go");
+    testing::waitPastDoubleClick();
     // A double-click's events: click, double-click, release.
     QTest::mouseClick(f.find<QWidget>("Img_Opt"), Qt::LeftButton);
     QTest::mouseDClick(f.find<QWidget>("Img_Opt"), Qt::LeftButton);
@@ -385,6 +401,7 @@ TEST(HallshowWindow, OneGroupAndNoMusic) {
     f.w->tMr_OptTimer();
     f.w->tMr_OptTimer();
     EXPECT_EQ(f.w->firstGroup(), 0);
+    testing::waitPastDoubleClick();
     f.key(Qt::Key_Return);
     EXPECT_EQ(f.w->roomLabels(), std::vector<std::string>{"  1  "});
     EXPECT_EQ(f.timer("tMr_TheEnd")->interval(), 2000000000);  // 2400 ms, scaled and capped
@@ -401,6 +418,7 @@ TEST(HallshowWindow, SavesTheRecordOnceAndOpensIt) {
     f.seeds.seeds = {seedFor(4, 6)};
     f.click("RzBtBtn_Go");
     f.w->tMr_OptTimer();
+    testing::waitPastDoubleClick();
     QTest::mouseClick(f.find<QWidget>("Img_Opt"), Qt::LeftButton);
     QTest::mouseClick(f.find<QWidget>("Img_Opt"), Qt::LeftButton);
     ASSERT_TRUE(f.shown("RzPnl_Opt_End"));
@@ -454,6 +472,7 @@ TEST(HallshowWindow, SavedPathWrapsInsideTheEndPanel) {
     f.enterDrawing(3, 1, 6);
     f.click("RzBtBtn_Go");
     f.w->tMr_OptTimer();
+    testing::waitPastDoubleClick();
     QTest::mouseClick(f.find<QWidget>("Img_Opt"), Qt::LeftButton);
     QTest::mouseClick(f.find<QWidget>("Img_Opt"), Qt::LeftButton);
     ASSERT_TRUE(f.shown("RzPnl_Opt_End"));
@@ -501,6 +520,7 @@ TEST(HallshowWindow, CloseRequestsAndExit) {
     EXPECT_FALSE(h.w->close());  // lead: nothing happens
     EXPECT_TRUE(h.shown("RzPnl_Opt_Lead"));
     h.click("RzBtBtn_Go");
+    testing::waitPastDoubleClick();
     h.key(Qt::Key_A);
     h.key(Qt::Key_A);  // a key after the stop does nothing
     EXPECT_FALSE(h.shown("RzPnl_Opt_End"));

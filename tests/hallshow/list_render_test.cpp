@@ -87,6 +87,33 @@ TEST(ListRender, NumbersOnlyOnTheListAndLabelsOnlyInTheirField) {
     EXPECT_EQ(same, r.drawingCanvas);
 }
 
+TEST(ListRender, LabelsOfAnyLengthStayInTheirFieldAtEverySize) {
+    ListLayout layout;
+    layout.anchor = {ListPoint{20, 20}};
+    layout.nameWidth = {0};
+    for (int size = 6; size <= 28; ++size) {
+        for (bool bold : {false, true}) {
+            ListStyle style;
+            style.pointSize = size;
+            style.bold = bold;
+            const int namesStart = 20 + numberFieldWidth(style);
+            for (const char* label : {"备用10", "轮空12", "轮空100", "  1  "}) {
+                QImage picture = plain(Qt::white);
+                drawRoomLabel(picture, layout, 1, gbk::lit(label), style);
+                int rightmost = -1;
+                for (int y = 0; y < picture.height(); ++y) {
+                    for (int x = 0; x < picture.width(); ++x) {
+                        if (picture.pixel(x, y) != qRgb(255, 255, 255))
+                            rightmost = std::max(rightmost, x);
+                    }
+                }
+                EXPECT_GE(rightmost, 20) << label << " size " << size;  // drawn
+                EXPECT_LT(rightmost, namesStart) << label << " size " << size << " bold " << bold;
+            }
+        }
+    }
+}
+
 TEST(ListRender, BackgroundFromTheProgramFolderOrBuiltIn) {
     QTemporaryDir dir;
     const QString folder = dir.path() + QLatin1Char('/');

@@ -2,8 +2,10 @@
 // Helpers the hallshow window tests share.
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QString>
+#include <QStyleHints>
 #include <QTest>
 #include <ctime>
 
@@ -37,6 +39,12 @@ inline PrjServices windowServices(ui::Prompter& prompter, ui::Desktop& desktop, 
     s.configPath = programFolder + QStringLiteral("config.ini");
     s.quit = [] {};
     return s;
+}
+
+// Waits until a click can no longer be the second click of a double-click
+// (the window holds such clicks back right after "开 始" and on the end page).
+inline void waitPastDoubleClick() {
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 60);
 }
 
 // Screenshot of the whole X screen into dir/name.png, after the window settled

@@ -2,7 +2,6 @@
 // audio back end skip it.
 
 #include "hallshow/audio/qt_media_player.h"
-#include "hallshow/module_media_player.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +13,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "hallshow/module_media_player.h"
 
 namespace orvane::hallshow {
 namespace {
@@ -154,7 +155,8 @@ TEST(ModuleMediaPlayer, AModuleThatCannotBeLoadedIsSilence) {
     ASSERT_TRUE(notALibrary.open(QIODevice::WriteOnly));
     notALibrary.write("not a library");
     notALibrary.close();
-    for (const QString& module : {notALibrary.fileName(), dir.filePath(QStringLiteral("none.so"))}) {
+    for (const QString& module :
+         {notALibrary.fileName(), dir.filePath(QStringLiteral("none.so"))}) {
         ModuleMediaPlayer player(module);
         player.setFileName(QStringLiteral(ORVANE_TEST_DATA "/none.mp3"));
         player.open();

@@ -13,6 +13,7 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -142,6 +143,7 @@ TEST(SlideShow, PlaysTheCycleEndsByClickAndReturns) {
     EXPECT_EQ(f.player.mode(), MediaPlayer::Mode::Stopped);
     EXPECT_EQ(f.pageName(), QStringLiteral("RzSht_Prd"));
 
+    testing::waitPastDoubleClick();
     f.click("RzPnl_Prd_End");
     EXPECT_EQ(f.pageName(), QStringLiteral("RzSht_Ppt"));
     EXPECT_EQ(f.w->geometry(), workspace);
@@ -220,6 +222,7 @@ TEST(SlideShow, PreviewsEachSlideUntilClickedOrEsc) {
             f.click(pictures[n - 1]);
             EXPECT_EQ(f.prdPage(), 4);
             EXPECT_EQ(f.text("RzPnl_Prd_End"), QStringLiteral("预览结束，单击鼠标返回。"));
+            testing::waitPastDoubleClick();
             f.click("RzPnl_Prd_End");
         } else {
             f.esc();
@@ -330,13 +333,13 @@ TEST(SlideEditor, PicturesFromTheImagesFolderWithBuiltInFallbacks) {
     listBackground.fill(QColor(200, 30, 10));
     ASSERT_TRUE(listBackground.save(folder.dir.filePath(QStringLiteral("IMAGES/ppt2.jpg")), "JPG"));
     Window f(folder, folder.writeFile(QStringLiteral("a.jk"), 4));
-    // The list is painted over its own background, read once with the other
-    // pictures: a later render does not read the folder again.
+    // The list is painted over its own background, looked for at every
+    // render: without the file the built-in picture comes back.
     auto listCorner = [&] { return QColor(f.w->listCanvas().pixel(2, 2)); };
     EXPECT_NEAR(listCorner().red(), 200, 8);
     ASSERT_TRUE(QFile::remove(folder.dir.filePath(QStringLiteral("IMAGES/ppt2.jpg"))));
     f.w->pWritePersonToPpt2_Prd();
-    EXPECT_NEAR(listCorner().red(), 200, 8);
+    EXPECT_EQ(listCorner(), QColor(QImage(QStringLiteral(":/images/ppt2.jpg")).pixel(2, 2)));
     const QImage title = f.find<SlidePicture>("Img_Prd_1")->image();
     EXPECT_EQ(title, QImage(QStringLiteral(":/images/ppt1.jpg")));  // undecodable: built-in
     EXPECT_EQ(f.find<SlidePicture>("Img_Prd_4")->image(),
@@ -454,7 +457,7 @@ TEST(SlideEditor, TitleToolbarActsOnTheSelectedLineOnly) {
     EXPECT_FALSE(f.find("RzLbl_1_Title")->font().italic());
     EXPECT_EQ(folder.stored("a.jk", "标题页主考样式倾斜"), "1");
     EXPECT_EQ(folder.stored("a.jk", "标题页主考颜色"), "clGreen");
-    EXPECT_FALSE(folder.stored("a.jk", "标题页标题样式倾斜"));
+    EXPECT_EQ(folder.stored("a.jk", "标题页标题样式倾斜"), "0");
 
     // A click on the background deselects and disables the toolbar.
     f.click("Img_1");
@@ -718,6 +721,19 @@ TEST(MusicPage, ListenButtonsFollowThePointer) {
     leave("RzRb_Music_P_1");
     EXPECT_FALSE(listen->isHidden());
     enter("RzGrpBx_Music_O");  // the other group hides it
+    EXPECT_TRUE(listen->isHidden());
+
+    // A button kept beside track 4 on one visit would play track 1 on the
+    // next, where track 1 is checked again: each visit starts without it.
+    enter("RzRb_Music_P_4");
+    f.click("RzRb_Music_P_4");
+    leave("RzRb_Music_P_4");
+    ASSERT_FALSE(listen->isHidden());
+    QTabBar* tabs = f.leftTabs()->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(0).center());
+    ASSERT_EQ(f.leftTabs()->currentWidget(), f.find("RzSht_Ppt_Left_Ppt"));
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
+    EXPECT_TRUE(f.find<QRadioButton>("RzRb_Music_P_1")->isChecked());
     EXPECT_TRUE(listen->isHidden());
 }
 

@@ -124,6 +124,22 @@ TEST(Record, ProposedNameHasNoFolderSeparator) {
     const std::string name = proposedRecordName(lit("2024年高考"), std::mktime(&t));
     EXPECT_EQ(name, lit("2024年高考 (2024-6-7 08时30分05秒) 随机排布的记录"));
     EXPECT_EQ(name.find('/'), std::string::npos);
+    // An exam name with characters no file name may hold.
+    EXPECT_EQ(proposedRecordName(lit("2024/2025学年 期末:高一*"), std::mktime(&t)),
+              lit("2024_2025学年 期末_高一_ (2024-6-7 08时30分05秒) 随机排布的记录"));
+}
+
+TEST(Record, FileNameSafeReplacesOnlyWholeCharacters) {
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    for (const Case& c :
+         {Case{"a/b\\c:d*e?f\"g<h>i|j", "a_b_c_d_e_f_g_h_i_j"}, Case{"期末考试", "期末考试"},
+          // Second bytes 0x5C and 0x7C belong to these characters.
+          Case{"乗億/", "乗億_"}, Case{"", ""}}) {
+        EXPECT_EQ(fileNameSafe(lit(c.in)), lit(c.out)) << c.in;
+    }
 }
 
 }  // namespace

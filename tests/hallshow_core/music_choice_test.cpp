@@ -79,6 +79,18 @@ TEST(MusicChoices, ListenButtonFollowsThePointer) {
 
     m.pointerEntersGroupBox(MusicGroup::Draw);
     EXPECT_FALSE(m.group(MusicGroup::Show).listenButtonVisible);
+
+    // A button kept beside row 4 from this visit is hidden at the next one,
+    // beside the checked track: it would play track 1, not the row's 4.
+    m.pointerEntersButton(MusicGroup::Show, 4);
+    m.showPage();
+    for (MusicGroup g : {MusicGroup::Show, MusicGroup::Draw}) {
+        EXPECT_FALSE(m.group(g).listenButtonVisible);
+        EXPECT_EQ(m.group(g).listenButtonRow, m.group(g).selectedButton);
+        EXPECT_EQ(m.group(g).selectedButton, 1);
+    }
+    m.pointerLeavesButton(MusicGroup::Show);
+    EXPECT_FALSE(m.group(MusicGroup::Show).listenButtonVisible);
 }
 
 TEST(MusicTexts, Messages) {

@@ -122,8 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"groups 0", "监考员组数=", "监考员组数=0", LoadStatus::Incomplete, "监考员组数"},
         Case{"groups negative", "监考员组数=", "监考员组数=-6", LoadStatus::Incomplete,
              "监考员组数"},
+        Case{"groups beyond the list", "监考员组数=", "监考员组数=211", LoadStatus::TooManyGroups,
+             ""},
         Case{"groups beyond any list", "监考员组数=", "监考员组数=2147483647",
-             LoadStatus::Incomplete, "监考员组数"},
+             LoadStatus::TooManyGroups, ""},
         Case{"rooms + backup = groups", "考场数=", "考场数=5", LoadStatus::Ok, ""},
         Case{"rooms + backup > groups", "考场数=", "考场数=6", LoadStatus::Incomplete,
              "正确的考场数设置"},
@@ -144,7 +146,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"start number 1.5", "连续序号考场起始序号=", "连续序号考场起始序号=1.5",
              LoadStatus::Unreadable, ""},
         Case{"start number negative", "连续序号考场起始序号=", "连续序号考场起始序号=-7",
-             LoadStatus::Ok, ""},
+             LoadStatus::Incomplete, "起始考场序号"},
+        Case{"start number 1", "连续序号考场起始序号=", "连续序号考场起始序号=1", LoadStatus::Ok,
+             ""},
         Case{"custom mode without names", "连续序号吗=", "连续序号吗=", LoadStatus::Incomplete,
              "自定义考场的第1个考场的名称"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
@@ -177,6 +181,17 @@ TEST(ShowDocument, UnreadableFiles) {
     const LoadResult missing = loadShowDocumentFile(::testing::TempDir() + "/no-such.jk");
     EXPECT_EQ(missing.status, LoadStatus::Unreadable);
     EXPECT_FALSE(missing.error.empty());
+}
+
+TEST(ShowDocument, TooManyGroupsSaysHowManyAndTheLimit) {
+    const LoadResult r = load(replaced(iniLines(3, 1, 6), "监考员组数=", "监考员组数=250"));
+    EXPECT_EQ(r.status, LoadStatus::TooManyGroups);
+    EXPECT_EQ(r.doc.groupCount, 250);
+    EXPECT_EQ(r.error, "too many invigilator groups for the list: 250 (at most 210)");
+    EXPECT_EQ(
+        tooManyGroupsMessage(250),
+        lit("　　此监考数据文件有 250 个监考员组,\r\n\r\n　　名单页最多只能排下 210 组.\r\n\r\n"
+            "　　请用编辑端减少监考员组数后再打开."));
 }
 
 TEST(ShowDocument, MissingItemMessageText) {

@@ -125,8 +125,7 @@ TEST(ConfigIni, KeepsForeignLinesAndAddsKeysToTheirSection) {
     test_support::ScratchFolder tmp{"show-settings"};
     const std::string path = tmp.file("config.ini");
     writeFile(path, "; kept\r\n[a.jk]\r\nx=1\r\n\r\n[other]\r\nk = v\r\n");
-    MemoryWriter w;
-    ConfigIni ini(path, w);
+    ConfigIni ini(path);
     ASSERT_FALSE(ini.load().has_value());
     ini.set("A.JK", "y", "2");  // section names ignore Latin case
     EXPECT_EQ(ini.text(), "; kept\r\n[a.jk]\r\nx=1\r\ny=2\r\n\r\n[other]\r\nk = v\r\n");
@@ -191,6 +190,26 @@ std::vector<SettingsEffect> writesOnly(const std::vector<SettingsEffect>& e) {
         if (x.kind == SettingsEffect::Kind::WriteKey) out.push_back(x);
     }
     return out;
+}
+
+TEST(ConfigIni, TwoProgramsWritingOneFileKeepEachOthersSections) {
+    test_support::ScratchFolder tmp{"show-settings"};
+    const std::string path = tmp.file("config.ini");
+    writeFile(path, "; kept\r\n[a.jk]\r\nx=0\r\n[c.jk]\r\nz=9\r\n");
+    ConfigIni first(path);
+    ConfigIni second(path);
+    ASSERT_FALSE(first.load().has_value());
+    ASSERT_FALSE(second.load().has_value());
+
+    first.set("a.jk", "x", "1");
+    second.set("b.jk", "y", "2");  // knows nothing of first's write
+    first.set("a.jk", "x", "3");   // nor this one of second's
+    second.set("c.jk", "z", "8");
+
+    ConfigIni after(path);
+    ASSERT_FALSE(after.load().has_value());
+    EXPECT_EQ(after.text(), "; kept\r\n[a.jk]\r\nx=3\r\n[c.jk]\r\nz=8\r\n[b.jk]\r\ny=2\r\n");
+    EXPECT_EQ(second.value("a.jk", "x"), "3");  // what it wrote last read back
 }
 
 TEST(LoadSettings, NoSectionKeepsTheStartupLook) {
@@ -281,7 +300,7 @@ TEST(LoadSettings, StoredValuesRoundTripThroughTheFile) {
               (SettingsEffect{SettingsEffect::Kind::RenderList, ShowKey::ListOffset, {}, 77}));
 }
 
-TEST(LoadSettings, OtherColumnsRenderCentredAndDropTheStoredOffset) {
+TEST(LoadSettings, OtherColumnsKeepTheStoredOffsetInOneRender) {
     MemoryWriter w;
     ConfigIni ini("/p/config.ini", w);
     SettingsSection s(ini, "a.jk");
@@ -290,14 +309,48 @@ TEST(LoadSettings, OtherColumnsRenderCentredAndDropTheStoredOffset) {
     const auto loaded = loadShowSettings(s, startupLook(), {});
     ASSERT_TRUE(loaded.has_value());
     EXPECT_EQ(loaded->look.list.columns, 4);
-    EXPECT_EQ(loaded->look.list.offset, 0);
+    EXPECT_EQ(loaded->look.list.offset, 150);
     std::vector<SettingsEffect> renders;
     for (const auto& e : loaded->effects) {
         if (e.kind == SettingsEffect::Kind::RenderList) renders.push_back(e);
     }
     ASSERT_EQ(renders.size(), 1u);
-    EXPECT_EQ(renders[0].minimumOffset, 0);
+    EXPECT_EQ(renders[0].minimumOffset, 150);
     EXPECT_EQ(writesOnly(loaded->effects).size(), 4u);
+}
+
+TEST(LoadSettings, ANewSectionHoldsTheWholeLookAndReadsItBack) {
+    // Every field away from its key default and from the start-up look.
+    ShowLook look = startupLook();
+    look.titleDuration = 11;
+    TitleLineLook& date = look.line(TitleLine::Date);
+    date.fontName = lit("楷体");
+    date.size = 20;
+    date.italic = true;
+    date.align = Align::Right;
+    date.indent = 3;
+    look.line(TitleLine::Examiners).underline = true;
+    look.list = {lit("黑体"), 16, true, Colour::fromRgb(0, 128, 0), 5, false, 120};
+    look.listDuration = 25;
+    look.picture1.value = 7;
+    const MusicNumbers music{4, 6};
+
+    MemoryWriter w;
+    ConfigIni ini("/p/config.ini", w);
+    SettingsSection s(ini, "a.jk");
+    ASSERT_FALSE(s.storeLook(look, music).has_value());
+    EXPECT_EQ(w.writes, 1);
+    for (int k = 0; k < kShowKeyCount; ++k) {
+        EXPECT_TRUE(ini.value("a.jk", keyName(static_cast<ShowKey>(k)))) << k;
+    }
+    const auto loaded = loadShowSettings(s, startupLook(), {});
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->look, look);
+    EXPECT_EQ(loaded->music, music);
+    // And the start-up look comes back as itself, not as the key defaults.
+    SettingsSection fresh(ini, "b.jk");
+    fresh.storeLook(startupLook(), {});
+    EXPECT_EQ(loadShowSettings(fresh, startupLook(), {})->look, startupLook());
 }
 
 TEST(LoadSettings, OutOfRangeAndUnreadableValuesAreMended) {

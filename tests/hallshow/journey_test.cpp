@@ -1,0 +1,408 @@
+// Journeys through hallshow as a person makes them: clicks at the controls'
+// places and typed keys over several commands, quitting and opening the same
+// file again in a new window; and the rough edges met on the way.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QStyleHints>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "hallshow/frm_prj.h"
+#include "hallshow/media_player.h"
+#include "shared/atomic_file.h"
+#include "tests/hallshow/prj_test_support.h"
+#include "tests/hallshow_core/show_test_files.h"
+#include "ui_common/desktop.h"
+#include "ui_common/scripted_prompter.h"
+
+namespace orvane::hallshow {
+namespace {
+
+using testing::FixedClock;
+
+// The program folder of the runs, with music and the invigilation files.
+struct Folder {
+    QTemporaryDir dir;
+    Folder() {
+        QDir(dir.path()).mkpath(QStringLiteral("music"));
+        for (const char* f : {"music/A1.mp3", "music/A3.mp3", "music/Going.mp3", "music/B1.mp3",
+                              "music/Done.mp3"}) {
+            QFile file(dir.filePath(QLatin1String(f)));
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+    }
+    QString path() const { return dir.path() + QLatin1Char('/'); }
+    QString file(const QString& name, const std::vector<std::string>& lines) const {
+        const QString p = dir.filePath(name);
+        EXPECT_FALSE(defaultFileWriter().write(QFile::encodeName(p).toStdString(),
+                                               hallshow::testing::jkBytes(lines)));
+        return p;
+    }
+};
+
+// One run of hallshow: the window opened on a file through the cover.
+struct ProgramRun {
+    ui::ScriptedPrompter prompter;
+    ui::RecordingDesktop desktop;
+    ui::FixedScreen screen{QSize(1024, 768), QRect(0, 0, 1024, 728)};
+    FixedClock clock;
+    SilentMediaPlayer player;
+    std::unique_ptr<TFrm_Prj> w;
+
+    ProgramRun(const Folder& folder, const QString& file) {
+        PrjServices s =
+            testing::windowServices(prompter, desktop, screen, player, clock, folder.path());
+        s.timerScale = 1e6;  // the journeys give the ticks themselves
+        w = std::make_unique<TFrm_Prj>(s);
+        w->show();
+        prompter.setNextFileName(file);
+        click("RzBtBtn_Open");
+    }
+
+    template <class T = QWidget>
+    T* find(const char* name) {
+        T* c = w->findChild<T*>(QLatin1String(name));
+        EXPECT_TRUE(c) << name;
+        return c;
+    }
+    // A click at a place of the control (its centre when none is given).
+    void click(const char* name, QPoint at = {}) {
+        QTest::mouseClick(find(name), Qt::LeftButton, Qt::NoModifier, at);
+    }
+    void keys(const char* name, Qt::Key key, int times = 1) {
+        for (int i = 0; i < times; ++i) QTest::keyClick(find(name), key);
+    }
+    void type(const char* name, const char* text) {
+        QTest::keyClicks(find(name), QLatin1String(text));
+    }
+    void clickTab(const QString& caption) {
+        auto* tabs = find<QTabWidget>("RzPgCtl_Ppt_Left");
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->tabText(i) == caption) {
+                QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier,
+                                  tabs->tabBar()->tabRect(i).center());
+            }
+        }
+    }
+    QString pageName() {
+        return find<QStackedWidget>("RzPgCtl_Main")->currentWidget()->objectName();
+    }
+    // Quits from the workspace as the user does: the close button and "是".
+    void quit() {
+        prompter.setNextAnswer(QMessageBox::Yes);
+        w->close();
+        EXPECT_FALSE(w->isVisible());
+        w.reset();
+    }
+};
+
+// Everything the slides show, as rendered.
+struct RenderedSlides {
+    QImage titleView, titlePlayback, listView, listCanvas, drawingCanvas, thumbnails;
+    slides::ShowLook look;
+    slides::MusicNumbers music;
+};
+
+RenderedSlides render(ProgramRun& r) {
+    RenderedSlides s;
+    r.click("Img_Ppt_1s");
+    r.click("Img_1", QPoint(8, 470));  // on the background: no line selected
+    s.titleView = r.find("Img_1")->grab().toImage();
+    r.click("RzBtBtn_Preview_This");
+    EXPECT_EQ(r.pageName(), QStringLiteral("RzSht_Prd"));
+    s.titlePlayback = r.find("RzSht_Prd_Title")->grab().toImage();
+    QTest::keyClick(r.find("RzPgCtl_Prd"), Qt::Key_Escape);
+    r.click("Img_Ppt_2s");
+    s.listView = r.find("Img_2")->grab().toImage();
+    s.listCanvas = r.w->listCanvas();
+    s.drawingCanvas = r.w->drawingCanvas();
+    s.thumbnails = r.find("RzSht_Ppt_Left_Ppt")->grab().toImage();
+    s.look = r.w->showLook();
+    s.music = r.w->musicNumbers();
+    return s;
+}
+
+// The look as a file keeps it: a picture slide that is not used comes back
+// at 0 seconds.
+slides::ShowLook asStored(slides::ShowLook look) {
+    for (slides::PictureSlider* p : {&look.picture1, &look.picture2}) {
+        *p = {p->enabled ? p->value : 0, true};
+    }
+    return look;
+}
+
+void expectSameSlides(const RenderedSlides& a, const RenderedSlides& b, const std::string& what) {
+    EXPECT_TRUE(asStored(a.look) == asStored(b.look)) << what;
+    EXPECT_EQ(a.music, b.music) << what;
+    EXPECT_TRUE(a.titleView == b.titleView) << what << ": title slide";
+    EXPECT_TRUE(a.titlePlayback == b.titlePlayback) << what << ": title slide, full screen";
+    EXPECT_TRUE(a.listView == b.listView) << what << ": list slide";
+    EXPECT_TRUE(a.listCanvas == b.listCanvas) << what << ": list picture";
+    EXPECT_TRUE(a.drawingCanvas == b.drawingCanvas) << what << ": drawing picture";
+    EXPECT_TRUE(a.thumbnails == b.thumbnails) << what << ": chooser";
+}
+
+// Changes the looks of every slide and the music through the controls.
+void changeEveryLook(ProgramRun& r, int columns) {
+    r.click("Img_Ppt_1s");
+    r.click("RzLbl_1_Date");
+    r.keys("AdFntSzSlctr_1", Qt::Key_Down, 2);  // 12 -> 16
+    r.click("AdTlBtn_1_B");
+    r.click("AdTlBtn_1_C");
+    r.click("RzLbl_1_Title");
+    r.click("AdTlBtn_1_I");
+    r.keys("AdOfCbb_1", Qt::Key_Down, 3);  // three blanks before the name
+    r.click("RzLbl_1_Zk");
+    r.click("AdTlBtn_1_Z");
+    r.click("AdTlBtn_1_U");
+    r.keys("AdTrckBr_1", Qt::Key_Right);
+
+    r.click("Img_Ppt_2s");
+    r.keys("AdOfCbb_2_Cols", Qt::Key_Home);
+    r.keys("AdOfCbb_2_Cols", Qt::Key_Down, columns - 1);
+    EXPECT_EQ(r.w->listStyle.columns, columns);
+    r.click("AdTlBtn_2_B");
+    r.click("AdTlBtn_2_Big");
+    r.click("AdTlBtn_2_Lie_Right");
+    r.type("AdOfCbb_2", "480");  // shifts the whole list to the right
+    EXPECT_EQ(r.w->listLayout().offset, 480);
+    r.keys("AdTrckBr_2", Qt::Key_Left);
+
+    r.click("Img_Ppt_3s");
+    r.click("RzBtBtn_No_3");
+    r.click("Img_Ppt_4s");
+    r.keys("AdTrckBr_4", Qt::Key_Right, 2);
+
+    r.clickTab(QStringLiteral(" 音乐选项 "));
+    r.click("RzRb_Music_P_3", QPoint(10, 11));
+    r.click("RzBtBtn_Music_Save");
+    EXPECT_EQ(r.w->musicNumbers().show, 3);
+}
+
+TEST(Journey, LooksChangedOnEverySlideComeBackAtEveryColumnCount) {
+    for (int columns = 1; columns <= 6; ++columns) {
+        Folder folder;
+        const QString file =
+            folder.file(QStringLiteral("期末.jk"), hallshow::testing::iniLines(30, 2, 37));
+        RenderedSlides before;
+        {
+            ProgramRun first(folder, file);
+            ASSERT_EQ(first.pageName(), QStringLiteral("RzSht_Ppt"));
+            changeEveryLook(first, columns);
+            before = render(first);
+            first.quit();
+        }
+        ProgramRun again(folder, file);
+        ASSERT_EQ(again.pageName(), QStringLiteral("RzSht_Ppt"));
+        expectSameSlides(before, render(again), std::to_string(columns) + " columns");
+        EXPECT_EQ(again.w->listLayout().offset, 480);
+    }
+}
+
+TEST(Journey, AFileOpenedTwiceWithoutChangesLooksTheSame) {
+    Folder folder;
+    const QString file = folder.file(QStringLiteral("a.jk"), hallshow::testing::iniLines(3, 1, 6));
+    RenderedSlides first;
+    {
+        ProgramRun r(folder, file);
+        first = render(r);
+        r.quit();
+    }
+    for (int open = 2; open <= 3; ++open) {
+        ProgramRun r(folder, file);
+        expectSameSlides(first, render(r), "open " + std::to_string(open));
+        r.quit();
+    }
+    // The start-up look: clock line 黑体 on the left, exam name bold.
+    EXPECT_EQ(first.look.line(slides::TitleLine::Date).align, slides::Align::Left);
+    EXPECT_TRUE(first.look.line(slides::TitleLine::Title).bold);
+}
+
+TEST(Journey, DoubleClicksOnStartAndOnASlide) {
+    Folder folder;
+    std::vector<std::string> lines = hallshow::testing::iniLines(3, 1, 6);
+    for (std::string& l : lines) {
+        if (l.starts_with("考试名称=")) l = "考试名称=2024/2025学年 期末";
+    }
+    const QString file = folder.file(QStringLiteral("期末.jk"), lines);
+    ProgramRun r(folder, file);
+    r.click("RzBtBtn_Optant");
+    ASSERT_EQ(r.pageName(), QStringLiteral("RzSht_Opt"));
+    auto* go = r.find("RzBtBtn_Go");
+    auto* picture = r.find("Img_Opt");
+    const QPoint onGo = picture->mapFromGlobal(go->mapToGlobal(go->rect().center()));
+
+    // A double-click on "开 始": the button goes at the first click, the
+    // second lands on the picture below it.
+    QTest::mouseClick(go, Qt::LeftButton);
+    QTest::mouseDClick(picture, Qt::LeftButton, Qt::NoModifier, onGo);
+    QTest::mouseRelease(picture, Qt::LeftButton, Qt::NoModifier, onGo);
+    EXPECT_TRUE(r.find<QTimer>("tMr_Opt")->isActive()) << "the drawing stopped at once";
+    // Nor does the Enter key that started it, repeated while held.
+    QTest::keyClick(picture, Qt::Key_Return);
+    EXPECT_TRUE(r.find<QTimer>("tMr_Opt")->isActive()) << "stopped by a repeated key";
+    r.w->tMr_OptTimer();
+
+    // A click a moment later stops it; the reveal runs to its end.
+    testing::waitPastDoubleClick();
+    QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, onGo);
+    ASSERT_FALSE(r.find<QTimer>("tMr_Opt")->isActive());
+    const int chosen = r.w->firstGroup() + 1;
+    for (int i = 0; i <= 12; ++i) r.w->tMr_TheEndTimer();
+    EXPECT_FALSE(r.find<QTimer>("tMr_TheEnd")->isActive());
+    // The result holds: the highlight stays on the group of the first room.
+    auto* mark = r.find("aoiImg_Mark");
+    EXPECT_TRUE(mark->isVisible());
+    const ListPoint a = r.w->listLayout().anchor[static_cast<std::size_t>(chosen - 1)];
+    EXPECT_EQ(mark->geometry().left(), a.x + r.w->listLayout().nameStart);
+
+    // A click opens the end panel; the record is proposed beside the file
+    // under a name that can stand in the folder.
+    QTest::mouseClick(picture, Qt::LeftButton);
+    ASSERT_TRUE(r.find("RzPnl_Opt_End")->isVisible());
+    r.click("RzBtBtn_Save");  // the dialog is cancelled
+    ASSERT_EQ(r.prompter.fileDialogs.size(), 2);
+    const QFileInfo proposed(r.prompter.fileDialogs[1].proposedPath);
+    EXPECT_EQ(proposed.absolutePath(), QFileInfo(file).absolutePath());
+    EXPECT_TRUE(proposed.fileName().startsWith(QStringLiteral("2024_2025学年 期末 (")))
+        << proposed.fileName().toStdString();
+    r.prompter.unanswered.clear();
+    r.click("RzBtBtn_Again");
+    QTest::keyClick(r.find("RzBtBtn_Go"), Qt::Key_Escape);
+    ASSERT_EQ(r.pageName(), QStringLiteral("RzSht_Ppt"));
+
+    // A double-click on a playing slide ends the show and stays on the end page.
+    r.click("RzBtBtn_PPT");
+    ASSERT_EQ(r.pageName(), QStringLiteral("RzSht_Prd"));
+    auto* slide = r.find("Img_Prd_1");
+    QTest::mouseClick(slide, Qt::LeftButton, Qt::NoModifier, QPoint(500, 600));
+    auto* end = r.find("RzPnl_Prd_End");
+    QTest::mouseDClick(end, Qt::LeftButton, Qt::NoModifier, QPoint(500, 600));
+    QTest::mouseRelease(end, Qt::LeftButton, Qt::NoModifier, QPoint(500, 600));
+    EXPECT_EQ(r.pageName(), QStringLiteral("RzSht_Prd"));
+    EXPECT_EQ(r.find<QStackedWidget>("RzPgCtl_Prd")->currentIndex(), 4);
+    testing::waitPastDoubleClick();
+    QTest::mouseClick(end, Qt::LeftButton, Qt::NoModifier, QPoint(500, 600));
+    EXPECT_EQ(r.pageName(), QStringLiteral("RzSht_Ppt"));
+}
+
+// A 1024 x 768 picture of one colour as images/ppt2.jpg, with its time.
+void writeListBackground(const Folder& folder, QColor colour, const QDateTime& time) {
+    QDir(folder.dir.path()).mkpath(QStringLiteral("images"));
+    const QString path = folder.dir.filePath(QStringLiteral("images/ppt2.jpg"));
+    QImage img(1024, 768, QImage::Format_RGB32);
+    img.fill(colour);
+    ASSERT_TRUE(img.save(path, "JPG"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(time, QFileDevice::FileModificationTime));
+}
+
+TEST(RoughEdges, AListBackgroundReplacedWhileRunningShowsAtTheNextRender) {
+    Folder folder;
+    ProgramRun r(folder, folder.file(QStringLiteral("a.jk"), hallshow::testing::iniLines(3, 1, 6)));
+    const QDateTime t0 = QDateTime::currentDateTime().addSecs(-100);
+    writeListBackground(folder, Qt::red, t0);
+    r.click("Img_Ppt_2s");
+    EXPECT_EQ(QColor(r.w->listCanvas().pixel(2, 2)).red() > 200, true);
+    EXPECT_LT(QColor(r.w->listCanvas().pixel(2, 2)).green(), 60);
+    // Replaced by another picture: the next render (the preview) shows it.
+    writeListBackground(folder, Qt::blue, t0.addSecs(5));
+    r.click("RzBtBtn_Preview_This");
+    EXPECT_GT(QColor(r.w->listCanvas().pixel(2, 2)).blue(), 200);
+    EXPECT_LT(QColor(r.w->listCanvas().pixel(2, 2)).red(), 60);
+}
+
+TEST(RoughEdges, TheClockLineBoxGrowsWithItsFont) {
+    Folder folder;
+    ProgramRun r(folder, folder.file(QStringLiteral("a.jk"), hallshow::testing::iniLines(3, 1, 6)));
+    r.click("RzLbl_1_Date");
+    r.keys("AdFntSzSlctr_1", Qt::Key_End);  // the largest size
+    auto* editor = r.find<QLabel>("RzLbl_1_Date");
+    EXPECT_GE(editor->height(), editor->sizeHint().height());
+    r.click("RzBtBtn_Preview_This");
+    auto* playback = r.find<QLabel>("RzLbl_Prd_Date");
+    EXPECT_GE(playback->height(), playback->sizeHint().height());
+}
+
+TEST(RoughEdges, TheWorkspaceWindowFitsTheWorkAreaFrameIncluded) {
+    Folder folder;
+    ProgramRun r(folder, folder.file(QStringLiteral("a.jk"), hallshow::testing::iniLines(3, 1, 6)));
+    const QRect work(0, 0, 1024, 728);
+    EXPECT_TRUE(work.contains(r.w->frameGeometry())) << r.w->frameGeometry().height();
+    const QStatusBar* status = r.w->statusBar();
+    EXPECT_LE(status->mapToGlobal(QPoint(0, status->height())).y(), work.bottom() + 1);
+    // And again after a full-screen show.
+    r.click("RzBtBtn_Preview_This");
+    QTest::keyClick(r.find("RzPgCtl_Prd"), Qt::Key_Escape);
+    EXPECT_TRUE(work.contains(r.w->frameGeometry()));
+}
+
+// A player that finds every track unplayable.
+class BrokenPlayer : public SilentMediaPlayer {
+  public:
+    void open() override {}
+    void play() override {}
+};
+
+TEST(RoughEdges, ATrackThatCannotBeOpenedIsNamedWithAReason) {
+    Folder folder;
+    ui::ScriptedPrompter prompter;
+    ui::RecordingDesktop desktop;
+    ui::FixedScreen screen(QSize(1024, 768));
+    FixedClock clock;
+    BrokenPlayer player;
+    PrjServices s =
+        testing::windowServices(prompter, desktop, screen, player, clock, folder.path());
+    s.timerScale = 1e6;
+    TFrm_Prj w(s);
+    w.show();
+    prompter.setNextFileName(
+        folder.file(QStringLiteral("a.jk"), hallshow::testing::iniLines(3, 1, 6)));
+    QTest::mouseClick(w.findChild<QWidget*>(QStringLiteral("RzBtBtn_Open")), Qt::LeftButton);
+    auto* tabs = w.findChild<QTabWidget*>(QStringLiteral("RzPgCtl_Ppt_Left"));
+    tabs->setCurrentIndex(1);
+    w.RzBtBtn_MusicListen_PClick();
+    EXPECT_TRUE(prompter.messages.isEmpty());
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("RzLbl_Music_Title"))->text(),
+              QStringLiteral("A1.mp3"));
+    EXPECT_FALSE(w.findChild<QLabel*>(QStringLiteral("RzLbl_Music_Size"))->text().isEmpty());
+    EXPECT_TRUE(w.findChild<QWidget*>(QStringLiteral("RzTrckBr_Music"))->isHidden());
+    // The two buttons keep their size beside the hidden slider.
+    auto* play = w.findChild<QWidget*>(QStringLiteral("RzBmpBtn_Play"));
+    EXPECT_LT(play->width(), 80);
+}
+
+TEST(RoughEdges, AFileWithTooManyGroupsSaysSo) {
+    Folder folder;
+    std::vector<std::string> lines = hallshow::testing::iniLines(3, 1, 6);
+    for (std::string& l : lines) {
+        if (l.starts_with("监考员组数=")) l = "监考员组数=250";
+    }
+    ProgramRun r(folder, folder.file(QStringLiteral("a.jk"), lines));
+    EXPECT_EQ(r.pageName(), QStringLiteral("RzSht_Cover"));
+    ASSERT_EQ(r.prompter.messages.size(), 1);
+    EXPECT_EQ(r.prompter.messages[0].caption, QStringLiteral("监考员组数过多"));
+    EXPECT_TRUE(r.prompter.messages[0].text.contains(QStringLiteral("250")));
+    EXPECT_TRUE(r.prompter.messages[0].text.contains(QStringLiteral("210")));
+}
+
+}  // namespace
+}  // namespace orvane::hallshow
