@@ -1,7 +1,8 @@
 // Runs hallshow's window through one public drawing on the real event loop
 // and prints what the drawing timing probe measured; or, with --memory, opens
 // the file, shows the workspace for a moment and prints the peak resident
-// memory, then plays the slide show for a while and prints it again. Needs a display of 1024 x 768 (Xvfb) for the drawing page.
+// memory, then plays the slide show for a while and prints it again. Needs a display of 1024 x 768
+// (Xvfb) for the drawing page.
 //
 //   drawing_driver FILE.jk [--ticks N] [--append OUT] [--memory]
 
@@ -14,9 +15,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "hallshow/drawing_timing.h"
-#include "hallshow/frm_prj.h"
-#include "hallshow/media_player.h"
+#include "hallshow/shell/drawing_timing.h"
+#include "hallshow/shell/frm_prj.h"
+#include "hallshow/shell/media_player.h"
 #include "shared/local_time.h"
 #include "shared/random.h"
 #include "ui_common/desktop.h"

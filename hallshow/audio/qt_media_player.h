@@ -9,7 +9,7 @@
 #include <QObject>
 #include <memory>
 
-#include "hallshow/media_player.h"
+#include "hallshow/shell/media_player.h"
 
 class QAudioOutput;
 class QMediaPlayer;

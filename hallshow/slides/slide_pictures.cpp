@@ -1,6 +1,6 @@
 #include "hallshow/slides/slide_pictures.h"
 
-#include "hallshow/program_files.h"
+#include "hallshow/slides/program_files.h"
 
 namespace orvane::hallshow {
 

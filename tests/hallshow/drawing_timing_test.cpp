@@ -1,4 +1,4 @@
-#include "hallshow/drawing_timing.h"
+#include "hallshow/shell/drawing_timing.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "hallshow/frm_prj.h"
-#include "hallshow/media_player.h"
+#include "hallshow/shell/frm_prj.h"
+#include "hallshow/shell/media_player.h"
 #include "shared/atomic_file.h"
 #include "shared/local_time.h"
 #include "tests/hallshow/prj_test_support.h"

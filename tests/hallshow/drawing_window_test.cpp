@@ -14,9 +14,9 @@
 
 #include "hallshow/core/arrangement_record.h"
 #include "hallshow/core/drawing_rules.h"
-#include "hallshow/drawing_widgets.h"
-#include "hallshow/frm_prj.h"
-#include "hallshow/media_player.h"
+#include "hallshow/shell/drawing_widgets.h"
+#include "hallshow/shell/frm_prj.h"
+#include "hallshow/shell/media_player.h"
 #include "shared/atomic_file.h"
 #include "tests/hallshow/prj_test_support.h"
 #include "tests/hallshow_core/show_test_files.h"

@@ -24,8 +24,8 @@
 #include <QTimer>
 #include <memory>
 
-#include "hallshow/frm_prj.h"
-#include "hallshow/media_player.h"
+#include "hallshow/shell/frm_prj.h"
+#include "hallshow/shell/media_player.h"
 #include "shared/atomic_file.h"
 #include "tests/hallshow/prj_test_support.h"
 #include "tests/hallshow_core/show_test_files.h"

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include "hallshow/core/drawing_rules.h"
-#include "hallshow/program_files.h"
+#include "hallshow/slides/program_files.h"
 #include "shared/gbk.h"
 
 namespace orvane::hallshow {

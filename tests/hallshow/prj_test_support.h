@@ -9,7 +9,7 @@
 #include <QTest>
 #include <ctime>
 
-#include "hallshow/frm_prj.h"
+#include "hallshow/shell/frm_prj.h"
 #include "shared/local_time.h"
 #include "shared/random.h"
 

@@ -14,7 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "hallshow/module_media_player.h"
+#include "hallshow/shell/module_media_player.h"
 
 namespace orvane::hallshow {
 namespace {

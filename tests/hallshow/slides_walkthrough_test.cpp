@@ -18,9 +18,9 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "hallshow/frm_prj.h"
-#include "hallshow/module_media_player.h"
-#include "hallshow/slide_widgets.h"
+#include "hallshow/shell/frm_prj.h"
+#include "hallshow/shell/module_media_player.h"
+#include "hallshow/shell/slide_widgets.h"
 #include "tests/hallshow/prj_test_support.h"
 #include "ui_common/desktop.h"
 #include "ui_common/scripted_prompter.h"

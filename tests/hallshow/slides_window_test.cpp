@@ -21,9 +21,9 @@
 #include <QToolButton>
 #include <memory>
 
-#include "hallshow/frm_prj.h"
-#include "hallshow/media_player.h"
-#include "hallshow/slide_widgets.h"
+#include "hallshow/shell/frm_prj.h"
+#include "hallshow/shell/media_player.h"
+#include "hallshow/shell/slide_widgets.h"
 #include "shared/atomic_file.h"
 #include "shared/gbk.h"
 #include "tests/hallshow/prj_test_support.h"

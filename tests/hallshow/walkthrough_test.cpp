@@ -12,8 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "hallshow/frm_prj.h"
-#include "hallshow/media_player.h"
+#include "hallshow/shell/frm_prj.h"
+#include "hallshow/shell/media_player.h"
 #include "tests/hallshow/prj_test_support.h"
 #include "ui_common/desktop.h"
 #include "ui_common/scripted_prompter.h"

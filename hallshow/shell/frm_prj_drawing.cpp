@@ -16,9 +16,9 @@
 #include <algorithm>
 
 #include "hallshow/core/drawing_rules.h"
-#include "hallshow/drawing_widgets.h"
-#include "hallshow/frm_prj.h"
-#include "hallshow/media_player.h"
+#include "hallshow/shell/drawing_widgets.h"
+#include "hallshow/shell/frm_prj.h"
+#include "hallshow/shell/media_player.h"
 #include "ui_common/desktop.h"
 #include "ui_common/prompter.h"
 #include "ui_common/qt_text.h"

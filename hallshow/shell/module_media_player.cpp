@@ -1,4 +1,4 @@
-#include "hallshow/module_media_player.h"
+#include "hallshow/shell/module_media_player.h"
 
 #include <QLibrary>
 

@@ -5,9 +5,9 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-#include "hallshow/drawing_timing.h"
-#include "hallshow/frm_prj.h"
-#include "hallshow/module_media_player.h"
+#include "hallshow/shell/drawing_timing.h"
+#include "hallshow/shell/frm_prj.h"
+#include "hallshow/shell/module_media_player.h"
 #include "shared/local_time.h"
 #include "shared/random.h"
 #include "ui_common/app_paths.h"

@@ -1,4 +1,4 @@
-#include "hallshow/program_files.h"
+#include "hallshow/slides/program_files.h"
 
 #include <QDir>
 #include <QFileInfo>

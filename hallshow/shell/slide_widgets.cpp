@@ -1,4 +1,4 @@
-#include "hallshow/slide_widgets.h"
+#include "hallshow/shell/slide_widgets.h"
 
 #include <QColorDialog>
 #include <QMenu>

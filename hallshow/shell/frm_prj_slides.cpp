@@ -24,10 +24,10 @@
 #include <cmath>
 
 #include "hallshow/core/slide_text.h"
-#include "hallshow/frm_prj.h"
-#include "hallshow/media_player.h"
-#include "hallshow/program_files.h"
-#include "hallshow/slide_widgets.h"
+#include "hallshow/shell/frm_prj.h"
+#include "hallshow/shell/media_player.h"
+#include "hallshow/shell/slide_widgets.h"
+#include "hallshow/slides/program_files.h"
 #include "hallshow/slides/slide_pictures.h"
 #include "ui_common/qt_text.h"
 

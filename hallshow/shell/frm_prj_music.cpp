@@ -19,10 +19,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "hallshow/frm_prj.h"
-#include "hallshow/media_player.h"
-#include "hallshow/program_files.h"
-#include "hallshow/slide_widgets.h"
+#include "hallshow/shell/frm_prj.h"
+#include "hallshow/shell/media_player.h"
+#include "hallshow/shell/slide_widgets.h"
+#include "hallshow/slides/program_files.h"
 #include "ui_common/desktop.h"
 #include "ui_common/prompter.h"
 #include "ui_common/qt_text.h"

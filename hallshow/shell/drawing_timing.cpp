@@ -1,4 +1,4 @@
-#include "hallshow/drawing_timing.h"
+#include "hallshow/shell/drawing_timing.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -10,7 +10,7 @@
 #include <ctime>
 
 #include "hallshow/core/drawing_rules.h"
-#include "hallshow/frm_prj.h"
+#include "hallshow/shell/frm_prj.h"
 
 namespace orvane::hallshow {
 
@@ -69,7 +69,7 @@ bool DrawingTimingProbe::eventFilter(QObject* watched, QEvent* event) {
             if (watched == drawTimer_) {
                 tickStart_ = clock_.nsecsElapsed();
                 tickCpuStart_ = threadCpuNs();
-                revealTicks_ = 0;  // a reveal cut short by a new drawing ends here
+                revealTicks_ = 0;          // a reveal cut short by a new drawing ends here
                 if (lastTickStart_ < 0) {  // the first tick of a drawing
                     intervals_.clear();
                     work_.clear();

@@ -1,6 +1,6 @@
-#include "hallshow/media_player.h"
+#include "hallshow/shell/media_player.h"
 
-#include "hallshow/program_files.h"
+#include "hallshow/slides/program_files.h"
 
 namespace orvane::hallshow {
 

@@ -1,4 +1,4 @@
-#include "hallshow/frm_prj.h"
+#include "hallshow/shell/frm_prj.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -17,9 +17,9 @@
 #include <stdexcept>
 
 #include "hallshow/core/drawing_rules.h"
-#include "hallshow/drawing_widgets.h"
-#include "hallshow/media_player.h"
-#include "hallshow/slide_widgets.h"
+#include "hallshow/shell/drawing_widgets.h"
+#include "hallshow/shell/media_player.h"
+#include "hallshow/shell/slide_widgets.h"
 #include "ui_common/deferred_build.h"
 #include "ui_common/desktop.h"
 #include "ui_common/packed_picture.h"

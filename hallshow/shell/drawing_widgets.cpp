@@ -1,4 +1,4 @@
-#include "hallshow/drawing_widgets.h"
+#include "hallshow/shell/drawing_widgets.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>

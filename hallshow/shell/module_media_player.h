@@ -9,7 +9,7 @@
 #include <QString>
 #include <memory>
 
-#include "hallshow/media_player.h"
+#include "hallshow/shell/media_player.h"
 
 namespace orvane::hallshow {
 

@@ -19,7 +19,7 @@
 #include "hallshow/core/slide_editor.h"
 #include "hallshow/core/slide_look.h"
 #include "hallshow/core/slide_timing.h"
-#include "hallshow/double_click_guard.h"
+#include "hallshow/shell/double_click_guard.h"
 #include "hallshow/slides/list_render.h"
 #include "shared/ini_text.h"
 #include "shared/local_time.h"
