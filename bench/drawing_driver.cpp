@@ -16,8 +16,8 @@
 #include <cstring>
 
 #include "hallshow/shell/drawing_timing.h"
-#include "hallshow/shell/frm_prj.h"
 #include "hallshow/shell/media_player.h"
+#include "hallshow/shell/show_window.h"
 #include "shared/local_time.h"
 #include "shared/random.h"
 #include "ui_common/desktop.h"
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     ui::RecordingDesktop desktop;
     ui::QtScreen screen;
     hallshow::SilentMediaPlayer player;
-    hallshow::PrjServices s;
+    hallshow::ShowServices s;
     s.prompter = &prompter;
     s.desktop = &desktop;
     s.screen = &screen;
@@ -70,13 +70,13 @@ int main(int argc, char** argv) {
     if (memoryOnly) s.timerScale = 0.05;
     int status = 0;
     s.quit = [] { QCoreApplication::exit(0); };
-    hallshow::TFrm_Prj window(s);
+    hallshow::ShowWindow window(s);
     auto* probe = new hallshow::DrawingTimingProbe(&window, ticks);
     window.show();
 
     prompter.setNextFileName(QString::fromLocal8Bit(argv[1]));
     QTimer::singleShot(200, &window, [&] {
-        window.RzBtBtn_OpenClick();
+        window.openClicked();
         if (!window.fileOpen()) {
             std::fprintf(stderr, "drawing_driver: the file did not open\n");
             status = 1;
@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
                             window.showDocument().groupCount, peakResidentKb());
                 // Then the slide show, its timers twenty times as fast, for
                 // long enough to pass through every slide more than once.
-                window.RzBtBtn_PPTClick();
+                window.playShowClicked();
                 QTimer::singleShot(4000, &window, [&] {
                     std::printf("after the slide show, peak resident memory %ld KiB\n",
                                 peakResidentKb());
@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
             });
             return;
         }
-        window.RzBtBtn_OptantClick();
+        window.drawRoomsClicked();
         QTimer::singleShot(300, &window, [&] {
             if (!prompter.unanswered.isEmpty() || !window.drawingPicture().width()) {
                 std::fprintf(stderr,
@@ -107,12 +107,12 @@ int main(int argc, char** argv) {
                 QCoreApplication::exit(1);
                 return;
             }
-            window.RzBtBtn_GoClick();
+            window.startDrawingClicked();
         });
     });
     QObject::connect(probe, &hallshow::DrawingTimingProbe::ticksRecorded, &window, [&] {
         probe->markStop();
-        window.Img_OptClick();
+        window.drawingPictureClicked();
     });
     QObject::connect(probe, &hallshow::DrawingTimingProbe::revealFinished, &window, [&] {
         const QByteArray text = probe->report().toUtf8();

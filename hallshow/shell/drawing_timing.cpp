@@ -10,7 +10,7 @@
 #include <ctime>
 
 #include "hallshow/core/drawing_rules.h"
-#include "hallshow/shell/frm_prj.h"
+#include "hallshow/shell/show_window.h"
 
 namespace orvane::hallshow {
 
@@ -45,10 +45,10 @@ TimingSummary summarize(std::vector<double> ms) {
     return s;
 }
 
-DrawingTimingProbe::DrawingTimingProbe(TFrm_Prj* window, int maxTicks)
+DrawingTimingProbe::DrawingTimingProbe(ShowWindow* window, int maxTicks)
     : QObject(window), window_(window), maxTicks_(maxTicks) {
-    drawTimer_ = window->findChild<QTimer*>(QStringLiteral("tMr_Opt"));
-    revealTimer_ = window->findChild<QTimer*>(QStringLiteral("tMr_TheEnd"));
+    drawTimer_ = window->findChild<QTimer*>(QStringLiteral("drawingTimer"));
+    revealTimer_ = window->findChild<QTimer*>(QStringLiteral("revealTimer"));
     if (!drawTimer_ || !revealTimer_) return;
     clock_.start();
     // The application's filter sees a timer's event before its handler runs
@@ -156,7 +156,7 @@ QString DrawingTimingProbe::report() const {
     return out;
 }
 
-void installDrawingTimingFromEnvironment(TFrm_Prj* window) {
+void installDrawingTimingFromEnvironment(ShowWindow* window) {
     const QString file = qEnvironmentVariable("ORVANE_MEASURE_DRAWING");
     if (file.isEmpty()) return;
     auto* probe = new DrawingTimingProbe(window);

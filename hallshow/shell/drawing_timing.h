@@ -2,7 +2,7 @@
 // A measurement of the drawing's timers in the running window: the actual
 // interval between drawing ticks, the time each tick's handler takes, and the
 // time from the stop to the last label of the reveal. It only watches the
-// window's timers "tMr_Opt" and "tMr_TheEnd"; the drawing does not know it.
+// window's timers "drawingTimer" and "revealTimer"; the drawing does not know it.
 //
 // hallshow turns it on with ORVANE_MEASURE_DRAWING=FILE: after every reveal
 // the figures of that drawing are appended to FILE and printed on stderr.
@@ -16,7 +16,7 @@ class QTimer;
 
 namespace orvane::hallshow {
 
-class TFrm_Prj;
+class ShowWindow;
 
 // Median, 99th percentile and extremes of a list of milliseconds.
 struct TimingSummary {
@@ -33,7 +33,7 @@ class DrawingTimingProbe : public QObject {
     Q_OBJECT
   public:
     // Records at most maxTicks drawing ticks per drawing.
-    explicit DrawingTimingProbe(TFrm_Prj* window, int maxTicks = 400);
+    explicit DrawingTimingProbe(ShowWindow* window, int maxTicks = 400);
 
     // The moment the drawing was stopped; the reveal's total counts from here.
     // A click or key that reaches the window while the drawing runs marks it
@@ -64,7 +64,7 @@ class DrawingTimingProbe : public QObject {
     void drawingTimeout();
     void revealTimeout();
 
-    TFrm_Prj* window_;
+    ShowWindow* window_;
     QTimer* drawTimer_ = nullptr;
     QTimer* revealTimer_ = nullptr;
     int maxTicks_;
@@ -81,6 +81,6 @@ class DrawingTimingProbe : public QObject {
 };
 
 // Installs a probe on window when ORVANE_MEASURE_DRAWING names a file.
-void installDrawingTimingFromEnvironment(TFrm_Prj* window);
+void installDrawingTimingFromEnvironment(ShowWindow* window);
 
 }  // namespace orvane::hallshow

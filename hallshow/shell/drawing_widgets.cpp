@@ -10,23 +10,23 @@
 
 namespace orvane::hallshow {
 
-OptPicture::OptPicture(QWidget* parent) : QWidget(parent) {
+DrawingPicture::DrawingPicture(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::PointingHandCursor);
 }
 
-void OptPicture::setImage(const QImage& image) {
+void DrawingPicture::setImage(const QImage& image) {
     image_ = image;
     update();
 }
 
-QRect OptPicture::toControl(const QRect& r) const {
+QRect DrawingPicture::toControl(const QRect& r) const {
     const double sx = width() / static_cast<double>(kSlideWidth);
     const double sy = height() / static_cast<double>(kSlideHeight);
     return QRectF(r.x() * sx, r.y() * sy, r.width() * sx, r.height() * sy).toAlignedRect();
 }
 
-void OptPicture::paintEvent(QPaintEvent*) {
+void DrawingPicture::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (image_.isNull()) {
         p.fillRect(rect(), Qt::black);
@@ -36,12 +36,12 @@ void OptPicture::paintEvent(QPaintEvent*) {
     p.drawImage(rect(), image_);
 }
 
-void OptPicture::mousePressEvent(QMouseEvent* e) {
+void DrawingPicture::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) afterDoubleClick_ = false;
     if (e->button() == Qt::RightButton) emit rightPressed();
 }
 
-void OptPicture::mouseReleaseEvent(QMouseEvent* e) {
+void DrawingPicture::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;
     if (afterDoubleClick_) {
         afterDoubleClick_ = false;
@@ -50,7 +50,7 @@ void OptPicture::mouseReleaseEvent(QMouseEvent* e) {
     if (rect().contains(e->position().toPoint())) emit clicked();
 }
 
-void OptPicture::mouseDoubleClickEvent(QMouseEvent* e) {
+void DrawingPicture::mouseDoubleClickEvent(QMouseEvent* e) {
     if (e->button() == Qt::RightButton) {
         emit rightPressed();
         return;

@@ -12,10 +12,10 @@ namespace orvane::hallshow {
 // Shows a 1024 x 768 picture stretched to the control (one to one on the
 // required screen). A left click, a double-click and the right button going
 // down are reported separately; a double-click's second release is not a click.
-class OptPicture : public QWidget {
+class DrawingPicture : public QWidget {
     Q_OBJECT
   public:
-    explicit OptPicture(QWidget* parent = nullptr);
+    explicit DrawingPicture(QWidget* parent = nullptr);
     void setImage(const QImage& image);
     QImage& image() { return image_; }
     const QImage& image() const { return image_; }

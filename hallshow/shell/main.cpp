@@ -6,8 +6,8 @@
 #include <QPainter>
 
 #include "hallshow/shell/drawing_timing.h"
-#include "hallshow/shell/frm_prj.h"
 #include "hallshow/shell/module_media_player.h"
+#include "hallshow/shell/show_window.h"
 #include "shared/local_time.h"
 #include "shared/random.h"
 #include "ui_common/app_paths.h"
@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     const QString programFolder = orvane::ui::programFolder();
     orvane::hallshow::ModuleMediaPlayer player(orvane::hallshow::audioModulePath(programFolder));
 
-    orvane::hallshow::PrjServices services;
+    orvane::hallshow::ShowServices services;
     services.prompter = &prompter;
     services.desktop = &desktop;
     services.screen = &screen;
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
         services.configSeedPath = services.programFolder + QStringLiteral("config.ini");
     }
 
-    orvane::hallshow::TFrm_Prj window(services);
+    orvane::hallshow::ShowWindow window(services);
     // A later start only asks for the window; the file it was given, if any,
     // is not opened: one run serves one file.
     QObject::connect(&guard, &orvane::ui::SingleInstanceGuard::activationRequested, &window,

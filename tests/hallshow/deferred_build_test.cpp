@@ -11,10 +11,10 @@
 #include <QTest>
 #include <memory>
 
-#include "hallshow/shell/frm_prj.h"
 #include "hallshow/shell/media_player.h"
+#include "hallshow/shell/show_window.h"
 #include "shared/atomic_file.h"
-#include "tests/hallshow/prj_test_support.h"
+#include "tests/hallshow/show_window_test_support.h"
 #include "tests/hallshow_core/show_test_files.h"
 #include "ui_common/desktop.h"
 #include "ui_common/packed_picture.h"
@@ -33,49 +33,49 @@ struct DeferredWindow {
     ui::FixedScreen screen{QSize(1024, 768), QRect(0, 0, 1024, 728)};
     testing::FixedClock clock;
     SilentMediaPlayer player;
-    std::unique_ptr<TFrm_Prj> w;
+    std::unique_ptr<ShowWindow> w;
 
     DeferredWindow() {
-        PrjServices s = testing::windowServices(prompter, desktop, screen, player, clock,
-                                                folder.path() + QLatin1Char('/'));
+        ShowServices s = testing::windowServices(prompter, desktop, screen, player, clock,
+                                                 folder.path() + QLatin1Char('/'));
         s.timerScale = 1e6;
         s.deferPages = true;
-        w = std::make_unique<TFrm_Prj>(s);
+        w = std::make_unique<ShowWindow>(s);
     }
     template <class T = QWidget>
     T* find(const char* name) {
         return w->findChild<T*>(QLatin1String(name));
     }
-    QString page() { return find<QStackedWidget>("RzPgCtl_Main")->currentWidget()->objectName(); }
+    QString page() { return find<QStackedWidget>("mainPages")->currentWidget()->objectName(); }
     void open() {
         const QString file = folder.filePath(QStringLiteral("a.jk"));
         ASSERT_FALSE(defaultFileWriter().write(QFile::encodeName(file).toStdString(),
                                                jkBytes(iniLines(3, 0, 4))));
         prompter.setNextFileName(file);
-        QTest::mouseClick(find("RzBtBtn_Open"), Qt::LeftButton);
+        QTest::mouseClick(find("openButton"), Qt::LeftButton);
         ASSERT_TRUE(w->fileOpen());
-        EXPECT_EQ(page(), QStringLiteral("RzSht_Ppt"));
-        EXPECT_TRUE(find("RzPnl_Banner")->isVisible());
-        EXPECT_TRUE(find<QStatusBar>("RzStsBr_Main")->isVisible());
+        EXPECT_EQ(page(), QStringLiteral("workspacePage"));
+        EXPECT_TRUE(find("banner")->isVisible());
+        EXPECT_TRUE(find<QStatusBar>("statusLine")->isVisible());
         EXPECT_EQ(w->findChildren<QStatusBar*>().size(), 1);
         // The title slides' clock runs.
-        EXPECT_FALSE(find<QLabel>("RzLbl_1_Date")->text().isEmpty());
+        EXPECT_FALSE(find<QLabel>("titleDateLine")->text().isEmpty());
     }
 };
 
 TEST(DeferredPages, AreBuiltRightAfterTheFirstPaintBehindTheCover) {
     DeferredWindow f;
     EXPECT_FALSE(f.w->pagesBuilt());
-    EXPECT_EQ(f.find("RzSht_Ppt"), nullptr);
-    EXPECT_EQ(f.find("RzPnl_Banner"), nullptr);
-    EXPECT_EQ(f.find("RzStsBr_Main"), nullptr);
+    EXPECT_EQ(f.find("workspacePage"), nullptr);
+    EXPECT_EQ(f.find("banner"), nullptr);
+    EXPECT_EQ(f.find("statusLine"), nullptr);
     f.w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f.w.get()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.w->pagesBuilt(); }));
-    EXPECT_EQ(f.page(), QStringLiteral("RzSht_Cover"));
+    EXPECT_EQ(f.page(), QStringLiteral("coverPage"));
     EXPECT_EQ(f.w->size(), QSize(668, 377));
-    EXPECT_FALSE(f.find("RzPnl_Banner")->isVisible());
-    EXPECT_FALSE(f.find("RzStsBr_Main")->isVisible());
+    EXPECT_FALSE(f.find("banner")->isVisible());
+    EXPECT_FALSE(f.find("statusLine")->isVisible());
     f.open();
 }
 

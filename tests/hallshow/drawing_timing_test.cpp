@@ -7,11 +7,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include "hallshow/shell/frm_prj.h"
 #include "hallshow/shell/media_player.h"
+#include "hallshow/shell/show_window.h"
 #include "shared/atomic_file.h"
 #include "shared/local_time.h"
-#include "tests/hallshow/prj_test_support.h"
+#include "tests/hallshow/show_window_test_support.h"
 #include "tests/hallshow_core/show_test_files.h"
 #include "ui_common/desktop.h"
 #include "ui_common/scripted_prompter.h"
@@ -49,19 +49,19 @@ struct FastWindow {
     ui::RecordingDesktop desktop;
     ui::FixedScreen screen{QSize(1024, 768)};
     SilentMediaPlayer player;
-    std::unique_ptr<TFrm_Prj> w;
+    std::unique_ptr<ShowWindow> w;
 
     FastWindow() {
-        PrjServices s = testing::windowServices(prompter, desktop, screen, player, systemClock(),
-                                                folder.path() + QLatin1Char('/'));
+        ShowServices s = testing::windowServices(prompter, desktop, screen, player, systemClock(),
+                                                 folder.path() + QLatin1Char('/'));
         s.timerScale = 0.2;
-        w = std::make_unique<TFrm_Prj>(s);
+        w = std::make_unique<ShowWindow>(s);
         w->show();
         const QString path = folder.filePath(QStringLiteral("t.jk"));
         EXPECT_FALSE(defaultFileWriter().write(QFile::encodeName(path).toStdString(),
                                                testing::jkBytes(testing::iniLines(3, 1, 6))));
         prompter.setNextFileName(path);
-        w->RzBtBtn_OpenClick();
+        w->openClicked();
         EXPECT_TRUE(w->fileOpen());
     }
 };
@@ -71,15 +71,15 @@ TEST(DrawingTiming, ProbeMeasuresEachDrawingOnItsOwn) {
     auto* probe = new DrawingTimingProbe(f.w.get(), 8);
     QSignalSpy ticks(probe, &DrawingTimingProbe::ticksRecorded);
     QSignalSpy reveal(probe, &DrawingTimingProbe::revealFinished);
-    auto* picture = f.w->findChild<QWidget*>(QStringLiteral("Img_Opt"));
+    auto* picture = f.w->findChild<QWidget*>(QStringLiteral("drawingPicture"));
     ASSERT_TRUE(picture);
 
     for (int drawing = 0; drawing < 2; ++drawing) {
         if (drawing == 0)
-            f.w->RzBtBtn_OptantClick();
+            f.w->drawRoomsClicked();
         else
-            f.w->RzBtBtn_AgainClick();
-        f.w->RzBtBtn_GoClick();
+            f.w->drawAgainClicked();
+        f.w->startDrawingClicked();
         ASSERT_TRUE(ticks.wait(5000));
         EXPECT_EQ(probe->tickIntervalsMs().size(), 8u);
         EXPECT_EQ(probe->tickWorkMs().size(), 8u);
@@ -89,7 +89,7 @@ TEST(DrawingTiming, ProbeMeasuresEachDrawingOnItsOwn) {
         // the probe notices on its own.
         if (drawing == 0) {
             probe->markStop();
-            f.w->Img_OptClick();
+            f.w->drawingPictureClicked();
         } else {
             testing::waitPastDoubleClick();  // not the rest of a double-click on "开 始"
             QTest::mouseClick(picture, Qt::LeftButton);

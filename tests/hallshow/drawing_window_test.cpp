@@ -15,10 +15,10 @@
 #include "hallshow/core/arrangement_record.h"
 #include "hallshow/core/drawing_rules.h"
 #include "hallshow/shell/drawing_widgets.h"
-#include "hallshow/shell/frm_prj.h"
 #include "hallshow/shell/media_player.h"
+#include "hallshow/shell/show_window.h"
 #include "shared/atomic_file.h"
-#include "tests/hallshow/prj_test_support.h"
+#include "tests/hallshow/show_window_test_support.h"
 #include "tests/hallshow_core/show_test_files.h"
 #include "ui_common/desktop.h"
 #include "ui_common/qt_text.h"
@@ -61,7 +61,7 @@ struct Fixture {
     QueueSeeds seeds;
     SilentMediaPlayer player;
     int quits = 0;
-    std::unique_ptr<TFrm_Prj> w;
+    std::unique_ptr<ShowWindow> w;
 
     explicit Fixture(bool music = true, const std::string& configText = {}) {
         if (!configText.empty()) {
@@ -76,12 +76,12 @@ struct Fixture {
                 EXPECT_TRUE(file.open(QIODevice::WriteOnly));
             }
         }
-        PrjServices s = testing::windowServices(prompter, desktop, screen, player, clock,
-                                                folder.path() + QLatin1Char('/'));
+        ShowServices s = testing::windowServices(prompter, desktop, screen, player, clock,
+                                                 folder.path() + QLatin1Char('/'));
         s.seeds = &seeds;
         s.timerScale = 1e6;  // the test drives every tick itself
         s.quit = [this] { ++quits; };
-        w = std::make_unique<TFrm_Prj>(s);
+        w = std::make_unique<ShowWindow>(s);
         w->show();
     }
 
@@ -91,7 +91,7 @@ struct Fixture {
         EXPECT_TRUE(c) << name;
         return c;
     }
-    QWidget* page() { return find<QStackedWidget>("RzPgCtl_Main")->currentWidget(); }
+    QWidget* page() { return find<QStackedWidget>("mainPages")->currentWidget(); }
     QString pageName() { return page()->objectName(); }
     void click(const char* button) {
         QTest::mouseClick(find<QAbstractButton>(button), Qt::LeftButton);
@@ -107,31 +107,31 @@ struct Fixture {
     }
     void open(const QString& path) {
         prompter.setNextFileName(path);
-        click("RzBtBtn_Open");
+        click("openButton");
     }
     // Opens a file with G groups and enters the drawing page.
     void enterDrawing(int r, int b, int g) {
         open(writeFile(QStringLiteral("考务.jk"), iniLines(r, b, g)));
-        ASSERT_EQ(pageName(), QStringLiteral("RzSht_Ppt"));
+        ASSERT_EQ(pageName(), QStringLiteral("workspacePage"));
         beforeDrawing = w->geometry();
-        click("RzBtBtn_Optant");
-        ASSERT_EQ(pageName(), QStringLiteral("RzSht_Opt"));
+        click("drawRoomsButton");
+        ASSERT_EQ(pageName(), QStringLiteral("drawingPage"));
     }
     void key(int k) {
-        QTest::keyClick(find<QWidget>("Img_Opt"), static_cast<Qt::Key>(k), Qt::NoModifier);
+        QTest::keyClick(find<QWidget>("drawingPicture"), static_cast<Qt::Key>(k), Qt::NoModifier);
     }
     QRect beforeDrawing;
 };
 
 TEST(HallshowWindow, CoverOpensACompleteFileIntoTheWorkspace) {
     Fixture f;
-    EXPECT_EQ(f.pageName(), QStringLiteral("RzSht_Cover"));
+    EXPECT_EQ(f.pageName(), QStringLiteral("coverPage"));
     EXPECT_EQ(f.w->geometry(), QRect((1024 - 668) / 2, (768 - 377) / 2, 668, 377));
     EXPECT_TRUE(f.w->windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_FALSE(f.shown("RzPnl_Banner"));
+    EXPECT_FALSE(f.shown("banner"));
 
-    f.click("RzBtBtn_Open");  // dialog cancelled
-    EXPECT_EQ(f.pageName(), QStringLiteral("RzSht_Cover"));
+    f.click("openButton");  // dialog cancelled
+    EXPECT_EQ(f.pageName(), QStringLiteral("coverPage"));
     ASSERT_EQ(f.prompter.fileDialogs.size(), 1);
     EXPECT_EQ(f.prompter.fileDialogs[0].title,
               QStringLiteral("打开监考数据文件,由编辑端生成的 .jk 文件"));
@@ -139,16 +139,16 @@ TEST(HallshowWindow, CoverOpensACompleteFileIntoTheWorkspace) {
 
     f.open(f.writeFile(QStringLiteral("期末.jk"), iniLines(3, 1, 6)));
     EXPECT_TRUE(f.prompter.messages.isEmpty());
-    EXPECT_EQ(f.pageName(), QStringLiteral("RzSht_Ppt"));
+    EXPECT_EQ(f.pageName(), QStringLiteral("workspacePage"));
     EXPECT_EQ(f.w->frameGeometry().topLeft(), QPoint(0, 0));
     EXPECT_LE(f.w->width(), 1024);
     EXPECT_LE(f.w->height(), 728);
     EXPECT_GE(f.w->height(), 700);
     EXPECT_FALSE(f.w->windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_TRUE(f.shown("RzPnl_Banner"));
+    EXPECT_TRUE(f.shown("banner"));
     EXPECT_FALSE(f.w->statusBar()->isHidden());
-    EXPECT_EQ(f.find<QLabel>("RzLbl_1_Title")->text(), QStringLiteral("期末考试"));
-    EXPECT_EQ(f.find<QLabel>("RzLbl_1_Zk")->text(),
+    EXPECT_EQ(f.find<QLabel>("titleExamNameLine")->text(), QStringLiteral("期末考试"));
+    EXPECT_EQ(f.find<QLabel>("titleExaminersLine")->text(),
               QStringLiteral("主考: 王主考     副主考: 李副"));
     EXPECT_EQ(f.w->showDocument().settingsSection, gbk::lit("期末.jk"));
     EXPECT_EQ(f.w->listLayout().anchor.size(), 6u);
@@ -162,14 +162,14 @@ TEST(HallshowWindow, OpenReportsWhatIsWrongAndStaysOnTheCover) {
     EXPECT_EQ(f.prompter.messages[0].caption, QStringLiteral("数据不完整"));
     EXPECT_EQ(f.prompter.messages[0].icon, QMessageBox::Critical);
     EXPECT_TRUE(f.prompter.messages[0].text.contains(QStringLiteral("\"正确的考场数设置\"")));
-    EXPECT_EQ(f.pageName(), QStringLiteral("RzSht_Cover"));
+    EXPECT_EQ(f.pageName(), QStringLiteral("coverPage"));
 
     f.open(f.writeFile(QStringLiteral("b.jk"), iniLines(1, 0, 2, "abc")));
     ASSERT_EQ(f.prompter.messages.size(), 2);
     EXPECT_EQ(f.prompter.messages[1].caption, QStringLiteral("文件读写错误"));
     EXPECT_EQ(f.prompter.messages[1].text,
               QStringLiteral("\r\n      该文件无法正确地被解读.     \r\n"));
-    EXPECT_EQ(f.pageName(), QStringLiteral("RzSht_Cover"));
+    EXPECT_EQ(f.pageName(), QStringLiteral("coverPage"));
 }
 
 TEST(HallshowWindow, StoredSettingsLoadersRunForTheFilesSection) {
@@ -185,7 +185,7 @@ TEST(HallshowWindow, StoredSettingsLoadersRunForTheFilesSection) {
     // No section for this file: the loaders do not run.
     f.open(f.writeFile(QStringLiteral("d.jk"), iniLines(1, 0, 2)));
     EXPECT_TRUE(calls.empty());
-    EXPECT_EQ(f.pageName(), QStringLiteral("RzSht_Ppt"));
+    EXPECT_EQ(f.pageName(), QStringLiteral("workspacePage"));
 
     Fixture g(true, gbk::lit("[c.jk]\r\n监考组页列数=2\r\n"));
     g.w->addConfigLoader([&](const std::string& section, const IniText& ini) {
@@ -199,25 +199,25 @@ TEST(HallshowWindow, StoredSettingsLoadersRunForTheFilesSection) {
     EXPECT_EQ(calls, (std::vector<std::string>{gbk::lit("c.jk") + "=2", "second"}));
     ASSERT_EQ(g.prompter.messages.size(), 1);
     EXPECT_EQ(g.prompter.messages[0].caption, QStringLiteral("文件读写错误"));
-    EXPECT_EQ(g.pageName(), QStringLiteral("RzSht_Cover"));
+    EXPECT_EQ(g.pageName(), QStringLiteral("coverPage"));
 }
 
 TEST(HallshowWindow, WrongScreenSizeStopsOpeningAndTheDrawing) {
     Fixture f;
     f.enterDrawing(1, 0, 2);
-    f.click("RzBtBtn_Again");  // not reachable yet; harmless
+    f.click("drawAgainButton");  // not reachable yet; harmless
     f.screen = ui::FixedScreen(QSize(1280, 1024));
-    f.click("RzBtBtn_Go");
+    f.click("startDrawingButton");
     ASSERT_FALSE(f.prompter.messages.isEmpty());
     EXPECT_EQ(f.prompter.messages.back().caption, QStringLiteral("分辨率"));
     EXPECT_EQ(f.prompter.messages.back().text,
               QStringLiteral("  程序需运行于1024*768分辨率。请手工调整。"));
-    EXPECT_FALSE(f.timer("tMr_Opt")->isActive());
-    EXPECT_TRUE(f.shown("RzPnl_Opt_Lead"));
+    EXPECT_FALSE(f.timer("drawingTimer")->isActive());
+    EXPECT_TRUE(f.shown("leadPanel"));
 
     Fixture g;
     g.screen = ui::FixedScreen(QSize(800, 600));
-    g.click("RzBtBtn_Open");
+    g.click("openButton");
     EXPECT_TRUE(g.prompter.fileDialogs.isEmpty());
     EXPECT_EQ(g.prompter.messages.size(), 1);
 }
@@ -225,37 +225,37 @@ TEST(HallshowWindow, WrongScreenSizeStopsOpeningAndTheDrawing) {
 TEST(HallshowWindow, DrawingRunsFromLeadToResultAndBack) {
     Fixture f;
     f.enterDrawing(3, 1, 12);
-    TFrm_Prj& w = *f.w;
+    ShowWindow& w = *f.w;
     const QRect workspace = f.beforeDrawing;
     EXPECT_EQ(w.savedWindowRect(), workspace);
     EXPECT_EQ(w.geometry(), QRect(0, 0, 1024, 768));
-    EXPECT_FALSE(f.shown("RzPnl_Banner"));
-    EXPECT_TRUE(f.shown("RzPnl_Opt_Lead"));
-    EXPECT_FALSE(f.shown("aoiImg_Mark"));
+    EXPECT_FALSE(f.shown("banner"));
+    EXPECT_TRUE(f.shown("leadPanel"));
+    EXPECT_FALSE(f.shown("highlight"));
     ASSERT_EQ(f.player.played.size(), 1);
     EXPECT_TRUE(f.player.played[0].endsWith(QStringLiteral("Music/going.MP3")));
     EXPECT_EQ(f.player.showMusic, 1);
     EXPECT_EQ(w.drawingPicture(), w.drawingCanvas());
 
     // Lead: clicks, right button and letters do nothing.
-    auto* img = f.find<QWidget>("Img_Opt");
+    auto* img = f.find<QWidget>("drawingPicture");
     QTest::mouseClick(img, Qt::LeftButton);
     QTest::mouseClick(img, Qt::RightButton);
     f.key(Qt::Key_A);
-    EXPECT_FALSE(f.shown("RzPnl_Opt_End"));
-    EXPECT_TRUE(f.shown("RzPnl_Opt_Lead"));
-    EXPECT_EQ(f.pageName(), QStringLiteral("RzSht_Opt"));
+    EXPECT_FALSE(f.shown("endPanel"));
+    EXPECT_TRUE(f.shown("leadPanel"));
+    EXPECT_EQ(f.pageName(), QStringLiteral("drawingPage"));
 
     // Running: every tick re-seeds and moves the highlight.
     f.seeds.seeds = {seedFor(4, 12), seedFor(9, 12), seedFor(6, 12)};
-    f.click("RzBtBtn_Go");
-    EXPECT_FALSE(f.shown("RzPnl_Opt_Lead"));
-    EXPECT_TRUE(f.shown("aoiImg_Mark"));
-    EXPECT_TRUE(f.timer("tMr_Opt")->isActive());
+    f.click("startDrawingButton");
+    EXPECT_FALSE(f.shown("leadPanel"));
+    EXPECT_TRUE(f.shown("highlight"));
+    EXPECT_TRUE(f.timer("drawingTimer")->isActive());
     EXPECT_TRUE(f.player.played.last().endsWith(QStringLiteral("Music/B1.mp3")));
-    w.tMr_OptTimer();
+    w.drawingTick();
     EXPECT_EQ(w.firstGroup(), 4);
-    w.tMr_OptTimer();
+    w.drawingTick();
     EXPECT_EQ(w.firstGroup(), 9);
     EXPECT_EQ(f.seeds.calls, 2u);
     // The drawing track repeats at its end.
@@ -263,20 +263,20 @@ TEST(HallshowWindow, DrawingRunsFromLeadToResultAndBack) {
     f.player.length = 1000;
     f.player.position = 1000;
     f.seeds.seeds = {seedFor(9, 12)};
-    w.tMr_OptTimer();
+    w.drawingTick();
     EXPECT_EQ(f.player.played.size(), playedBeforeLoop + 1);
     EXPECT_EQ(f.player.position, 0);
     const ListLayout& l = w.listLayout();
     const QRect mark(l.anchor[9].x + l.nameStart, l.anchor[9].y - 3, l.nameWidth[9],
                      l.markHeight + 4);
-    EXPECT_EQ(f.find<QWidget>("aoiImg_Mark")->geometry(), mark);
+    EXPECT_EQ(f.find<QWidget>("highlight")->geometry(), mark);
 
     // A letter stops it on group 10.
     testing::waitPastDoubleClick();
     f.key(Qt::Key_X);
-    EXPECT_FALSE(f.timer("tMr_Opt")->isActive());
-    EXPECT_TRUE(f.timer("tMr_TheEnd")->isActive());
-    EXPECT_EQ(f.timer("tMr_TheEnd")->interval(), 200 * 1000000);  // 2400 div 12, scaled
+    EXPECT_FALSE(f.timer("drawingTimer")->isActive());
+    EXPECT_TRUE(f.timer("revealTimer")->isActive());
+    EXPECT_EQ(f.timer("revealTimer")->interval(), 200 * 1000000);  // 2400 div 12, scaled
     EXPECT_EQ(w.firstGroup(), 9);
     EXPECT_FALSE(w.busy());
     EXPECT_TRUE(f.player.played.last().endsWith(QStringLiteral("Music/Done.mp3")));
@@ -285,38 +285,38 @@ TEST(HallshowWindow, DrawingRunsFromLeadToResultAndBack) {
 
     // Revealing: keys do nothing, labels appear in table order.
     f.key(Qt::Key_Space);
-    EXPECT_FALSE(f.shown("RzPnl_Opt_End"));
-    for (int step = 1; step <= 10; ++step) w.tMr_TheEndTimer();
-    EXPECT_TRUE(f.shown("aoiImg_Mark"));
+    EXPECT_FALSE(f.shown("endPanel"));
+    for (int step = 1; step <= 10; ++step) w.revealTick();
+    EXPECT_TRUE(f.shown("highlight"));
     EXPECT_NE(w.drawingPicture(), w.drawingCanvas());
-    w.tMr_TheEndTimer();
-    EXPECT_TRUE(f.shown("aoiImg_Mark"));  // held on the chosen group
+    w.revealTick();
+    EXPECT_TRUE(f.shown("highlight"));  // held on the chosen group
     // A click during the reveal opens the end panel while the labels go on.
     QTest::mouseClick(img, Qt::LeftButton);
-    EXPECT_TRUE(f.shown("RzPnl_Opt_End"));
-    EXPECT_TRUE(f.timer("tMr_TheEnd")->isActive());
-    w.tMr_TheEndTimer();
-    w.tMr_TheEndTimer();
+    EXPECT_TRUE(f.shown("endPanel"));
+    EXPECT_TRUE(f.timer("revealTimer")->isActive());
+    w.revealTick();
+    w.revealTick();
     EXPECT_EQ(w.revealStep(), 13);
-    EXPECT_FALSE(f.timer("tMr_TheEnd")->isActive());
+    EXPECT_FALSE(f.timer("revealTimer")->isActive());
 
     // End panel: 返 回 is the default; right button reopens it.
-    EXPECT_TRUE(f.find<QPushButton>("RzBtBtn_Return")->isDefault());
-    EXPECT_EQ(f.find<QLabel>("RzLbl_Save")->text(),
+    EXPECT_TRUE(f.find<QPushButton>("backToResultButton")->isDefault());
+    EXPECT_EQ(f.find<QLabel>("recordStateLabel")->text(),
               QStringLiteral("当前的结果尚未保存， 请保存！ 以方便今后查看！"));
-    f.click("RzBtBtn_Return");
-    EXPECT_FALSE(f.shown("RzPnl_Opt_End"));
+    f.click("backToResultButton");
+    EXPECT_FALSE(f.shown("endPanel"));
     QTest::mouseClick(img, Qt::RightButton);
-    EXPECT_TRUE(f.shown("RzPnl_Opt_End"));
+    EXPECT_TRUE(f.shown("endPanel"));
     f.key(Qt::Key_Escape);  // only from the lead state
-    EXPECT_EQ(f.pageName(), QStringLiteral("RzSht_Opt"));
+    EXPECT_EQ(f.pageName(), QStringLiteral("drawingPage"));
 
     // Again: labels cleared, lead shown, the window stays full screen.
     const int playedBefore = static_cast<int>(f.player.played.size());
-    f.click("RzBtBtn_Again");
-    EXPECT_TRUE(f.shown("RzPnl_Opt_Lead"));
-    EXPECT_FALSE(f.shown("RzPnl_Opt_End"));
-    EXPECT_FALSE(f.shown("aoiImg_Mark"));
+    f.click("drawAgainButton");
+    EXPECT_TRUE(f.shown("leadPanel"));
+    EXPECT_FALSE(f.shown("endPanel"));
+    EXPECT_FALSE(f.shown("highlight"));
     EXPECT_EQ(w.revealStep(), 0);
     EXPECT_EQ(w.drawingPicture(), w.drawingCanvas());
     EXPECT_EQ(w.roomLabels(), std::vector<std::string>(12));
@@ -325,9 +325,9 @@ TEST(HallshowWindow, DrawingRunsFromLeadToResultAndBack) {
 
     // Esc from the lead returns to the workspace and its bounds.
     f.key(Qt::Key_Escape);
-    EXPECT_EQ(f.pageName(), QStringLiteral("RzSht_Ppt"));
+    EXPECT_EQ(f.pageName(), QStringLiteral("workspacePage"));
     EXPECT_EQ(w.geometry(), workspace);
-    EXPECT_TRUE(f.shown("RzPnl_Banner"));
+    EXPECT_TRUE(f.shown("banner"));
     EXPECT_FALSE(f.w->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_NE(f.player.mode(), MediaPlayer::Mode::Playing);
     EXPECT_TRUE(f.prompter.unanswered.isEmpty());
@@ -342,12 +342,12 @@ TEST(HallshowWindow, StopRequestsWhileRunning) {
         {"click",
          [](Fixture& f) {
              testing::waitPastDoubleClick();
-             QTest::mouseClick(f.find<QWidget>("Img_Opt"), Qt::LeftButton);
+             QTest::mouseClick(f.find<QWidget>("drawingPicture"), Qt::LeftButton);
          }},
         {"right button",
          [](Fixture& f) {
              testing::waitPastDoubleClick();
-             QTest::mousePress(f.find<QWidget>("Img_Opt"), Qt::RightButton);
+             QTest::mousePress(f.find<QWidget>("drawingPicture"), Qt::RightButton);
          }},
         {"space",
          [](Fixture& f) {
@@ -365,30 +365,30 @@ TEST(HallshowWindow, StopRequestsWhileRunning) {
         Fixture f;
         f.enterDrawing(1, 0, 3);
         f.seeds.seeds = {seedFor(2, 3)};
-        f.click("RzBtBtn_Go");
-        f.w->tMr_OptTimer();
+        f.click("startDrawingButton");
+        f.w->drawingTick();
         way.stop(f);
-        EXPECT_FALSE(f.timer("tMr_Opt")->isActive()) << way.what;
-        EXPECT_TRUE(f.timer("tMr_TheEnd")->isActive()) << way.what;
+        EXPECT_FALSE(f.timer("drawingTimer")->isActive()) << way.what;
+        EXPECT_TRUE(f.timer("revealTimer")->isActive()) << way.what;
         EXPECT_EQ(f.w->firstGroup(), 2) << way.what;
-        EXPECT_FALSE(f.shown("RzPnl_Opt_End")) << way.what;
-        EXPECT_EQ(f.pageName(), QStringLiteral("RzSht_Opt")) << way.what;
+        EXPECT_FALSE(f.shown("endPanel")) << way.what;
+        EXPECT_EQ(f.pageName(), QStringLiteral("drawingPage")) << way.what;
         EXPECT_TRUE(f.w->isVisible()) << way.what;
     }
     // A double-click stops the drawing and opens the end panel.
     Fixture f;
     f.enterDrawing(1, 0, 3);
-    f.click("RzBtBtn_Go");
+    f.click("startDrawingButton");
     testing::waitPastDoubleClick();
     // A double-click's events: click, double-click, release.
-    QTest::mouseClick(f.find<QWidget>("Img_Opt"), Qt::LeftButton);
-    QTest::mouseDClick(f.find<QWidget>("Img_Opt"), Qt::LeftButton);
-    QTest::mouseRelease(f.find<QWidget>("Img_Opt"), Qt::LeftButton);
-    EXPECT_FALSE(f.timer("tMr_Opt")->isActive());
-    EXPECT_TRUE(f.shown("RzPnl_Opt_End"));
+    QTest::mouseClick(f.find<QWidget>("drawingPicture"), Qt::LeftButton);
+    QTest::mouseDClick(f.find<QWidget>("drawingPicture"), Qt::LeftButton);
+    QTest::mouseRelease(f.find<QWidget>("drawingPicture"), Qt::LeftButton);
+    EXPECT_FALSE(f.timer("drawingTimer")->isActive());
+    EXPECT_TRUE(f.shown("endPanel"));
     // Keys after the stop do not start anything.
     f.key(Qt::Key_A);
-    EXPECT_FALSE(f.timer("tMr_Opt")->isActive());
+    EXPECT_FALSE(f.timer("drawingTimer")->isActive());
 }
 
 TEST(HallshowWindow, OneGroupAndNoMusic) {
@@ -397,18 +397,18 @@ TEST(HallshowWindow, OneGroupAndNoMusic) {
     EXPECT_TRUE(f.player.played.isEmpty());
     EXPECT_EQ(f.player.showMusic, 0);
     f.seeds.seeds = {0xFFFFFFFFu, 12345};
-    f.click("RzBtBtn_Go");
-    f.w->tMr_OptTimer();
-    f.w->tMr_OptTimer();
+    f.click("startDrawingButton");
+    f.w->drawingTick();
+    f.w->drawingTick();
     EXPECT_EQ(f.w->firstGroup(), 0);
     testing::waitPastDoubleClick();
     f.key(Qt::Key_Return);
     EXPECT_EQ(f.w->roomLabels(), std::vector<std::string>{"  1  "});
-    EXPECT_EQ(f.timer("tMr_TheEnd")->interval(), 2000000000);  // 2400 ms, scaled and capped
-    f.w->tMr_TheEndTimer();
-    f.w->tMr_TheEndTimer();
-    EXPECT_FALSE(f.timer("tMr_TheEnd")->isActive());
-    EXPECT_TRUE(f.shown("aoiImg_Mark"));  // fewer than ten steps: it stays
+    EXPECT_EQ(f.timer("revealTimer")->interval(), 2000000000);  // 2400 ms, scaled and capped
+    f.w->revealTick();
+    f.w->revealTick();
+    EXPECT_FALSE(f.timer("revealTimer")->isActive());
+    EXPECT_TRUE(f.shown("highlight"));  // fewer than ten steps: it stays
     EXPECT_TRUE(f.player.played.isEmpty());
 }
 
@@ -416,37 +416,37 @@ TEST(HallshowWindow, SavesTheRecordOnceAndOpensIt) {
     Fixture f;
     f.enterDrawing(3, 1, 6);
     f.seeds.seeds = {seedFor(4, 6)};
-    f.click("RzBtBtn_Go");
-    f.w->tMr_OptTimer();
+    f.click("startDrawingButton");
+    f.w->drawingTick();
     testing::waitPastDoubleClick();
-    QTest::mouseClick(f.find<QWidget>("Img_Opt"), Qt::LeftButton);
-    QTest::mouseClick(f.find<QWidget>("Img_Opt"), Qt::LeftButton);
-    ASSERT_TRUE(f.shown("RzPnl_Opt_End"));
+    QTest::mouseClick(f.find<QWidget>("drawingPicture"), Qt::LeftButton);
+    QTest::mouseClick(f.find<QWidget>("drawingPicture"), Qt::LeftButton);
+    ASSERT_TRUE(f.shown("endPanel"));
 
     // Cancel: nothing changes.
-    f.click("RzBtBtn_Save");
+    f.click("saveResultButton");
     ASSERT_EQ(f.prompter.fileDialogs.size(), 2);
     const ui::FileDialogRequest& dialog = f.prompter.fileDialogs.last();
     EXPECT_EQ(dialog.title, QStringLiteral("将随机排布的结果，保存成文本文件"));
     EXPECT_TRUE(dialog.proposedPath.endsWith(
         ui::toQString(proposedRecordName(gbk::lit("期末考试"), f.clock.t)) + ".txt"));
     EXPECT_FALSE(QFileInfo(dialog.proposedPath).fileName().contains(QLatin1Char('/')));
-    EXPECT_TRUE(f.find<QPushButton>("RzBtBtn_Save")->isEnabled());
+    EXPECT_TRUE(f.find<QPushButton>("saveResultButton")->isEnabled());
     f.prompter.unanswered.clear();
 
     // A write that fails is reported; the button stays for another try.
     f.prompter.setNextFileName(f.folder.filePath(QStringLiteral("no/such/folder/r.txt")));
     f.prompter.setNextAnswer(QMessageBox::Ok);
-    f.click("RzBtBtn_Save");
+    f.click("saveResultButton");
     EXPECT_EQ(f.prompter.messages.size(), 1);
-    EXPECT_TRUE(f.find<QPushButton>("RzBtBtn_Save")->isEnabled());
+    EXPECT_TRUE(f.find<QPushButton>("saveResultButton")->isEnabled());
     EXPECT_TRUE(f.desktop.openedFiles.isEmpty());
 
     const QString path = f.folder.filePath(QStringLiteral("记录.txt"));
     f.prompter.setNextFileName(path);
-    f.click("RzBtBtn_Save");
-    EXPECT_EQ(f.find<QLabel>("RzLbl_Save")->text(), QStringLiteral("已保存为:\r\n") + path);
-    EXPECT_FALSE(f.find<QPushButton>("RzBtBtn_Save")->isEnabled());
+    f.click("saveResultButton");
+    EXPECT_EQ(f.find<QLabel>("recordStateLabel")->text(), QStringLiteral("已保存为:\r\n") + path);
+    EXPECT_FALSE(f.find<QPushButton>("saveResultButton")->isEnabled());
     EXPECT_EQ(f.desktop.openedFiles, QStringList{path});
     const auto bytes = readWholeFile(QFile::encodeName(path).toStdString()).bytes;
     ASSERT_TRUE(bytes);
@@ -458,9 +458,9 @@ TEST(HallshowWindow, SavesTheRecordOnceAndOpensIt) {
               std::string::npos);
 
     // A new drawing allows a new save.
-    f.click("RzBtBtn_Again");
-    EXPECT_TRUE(f.find<QPushButton>("RzBtBtn_Save")->isEnabled());
-    EXPECT_EQ(f.find<QLabel>("RzLbl_Save")->text(),
+    f.click("drawAgainButton");
+    EXPECT_TRUE(f.find<QPushButton>("saveResultButton")->isEnabled());
+    EXPECT_EQ(f.find<QLabel>("recordStateLabel")->text(),
               QStringLiteral("当前的结果尚未保存， 请保存！ 以方便今后查看！"));
     EXPECT_TRUE(f.prompter.unanswered.isEmpty());
 }
@@ -470,13 +470,13 @@ TEST(HallshowWindow, SavesTheRecordOnceAndOpensIt) {
 TEST(HallshowWindow, SavedPathWrapsInsideTheEndPanel) {
     Fixture f;
     f.enterDrawing(3, 1, 6);
-    f.click("RzBtBtn_Go");
-    f.w->tMr_OptTimer();
+    f.click("startDrawingButton");
+    f.w->drawingTick();
     testing::waitPastDoubleClick();
-    QTest::mouseClick(f.find<QWidget>("Img_Opt"), Qt::LeftButton);
-    QTest::mouseClick(f.find<QWidget>("Img_Opt"), Qt::LeftButton);
-    ASSERT_TRUE(f.shown("RzPnl_Opt_End"));
-    auto* label = qobject_cast<WrapAnywhereLabel*>(f.find<QLabel>("RzLbl_Save"));
+    QTest::mouseClick(f.find<QWidget>("drawingPicture"), Qt::LeftButton);
+    QTest::mouseClick(f.find<QWidget>("drawingPicture"), Qt::LeftButton);
+    ASSERT_TRUE(f.shown("endPanel"));
+    auto* label = qobject_cast<WrapAnywhereLabel*>(f.find<QLabel>("recordStateLabel"));
     ASSERT_TRUE(label);
     const int width = label->contentsRect().width();
     ASSERT_GT(width, 200);
@@ -511,22 +511,22 @@ TEST(HallshowWindow, CloseRequestsAndExit) {
     ASSERT_EQ(g.prompter.messages.size(), 1);
     EXPECT_EQ(g.prompter.messages[0].caption, QStringLiteral("退出吗?"));
     EXPECT_EQ(g.prompter.messages[0].defaultButton, QMessageBox::No);
-    EXPECT_EQ(g.pageName(), QStringLiteral("RzSht_Ppt"));
+    EXPECT_EQ(g.pageName(), QStringLiteral("workspacePage"));
     g.prompter.setNextAnswer(QMessageBox::Yes);
     EXPECT_TRUE(g.w->close());
 
     Fixture h;
     h.enterDrawing(1, 0, 2);
     EXPECT_FALSE(h.w->close());  // lead: nothing happens
-    EXPECT_TRUE(h.shown("RzPnl_Opt_Lead"));
-    h.click("RzBtBtn_Go");
+    EXPECT_TRUE(h.shown("leadPanel"));
+    h.click("startDrawingButton");
     testing::waitPastDoubleClick();
     h.key(Qt::Key_A);
     h.key(Qt::Key_A);  // a key after the stop does nothing
-    EXPECT_FALSE(h.shown("RzPnl_Opt_End"));
-    QTest::mouseClick(h.find<QWidget>("Img_Opt"), Qt::LeftButton);
-    EXPECT_TRUE(h.shown("RzPnl_Opt_End"));
-    h.click("RzBtBtn_Exit");
+    EXPECT_FALSE(h.shown("endPanel"));
+    QTest::mouseClick(h.find<QWidget>("drawingPicture"), Qt::LeftButton);
+    EXPECT_TRUE(h.shown("endPanel"));
+    h.click("exitProgramButton");
     EXPECT_EQ(h.quits, 1);
     EXPECT_TRUE(h.prompter.messages.isEmpty());
 }
@@ -535,14 +535,14 @@ TEST(HallshowWindow, HoverEffectsOnTheLeadPanel) {
     Fixture f;
     f.enterDrawing(1, 0, 2);
     QEvent enter(QEvent::Enter), leave(QEvent::Leave);
-    QApplication::sendEvent(f.find<QWidget>("RzLbl13"), &enter);
-    EXPECT_TRUE(f.shown("RzLbl_Lead_Tip"));
-    QApplication::sendEvent(f.find<QWidget>("RzLbl13"), &leave);
-    EXPECT_FALSE(f.shown("RzLbl_Lead_Tip"));
-    QApplication::sendEvent(f.find<QWidget>("RzBtBtn_Go"), &enter);
-    EXPECT_TRUE(f.find<QLabel>("RzLbl_LeadBottom")->styleSheet().contains(QStringLiteral("red")));
-    QApplication::sendEvent(f.find<QWidget>("RzBtBtn_Go"), &leave);
-    EXPECT_TRUE(f.find<QLabel>("RzLbl_LeadBottom")->styleSheet().contains(QStringLiteral("blue")));
+    QApplication::sendEvent(f.find<QWidget>("leadTitle"), &enter);
+    EXPECT_TRUE(f.shown("leadEscapeTip"));
+    QApplication::sendEvent(f.find<QWidget>("leadTitle"), &leave);
+    EXPECT_FALSE(f.shown("leadEscapeTip"));
+    QApplication::sendEvent(f.find<QWidget>("startDrawingButton"), &enter);
+    EXPECT_TRUE(f.find<QLabel>("leadHowTo")->styleSheet().contains(QStringLiteral("red")));
+    QApplication::sendEvent(f.find<QWidget>("startDrawingButton"), &leave);
+    EXPECT_TRUE(f.find<QLabel>("leadHowTo")->styleSheet().contains(QStringLiteral("blue")));
 }
 
 // The window's one application-wide filter lays the drawing page out again
@@ -550,13 +550,13 @@ TEST(HallshowWindow, HoverEffectsOnTheLeadPanel) {
 TEST(HallshowWindow, DrawingPageFollowsItsSize) {
     Fixture f;
     f.enterDrawing(1, 0, 2);
-    QWidget* page = f.find<QWidget>("RzSht_Opt");
-    EXPECT_EQ(f.find<QWidget>("Img_Opt")->geometry(), page->rect());
+    QWidget* page = f.find<QWidget>("drawingPage");
+    EXPECT_EQ(f.find<QWidget>("drawingPicture")->geometry(), page->rect());
     page->resize(900, 700);
-    EXPECT_EQ(f.find<QWidget>("Img_Opt")->geometry(), QRect(0, 0, 900, 700));
-    EXPECT_EQ(f.find<QWidget>("RzPnl_Opt_Lead")->geometry(),
+    EXPECT_EQ(f.find<QWidget>("drawingPicture")->geometry(), QRect(0, 0, 900, 700));
+    EXPECT_EQ(f.find<QWidget>("leadPanel")->geometry(),
               QRect((900 - 780) / 2, 700 - 330 - 48, 780, 330));
-    EXPECT_EQ(f.find<QWidget>("RzPnl_Opt_End")->geometry(),
+    EXPECT_EQ(f.find<QWidget>("endPanel")->geometry(),
               QRect((900 - 600) / 2, (700 - 230) / 2, 600, 230));
 }
 

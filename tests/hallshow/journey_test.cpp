@@ -24,10 +24,10 @@
 #include <QTimer>
 #include <memory>
 
-#include "hallshow/shell/frm_prj.h"
 #include "hallshow/shell/media_player.h"
+#include "hallshow/shell/show_window.h"
 #include "shared/atomic_file.h"
-#include "tests/hallshow/prj_test_support.h"
+#include "tests/hallshow/show_window_test_support.h"
 #include "tests/hallshow_core/show_test_files.h"
 #include "ui_common/desktop.h"
 #include "ui_common/scripted_prompter.h"
@@ -64,16 +64,16 @@ struct ProgramRun {
     ui::FixedScreen screen{QSize(1024, 768), QRect(0, 0, 1024, 728)};
     FixedClock clock;
     SilentMediaPlayer player;
-    std::unique_ptr<TFrm_Prj> w;
+    std::unique_ptr<ShowWindow> w;
 
     ProgramRun(const Folder& folder, const QString& file) {
-        PrjServices s =
+        ShowServices s =
             testing::windowServices(prompter, desktop, screen, player, clock, folder.path());
         s.timerScale = 1e6;  // the journeys give the ticks themselves
-        w = std::make_unique<TFrm_Prj>(s);
+        w = std::make_unique<ShowWindow>(s);
         w->show();
         prompter.setNextFileName(file);
-        click("RzBtBtn_Open");
+        click("openButton");
     }
 
     template <class T = QWidget>
@@ -93,7 +93,7 @@ struct ProgramRun {
         QTest::keyClicks(find(name), QLatin1String(text));
     }
     void clickTab(const QString& caption) {
-        auto* tabs = find<QTabWidget>("RzPgCtl_Ppt_Left");
+        auto* tabs = find<QTabWidget>("workspaceTabs");
         for (int i = 0; i < tabs->count(); ++i) {
             if (tabs->tabText(i) == caption) {
                 QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier,
@@ -101,9 +101,7 @@ struct ProgramRun {
             }
         }
     }
-    QString pageName() {
-        return find<QStackedWidget>("RzPgCtl_Main")->currentWidget()->objectName();
-    }
+    QString pageName() { return find<QStackedWidget>("mainPages")->currentWidget()->objectName(); }
     // Quits from the workspace as the user does: the close button and "是".
     void quit() {
         prompter.setNextAnswer(QMessageBox::Yes);
@@ -122,18 +120,18 @@ struct RenderedSlides {
 
 RenderedSlides render(ProgramRun& r) {
     RenderedSlides s;
-    r.click("Img_Ppt_1s");
-    r.click("Img_1", QPoint(8, 470));  // on the background: no line selected
-    s.titleView = r.find("Img_1")->grab().toImage();
-    r.click("RzBtBtn_Preview_This");
-    EXPECT_EQ(r.pageName(), QStringLiteral("RzSht_Prd"));
-    s.titlePlayback = r.find("RzSht_Prd_Title")->grab().toImage();
-    QTest::keyClick(r.find("RzPgCtl_Prd"), Qt::Key_Escape);
-    r.click("Img_Ppt_2s");
-    s.listView = r.find("Img_2")->grab().toImage();
+    r.click("titleThumbnail");
+    r.click("titleEditorPicture", QPoint(8, 470));  // on the background: no line selected
+    s.titleView = r.find("titleEditorPicture")->grab().toImage();
+    r.click("previewPageButton");
+    EXPECT_EQ(r.pageName(), QStringLiteral("playbackPage"));
+    s.titlePlayback = r.find("playbackTitleSlide")->grab().toImage();
+    QTest::keyClick(r.find("playbackSlides"), Qt::Key_Escape);
+    r.click("listThumbnail");
+    s.listView = r.find("listEditorPicture")->grab().toImage();
     s.listCanvas = r.w->listCanvas();
     s.drawingCanvas = r.w->drawingCanvas();
-    s.thumbnails = r.find("RzSht_Ppt_Left_Ppt")->grab().toImage();
+    s.thumbnails = r.find("slideChooserTab")->grab().toImage();
     s.look = r.w->showLook();
     s.music = r.w->musicNumbers();
     return s;
@@ -161,38 +159,38 @@ void expectSameSlides(const RenderedSlides& a, const RenderedSlides& b, const st
 
 // Changes the looks of every slide and the music through the controls.
 void changeEveryLook(ProgramRun& r, int columns) {
-    r.click("Img_Ppt_1s");
-    r.click("RzLbl_1_Date");
-    r.keys("AdFntSzSlctr_1", Qt::Key_Down, 2);  // 12 -> 16
-    r.click("AdTlBtn_1_B");
-    r.click("AdTlBtn_1_C");
-    r.click("RzLbl_1_Title");
-    r.click("AdTlBtn_1_I");
-    r.keys("AdOfCbb_1", Qt::Key_Down, 3);  // three blanks before the name
-    r.click("RzLbl_1_Zk");
-    r.click("AdTlBtn_1_Z");
-    r.click("AdTlBtn_1_U");
-    r.keys("AdTrckBr_1", Qt::Key_Right);
+    r.click("titleThumbnail");
+    r.click("titleDateLine");
+    r.keys("titleFontSizeBox", Qt::Key_Down, 2);  // 12 -> 16
+    r.click("titleBoldButton");
+    r.click("titleAlignCentreButton");
+    r.click("titleExamNameLine");
+    r.click("titleItalicButton");
+    r.keys("titleIndentBox", Qt::Key_Down, 3);  // three blanks before the name
+    r.click("titleExaminersLine");
+    r.click("titleAlignLeftButton");
+    r.click("titleUnderlineButton");
+    r.keys("titleDurationSlider", Qt::Key_Right);
 
-    r.click("Img_Ppt_2s");
-    r.keys("AdOfCbb_2_Cols", Qt::Key_Home);
-    r.keys("AdOfCbb_2_Cols", Qt::Key_Down, columns - 1);
+    r.click("listThumbnail");
+    r.keys("listColumnsBox", Qt::Key_Home);
+    r.keys("listColumnsBox", Qt::Key_Down, columns - 1);
     EXPECT_EQ(r.w->listStyle.columns, columns);
-    r.click("AdTlBtn_2_B");
-    r.click("AdTlBtn_2_Big");
-    r.click("AdTlBtn_2_Lie_Right");
-    r.type("AdOfCbb_2", "480");  // shifts the whole list to the right
+    r.click("listBoldButton");
+    r.click("listLargerButton");
+    r.click("listColumnsRightButton");
+    r.type("listOffsetBox", "480");  // shifts the whole list to the right
     EXPECT_EQ(r.w->listLayout().offset, 480);
-    r.keys("AdTrckBr_2", Qt::Key_Left);
+    r.keys("listDurationSlider", Qt::Key_Left);
 
-    r.click("Img_Ppt_3s");
-    r.click("RzBtBtn_No_3");
-    r.click("Img_Ppt_4s");
-    r.keys("AdTrckBr_4", Qt::Key_Right, 2);
+    r.click("picture1Thumbnail");
+    r.click("picture1OffButton");
+    r.click("picture2Thumbnail");
+    r.keys("picture2DurationSlider", Qt::Key_Right, 2);
 
     r.clickTab(QStringLiteral(" 音乐选项 "));
-    r.click("RzRb_Music_P_3", QPoint(10, 11));
-    r.click("RzBtBtn_Music_Save");
+    r.click("showMusicRadio3", QPoint(10, 11));
+    r.click("confirmMusicButton");
     EXPECT_EQ(r.w->musicNumbers().show, 3);
 }
 
@@ -204,13 +202,13 @@ TEST(Journey, LooksChangedOnEverySlideComeBackAtEveryColumnCount) {
         RenderedSlides before;
         {
             ProgramRun first(folder, file);
-            ASSERT_EQ(first.pageName(), QStringLiteral("RzSht_Ppt"));
+            ASSERT_EQ(first.pageName(), QStringLiteral("workspacePage"));
             changeEveryLook(first, columns);
             before = render(first);
             first.quit();
         }
         ProgramRun again(folder, file);
-        ASSERT_EQ(again.pageName(), QStringLiteral("RzSht_Ppt"));
+        ASSERT_EQ(again.pageName(), QStringLiteral("workspacePage"));
         expectSameSlides(before, render(again), std::to_string(columns) + " columns");
         EXPECT_EQ(again.w->listLayout().offset, 480);
     }
@@ -243,10 +241,10 @@ TEST(Journey, DoubleClicksOnStartAndOnASlide) {
     }
     const QString file = folder.file(QStringLiteral("期末.jk"), lines);
     ProgramRun r(folder, file);
-    r.click("RzBtBtn_Optant");
-    ASSERT_EQ(r.pageName(), QStringLiteral("RzSht_Opt"));
-    auto* go = r.find("RzBtBtn_Go");
-    auto* picture = r.find("Img_Opt");
+    r.click("drawRoomsButton");
+    ASSERT_EQ(r.pageName(), QStringLiteral("drawingPage"));
+    auto* go = r.find("startDrawingButton");
+    auto* picture = r.find("drawingPicture");
     const QPoint onGo = picture->mapFromGlobal(go->mapToGlobal(go->rect().center()));
 
     // A double-click on "开 始": the button goes at the first click, the
@@ -254,21 +252,21 @@ TEST(Journey, DoubleClicksOnStartAndOnASlide) {
     QTest::mouseClick(go, Qt::LeftButton);
     QTest::mouseDClick(picture, Qt::LeftButton, Qt::NoModifier, onGo);
     QTest::mouseRelease(picture, Qt::LeftButton, Qt::NoModifier, onGo);
-    EXPECT_TRUE(r.find<QTimer>("tMr_Opt")->isActive()) << "the drawing stopped at once";
+    EXPECT_TRUE(r.find<QTimer>("drawingTimer")->isActive()) << "the drawing stopped at once";
     // Nor does the Enter key that started it, repeated while held.
     QTest::keyClick(picture, Qt::Key_Return);
-    EXPECT_TRUE(r.find<QTimer>("tMr_Opt")->isActive()) << "stopped by a repeated key";
-    r.w->tMr_OptTimer();
+    EXPECT_TRUE(r.find<QTimer>("drawingTimer")->isActive()) << "stopped by a repeated key";
+    r.w->drawingTick();
 
     // A click a moment later stops it; the reveal runs to its end.
     testing::waitPastDoubleClick();
     QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, onGo);
-    ASSERT_FALSE(r.find<QTimer>("tMr_Opt")->isActive());
+    ASSERT_FALSE(r.find<QTimer>("drawingTimer")->isActive());
     const int chosen = r.w->firstGroup() + 1;
-    for (int i = 0; i <= 12; ++i) r.w->tMr_TheEndTimer();
-    EXPECT_FALSE(r.find<QTimer>("tMr_TheEnd")->isActive());
+    for (int i = 0; i <= 12; ++i) r.w->revealTick();
+    EXPECT_FALSE(r.find<QTimer>("revealTimer")->isActive());
     // The result holds: the highlight stays on the group of the first room.
-    auto* mark = r.find("aoiImg_Mark");
+    auto* mark = r.find("highlight");
     EXPECT_TRUE(mark->isVisible());
     const ListPoint a = r.w->listLayout().anchor[static_cast<std::size_t>(chosen - 1)];
     EXPECT_EQ(mark->geometry().left(), a.x + r.w->listLayout().nameStart);
@@ -276,31 +274,31 @@ TEST(Journey, DoubleClicksOnStartAndOnASlide) {
     // A click opens the end panel; the record is proposed beside the file
     // under a name that can stand in the folder.
     QTest::mouseClick(picture, Qt::LeftButton);
-    ASSERT_TRUE(r.find("RzPnl_Opt_End")->isVisible());
-    r.click("RzBtBtn_Save");  // the dialog is cancelled
+    ASSERT_TRUE(r.find("endPanel")->isVisible());
+    r.click("saveResultButton");  // the dialog is cancelled
     ASSERT_EQ(r.prompter.fileDialogs.size(), 2);
     const QFileInfo proposed(r.prompter.fileDialogs[1].proposedPath);
     EXPECT_EQ(proposed.absolutePath(), QFileInfo(file).absolutePath());
     EXPECT_TRUE(proposed.fileName().startsWith(QStringLiteral("2024_2025学年 期末 (")))
         << proposed.fileName().toStdString();
     r.prompter.unanswered.clear();
-    r.click("RzBtBtn_Again");
-    QTest::keyClick(r.find("RzBtBtn_Go"), Qt::Key_Escape);
-    ASSERT_EQ(r.pageName(), QStringLiteral("RzSht_Ppt"));
+    r.click("drawAgainButton");
+    QTest::keyClick(r.find("startDrawingButton"), Qt::Key_Escape);
+    ASSERT_EQ(r.pageName(), QStringLiteral("workspacePage"));
 
     // A double-click on a playing slide ends the show and stays on the end page.
-    r.click("RzBtBtn_PPT");
-    ASSERT_EQ(r.pageName(), QStringLiteral("RzSht_Prd"));
-    auto* slide = r.find("Img_Prd_1");
+    r.click("playShowButton");
+    ASSERT_EQ(r.pageName(), QStringLiteral("playbackPage"));
+    auto* slide = r.find("playbackTitlePicture");
     QTest::mouseClick(slide, Qt::LeftButton, Qt::NoModifier, QPoint(500, 600));
-    auto* end = r.find("RzPnl_Prd_End");
+    auto* end = r.find("playbackEndPanel");
     QTest::mouseDClick(end, Qt::LeftButton, Qt::NoModifier, QPoint(500, 600));
     QTest::mouseRelease(end, Qt::LeftButton, Qt::NoModifier, QPoint(500, 600));
-    EXPECT_EQ(r.pageName(), QStringLiteral("RzSht_Prd"));
-    EXPECT_EQ(r.find<QStackedWidget>("RzPgCtl_Prd")->currentIndex(), 4);
+    EXPECT_EQ(r.pageName(), QStringLiteral("playbackPage"));
+    EXPECT_EQ(r.find<QStackedWidget>("playbackSlides")->currentIndex(), 4);
     testing::waitPastDoubleClick();
     QTest::mouseClick(end, Qt::LeftButton, Qt::NoModifier, QPoint(500, 600));
-    EXPECT_EQ(r.pageName(), QStringLiteral("RzSht_Ppt"));
+    EXPECT_EQ(r.pageName(), QStringLiteral("workspacePage"));
 }
 
 // A 1024 x 768 picture of one colour as images/ppt2.jpg, with its time.
@@ -320,12 +318,12 @@ TEST(RoughEdges, AListBackgroundReplacedWhileRunningShowsAtTheNextRender) {
     ProgramRun r(folder, folder.file(QStringLiteral("a.jk"), hallshow::testing::iniLines(3, 1, 6)));
     const QDateTime t0 = QDateTime::currentDateTime().addSecs(-100);
     writeListBackground(folder, Qt::red, t0);
-    r.click("Img_Ppt_2s");
+    r.click("listThumbnail");
     EXPECT_EQ(QColor(r.w->listCanvas().pixel(2, 2)).red() > 200, true);
     EXPECT_LT(QColor(r.w->listCanvas().pixel(2, 2)).green(), 60);
     // Replaced by another picture: the next render (the preview) shows it.
     writeListBackground(folder, Qt::blue, t0.addSecs(5));
-    r.click("RzBtBtn_Preview_This");
+    r.click("previewPageButton");
     EXPECT_GT(QColor(r.w->listCanvas().pixel(2, 2)).blue(), 200);
     EXPECT_LT(QColor(r.w->listCanvas().pixel(2, 2)).red(), 60);
 }
@@ -333,12 +331,12 @@ TEST(RoughEdges, AListBackgroundReplacedWhileRunningShowsAtTheNextRender) {
 TEST(RoughEdges, TheClockLineBoxGrowsWithItsFont) {
     Folder folder;
     ProgramRun r(folder, folder.file(QStringLiteral("a.jk"), hallshow::testing::iniLines(3, 1, 6)));
-    r.click("RzLbl_1_Date");
-    r.keys("AdFntSzSlctr_1", Qt::Key_End);  // the largest size
-    auto* editor = r.find<QLabel>("RzLbl_1_Date");
+    r.click("titleDateLine");
+    r.keys("titleFontSizeBox", Qt::Key_End);  // the largest size
+    auto* editor = r.find<QLabel>("titleDateLine");
     EXPECT_GE(editor->height(), editor->sizeHint().height());
-    r.click("RzBtBtn_Preview_This");
-    auto* playback = r.find<QLabel>("RzLbl_Prd_Date");
+    r.click("previewPageButton");
+    auto* playback = r.find<QLabel>("playbackDateLine");
     EXPECT_GE(playback->height(), playback->sizeHint().height());
 }
 
@@ -350,8 +348,8 @@ TEST(RoughEdges, TheWorkspaceWindowFitsTheWorkAreaFrameIncluded) {
     const QStatusBar* status = r.w->statusBar();
     EXPECT_LE(status->mapToGlobal(QPoint(0, status->height())).y(), work.bottom() + 1);
     // And again after a full-screen show.
-    r.click("RzBtBtn_Preview_This");
-    QTest::keyClick(r.find("RzPgCtl_Prd"), Qt::Key_Escape);
+    r.click("previewPageButton");
+    QTest::keyClick(r.find("playbackSlides"), Qt::Key_Escape);
     EXPECT_TRUE(work.contains(r.w->frameGeometry()));
 }
 
@@ -369,24 +367,24 @@ TEST(RoughEdges, ATrackThatCannotBeOpenedIsNamedWithAReason) {
     ui::FixedScreen screen(QSize(1024, 768));
     FixedClock clock;
     BrokenPlayer player;
-    PrjServices s =
+    ShowServices s =
         testing::windowServices(prompter, desktop, screen, player, clock, folder.path());
     s.timerScale = 1e6;
-    TFrm_Prj w(s);
+    ShowWindow w(s);
     w.show();
     prompter.setNextFileName(
         folder.file(QStringLiteral("a.jk"), hallshow::testing::iniLines(3, 1, 6)));
-    QTest::mouseClick(w.findChild<QWidget*>(QStringLiteral("RzBtBtn_Open")), Qt::LeftButton);
-    auto* tabs = w.findChild<QTabWidget*>(QStringLiteral("RzPgCtl_Ppt_Left"));
+    QTest::mouseClick(w.findChild<QWidget*>(QStringLiteral("openButton")), Qt::LeftButton);
+    auto* tabs = w.findChild<QTabWidget*>(QStringLiteral("workspaceTabs"));
     tabs->setCurrentIndex(1);
-    w.RzBtBtn_MusicListen_PClick();
+    w.showMusicListenClicked();
     EXPECT_TRUE(prompter.messages.isEmpty());
-    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("RzLbl_Music_Title"))->text(),
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("playerTitle"))->text(),
               QStringLiteral("A1.mp3"));
-    EXPECT_FALSE(w.findChild<QLabel*>(QStringLiteral("RzLbl_Music_Size"))->text().isEmpty());
-    EXPECT_TRUE(w.findChild<QWidget*>(QStringLiteral("RzTrckBr_Music"))->isHidden());
+    EXPECT_FALSE(w.findChild<QLabel*>(QStringLiteral("playerTime"))->text().isEmpty());
+    EXPECT_TRUE(w.findChild<QWidget*>(QStringLiteral("playerPositionSlider"))->isHidden());
     // The two buttons keep their size beside the hidden slider.
-    auto* play = w.findChild<QWidget*>(QStringLiteral("RzBmpBtn_Play"));
+    auto* play = w.findChild<QWidget*>(QStringLiteral("playerPlayButton"));
     EXPECT_LT(play->width(), 80);
 }
 
@@ -397,7 +395,7 @@ TEST(RoughEdges, AFileWithTooManyGroupsSaysSo) {
         if (l.starts_with("监考员组数=")) l = "监考员组数=250";
     }
     ProgramRun r(folder, folder.file(QStringLiteral("a.jk"), lines));
-    EXPECT_EQ(r.pageName(), QStringLiteral("RzSht_Cover"));
+    EXPECT_EQ(r.pageName(), QStringLiteral("coverPage"));
     ASSERT_EQ(r.prompter.messages.size(), 1);
     EXPECT_EQ(r.prompter.messages[0].caption, QStringLiteral("监考员组数过多"));
     EXPECT_TRUE(r.prompter.messages[0].text.contains(QStringLiteral("250")));

@@ -18,10 +18,10 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "hallshow/shell/frm_prj.h"
 #include "hallshow/shell/module_media_player.h"
+#include "hallshow/shell/show_window.h"
 #include "hallshow/shell/slide_widgets.h"
-#include "tests/hallshow/prj_test_support.h"
+#include "tests/hallshow/show_window_test_support.h"
 #include "ui_common/desktop.h"
 #include "ui_common/scripted_prompter.h"
 
@@ -42,11 +42,11 @@ TEST(SlidesWalkthrough, StyleTheSlidesPreviewAndPlayTheShow) {
     ui::RecordingDesktop desktop;
     ui::QtScreen screen;
     ModuleMediaPlayer player(QStringLiteral(ORVANE_AUDIO_MODULE));
-    PrjServices s = testing::windowServices(
+    ShowServices s = testing::windowServices(
         prompter, desktop, screen, player, systemClock(),
         QDir(qEnvironmentVariable("ORVANE_PROGRAM_DIR")).absolutePath() + '/');
     s.configPath = QDir(dir).filePath(QStringLiteral("config.ini"));
-    TFrm_Prj w(s);
+    ShowWindow w(s);
     w.show();
     auto find = [&](const char* name) {
         QWidget* c = w.findChild<QWidget*>(QLatin1String(name));
@@ -56,55 +56,58 @@ TEST(SlidesWalkthrough, StyleTheSlidesPreviewAndPlayTheShow) {
     auto click = [&](const char* name) { QTest::mouseClick(find(name), Qt::LeftButton); };
 
     prompter.setNextFileName(file);
-    click("RzBtBtn_Open");
+    click("openButton");
     ASSERT_TRUE(w.fileOpen());
     shoot(dir, QStringLiteral("01-title-editor"));
 
     // Style the exam name: bigger, another colour, left indent.
-    click("RzLbl_1_Title");
-    qobject_cast<QComboBox*>(find("AdFntSzSlctr_1"))->setCurrentText(QStringLiteral("32"));
-    qobject_cast<ColourButton*>(find("sClrSlct_1"))->chooseColour(QColor(176, 20, 30));
-    click("RzLbl_1_Date");
-    click("AdTlBtn_1_C");
+    click("titleExamNameLine");
+    qobject_cast<QComboBox*>(find("titleFontSizeBox"))->setCurrentText(QStringLiteral("32"));
+    qobject_cast<ColourButton*>(find("titleColourButton"))->chooseColour(QColor(176, 20, 30));
+    click("titleDateLine");
+    click("titleAlignCentreButton");
     shoot(dir, QStringLiteral("02-title-styled"));
-    click("Img_1");
+    click("titleEditorPicture");
 
     // The list: two columns, another font, bigger and bold.
-    click("Img_Ppt_2s");
-    qobject_cast<QComboBox*>(find("AdOfCbb_2_Cols"))->setCurrentIndex(1);
-    qobject_cast<QComboBox*>(find("AdFntSlctr_2"))->setCurrentText(QStringLiteral("黑体"));
-    click("AdTlBtn_2_Big");
-    click("AdTlBtn_2_B");
+    click("listThumbnail");
+    qobject_cast<QComboBox*>(find("listColumnsBox"))->setCurrentIndex(1);
+    qobject_cast<QComboBox*>(find("listFontBox"))->setCurrentText(QStringLiteral("黑体"));
+    click("listLargerButton");
+    click("listBoldButton");
     shoot(dir, QStringLiteral("03-list-editor"));
-    click("Img_Ppt_3s");
+    click("picture1Thumbnail");
     shoot(dir, QStringLiteral("04-picture1-editor"));
 
     // Preview each slide.
     for (int n = 1; n <= 4; ++n) {
-        click(n == 1 ? "Img_Ppt_1s" : n == 2 ? "Img_Ppt_2s" : n == 3 ? "Img_Ppt_3s" : "Img_Ppt_4s");
-        click("RzBtBtn_Preview_This");
+        click(n == 1   ? "titleThumbnail"
+              : n == 2 ? "listThumbnail"
+              : n == 3 ? "picture1Thumbnail"
+                       : "picture2Thumbnail");
+        click("previewPageButton");
         shoot(dir, QStringLiteral("05-preview-%1").arg(n));
-        QTest::keyClick(find("RzPgCtl_Prd"), Qt::Key_Escape);
+        QTest::keyClick(find("playbackSlides"), Qt::Key_Escape);
     }
 
     // The music page while a track plays.
-    auto* tabs = qobject_cast<QTabWidget*>(find("RzPgCtl_Ppt_Left"));
+    auto* tabs = qobject_cast<QTabWidget*>(find("workspaceTabs"));
     tabs->setCurrentIndex(1);
-    click("RzRb_Music_P_2");
-    click("RzBtBtn_MusicListen_P");
+    click("showMusicRadio2");
+    click("showMusicListenButton");
     QTest::qWait(1500);
     shoot(dir, QStringLiteral("06-music"));
-    click("RzBtBtn_Music_Save");
+    click("confirmMusicButton");
 
     // The show with short durations, a whole cycle, then the end page.
     tabs->setCurrentIndex(0);
-    qobject_cast<QSlider*>(find("AdTrckBr_1"))->setValue(4);
-    qobject_cast<QSlider*>(find("AdTrckBr_2"))->setValue(10);
-    click("Img_Ppt_3s");
-    qobject_cast<QSlider*>(find("AdTrckBr_3"))->setValue(2);
-    click("Img_Ppt_4s");
-    qobject_cast<QSlider*>(find("AdTrckBr_4"))->setValue(2);
-    click("RzBtBtn_PPT");
+    qobject_cast<QSlider*>(find("titleDurationSlider"))->setValue(4);
+    qobject_cast<QSlider*>(find("listDurationSlider"))->setValue(10);
+    click("picture1Thumbnail");
+    qobject_cast<QSlider*>(find("picture1DurationSlider"))->setValue(2);
+    click("picture2Thumbnail");
+    qobject_cast<QSlider*>(find("picture2DurationSlider"))->setValue(2);
+    click("playShowButton");
     shoot(dir, QStringLiteral("07-show-title"));
     QTest::qWait(5000);
     shoot(dir, QStringLiteral("08-show-list"));
@@ -114,12 +117,12 @@ TEST(SlidesWalkthrough, StyleTheSlidesPreviewAndPlayTheShow) {
     shoot(dir, QStringLiteral("10-show-picture2"));
     QTest::qWait(2500);
     shoot(dir, QStringLiteral("11-show-title-again"));
-    click("Img_Prd_1");
+    click("playbackTitlePicture");
     shoot(dir, QStringLiteral("12-end-page"));
-    click("RzPnl_Prd_End");
+    click("playbackEndPanel");
     shoot(dir, QStringLiteral("13-back"));
-    EXPECT_EQ(qobject_cast<QStackedWidget*>(find("RzPgCtl_Main"))->currentWidget(),
-              find("RzSht_Ppt"));
+    EXPECT_EQ(qobject_cast<QStackedWidget*>(find("mainPages"))->currentWidget(),
+              find("workspacePage"));
 }
 
 }  // namespace

@@ -21,12 +21,12 @@
 #include <QToolButton>
 #include <memory>
 
-#include "hallshow/shell/frm_prj.h"
 #include "hallshow/shell/media_player.h"
+#include "hallshow/shell/show_window.h"
 #include "hallshow/shell/slide_widgets.h"
 #include "shared/atomic_file.h"
 #include "shared/gbk.h"
-#include "tests/hallshow/prj_test_support.h"
+#include "tests/hallshow/show_window_test_support.h"
 #include "tests/hallshow_core/show_test_files.h"
 #include "ui_common/desktop.h"
 #include "ui_common/qt_text.h"
@@ -74,16 +74,16 @@ struct Window {
     ui::FixedScreen screen{QSize(1024, 768), QRect(0, 0, 1024, 728)};
     FixedClock clock;
     SilentMediaPlayer player;
-    std::unique_ptr<TFrm_Prj> w;
+    std::unique_ptr<ShowWindow> w;
 
     Window(const ProgramFolder& folder, const QString& file) {
-        PrjServices s =
+        ShowServices s =
             testing::windowServices(prompter, desktop, screen, player, clock, folder.path());
         s.timerScale = 1e6;  // the test drives every tick itself
-        w = std::make_unique<TFrm_Prj>(s);
+        w = std::make_unique<ShowWindow>(s);
         w->show();
         prompter.setNextFileName(file);
-        click("RzBtBtn_Open");
+        click("openButton");
         EXPECT_TRUE(w->fileOpen());
     }
 
@@ -94,34 +94,32 @@ struct Window {
         return c;
     }
     void click(const char* name) { QTest::mouseClick(find(name), Qt::LeftButton); }
-    QString pageName() {
-        return find<QStackedWidget>("RzPgCtl_Main")->currentWidget()->objectName();
-    }
-    int prdPage() { return find<QStackedWidget>("RzPgCtl_Prd")->currentIndex(); }
+    QString pageName() { return find<QStackedWidget>("mainPages")->currentWidget()->objectName(); }
+    int playbackPage() { return find<QStackedWidget>("playbackSlides")->currentIndex(); }
     QString text(const char* label) { return find<QLabel>(label)->text(); }
     QSlider* slider(const char* name) { return find<QSlider>(name); }
     QComboBox* combo(const char* name) { return find<QComboBox>(name); }
-    QTabWidget* leftTabs() { return find<QTabWidget>("RzPgCtl_Ppt_Left"); }
-    void esc() { QTest::keyClick(find("RzPgCtl_Prd"), Qt::Key_Escape); }
+    QTabWidget* leftTabs() { return find<QTabWidget>("workspaceTabs"); }
+    void esc() { QTest::keyClick(find("playbackSlides"), Qt::Key_Escape); }
 };
 
 TEST(SlideShow, PlaysTheCycleEndsByClickAndReturns) {
     ProgramFolder folder;
     Window f(folder, folder.writeFile(QStringLiteral("a.jk"), 4));
     const QRect workspace = f.w->geometry();
-    f.slider("AdTrckBr_1")->setValue(4);
-    f.slider("AdTrckBr_2")->setValue(10);
-    f.click("Img_Ppt_3s");
-    f.click("RzBtBtn_No_3");  // picture 1 not shown
-    f.slider("AdTrckBr_4")->setValue(2);
+    f.slider("titleDurationSlider")->setValue(4);
+    f.slider("listDurationSlider")->setValue(10);
+    f.click("picture1Thumbnail");
+    f.click("picture1OffButton");  // picture 1 not shown
+    f.slider("picture2DurationSlider")->setValue(2);
 
-    f.click("RzBtBtn_PPT");
-    EXPECT_EQ(f.pageName(), QStringLiteral("RzSht_Prd"));
-    EXPECT_EQ(f.prdPage(), 0);
-    EXPECT_TRUE(f.find<QTimer>("tMr_PrdAll")->isActive());
+    f.click("playShowButton");
+    EXPECT_EQ(f.pageName(), QStringLiteral("playbackPage"));
+    EXPECT_EQ(f.playbackPage(), 0);
+    EXPECT_TRUE(f.find<QTimer>("slideTimer")->isActive());
     EXPECT_EQ(f.w->geometry(), QRect(0, 0, 1024, 768));
     EXPECT_TRUE(f.w->windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_TRUE(f.find("RzPnl_Banner")->isHidden());
+    EXPECT_TRUE(f.find("banner")->isHidden());
     EXPECT_TRUE(f.w->statusBar()->isHidden());
     // Track 1 found without regard to case, and marked as the show's music.
     ASSERT_EQ(f.player.played.size(), 1);
@@ -131,48 +129,48 @@ TEST(SlideShow, PlaysTheCycleEndsByClickAndReturns) {
     // Ticks 1-4 title, 5-14 list, 15-16 picture 2, 17 changes nothing, 18 the title.
     QString pages;
     for (int k = 1; k <= 21; ++k) {
-        f.w->tMr_PrdAllTimer();
-        pages += QString::number(f.prdPage());
+        f.w->slideTick();
+        pages += QString::number(f.playbackPage());
     }
     EXPECT_EQ(pages, QStringLiteral("000011111111113330000"));
 
-    f.click("Img_Prd_1");
-    EXPECT_EQ(f.prdPage(), 4);
-    EXPECT_EQ(f.text("RzPnl_Prd_End"), QStringLiteral("播放结束，单击鼠标返回。"));
-    EXPECT_FALSE(f.find<QTimer>("tMr_PrdAll")->isActive());
+    f.click("playbackTitlePicture");
+    EXPECT_EQ(f.playbackPage(), 4);
+    EXPECT_EQ(f.text("playbackEndPanel"), QStringLiteral("播放结束，单击鼠标返回。"));
+    EXPECT_FALSE(f.find<QTimer>("slideTimer")->isActive());
     EXPECT_EQ(f.player.mode(), MediaPlayer::Mode::Stopped);
-    EXPECT_EQ(f.pageName(), QStringLiteral("RzSht_Prd"));
+    EXPECT_EQ(f.pageName(), QStringLiteral("playbackPage"));
 
     testing::waitPastDoubleClick();
-    f.click("RzPnl_Prd_End");
-    EXPECT_EQ(f.pageName(), QStringLiteral("RzSht_Ppt"));
+    f.click("playbackEndPanel");
+    EXPECT_EQ(f.pageName(), QStringLiteral("workspacePage"));
     EXPECT_EQ(f.w->geometry(), workspace);
     EXPECT_FALSE(f.w->windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_FALSE(f.find("RzPnl_Banner")->isHidden());
+    EXPECT_FALSE(f.find("banner")->isHidden());
 
     // A second show starts afresh; a click on a title line ends it too.
-    f.click("RzBtBtn_PPT");
+    f.click("playShowButton");
     EXPECT_EQ(f.w->tickCounter(), 0);
-    f.click("RzLbl_Prd_Title");
-    EXPECT_EQ(f.prdPage(), 4);
+    f.click("playbackExamNameLine");
+    EXPECT_EQ(f.playbackPage(), 4);
 }
 
 TEST(SlideShow, EscReturnsAtOnceAndStopsTheMusic) {
     ProgramFolder folder;
     Window f(folder, folder.writeFile(QStringLiteral("a.jk"), 4));
-    f.click("RzBtBtn_PPT");
-    f.w->tMr_PrdAllTimer();
+    f.click("playShowButton");
+    f.w->slideTick();
     f.esc();
-    EXPECT_EQ(f.pageName(), QStringLiteral("RzSht_Ppt"));
+    EXPECT_EQ(f.pageName(), QStringLiteral("workspacePage"));
     EXPECT_EQ(f.player.mode(), MediaPlayer::Mode::Stopped);
-    EXPECT_FALSE(f.find<QTimer>("tMr_PrdAll")->isActive());
+    EXPECT_FALSE(f.find<QTimer>("slideTimer")->isActive());
     EXPECT_FALSE(f.w->windowFlags().testFlag(Qt::FramelessWindowHint));
 
     // Without its track the show runs silently, with no message.
     ProgramFolder quiet(false);
     Window g(quiet, quiet.writeFile(QStringLiteral("a.jk"), 4));
-    g.click("RzBtBtn_PPT");
-    EXPECT_EQ(g.pageName(), QStringLiteral("RzSht_Prd"));
+    g.click("playShowButton");
+    EXPECT_EQ(g.pageName(), QStringLiteral("playbackPage"));
     EXPECT_TRUE(g.player.played.isEmpty());
     EXPECT_EQ(g.player.showMusic, 0);
     EXPECT_TRUE(g.prompter.messages.isEmpty());
@@ -181,12 +179,12 @@ TEST(SlideShow, EscReturnsAtOnceAndStopsTheMusic) {
 TEST(SlideShow, CloseRequestEndsTheShowLikeAClickAndKeepsTheWindow) {
     ProgramFolder folder;
     Window f(folder, folder.writeFile(QStringLiteral("a.jk"), 4));
-    f.click("RzBtBtn_PPT");
-    f.w->tMr_PrdAllTimer();
+    f.click("playShowButton");
+    f.w->slideTick();
     EXPECT_FALSE(f.w->close());
-    EXPECT_EQ(f.pageName(), QStringLiteral("RzSht_Prd"));
-    EXPECT_EQ(f.prdPage(), 4);
-    EXPECT_FALSE(f.find<QTimer>("tMr_PrdAll")->isActive());
+    EXPECT_EQ(f.pageName(), QStringLiteral("playbackPage"));
+    EXPECT_EQ(f.playbackPage(), 4);
+    EXPECT_FALSE(f.find<QTimer>("slideTimer")->isActive());
     EXPECT_EQ(f.player.mode(), MediaPlayer::Mode::Stopped);
     EXPECT_TRUE(f.prompter.messages.isEmpty());
 }
@@ -195,9 +193,9 @@ TEST(SlideShow, WrongScreenStopsTheShowAndThePreview) {
     ProgramFolder folder;
     Window f(folder, folder.writeFile(QStringLiteral("a.jk"), 4));
     f.screen = ui::FixedScreen(QSize(1280, 1024));
-    for (const char* button : {"RzBtBtn_PPT", "RzBtBtn_Preview_This"}) {
+    for (const char* button : {"playShowButton", "previewPageButton"}) {
         f.click(button);
-        EXPECT_EQ(f.pageName(), QStringLiteral("RzSht_Ppt")) << button;
+        EXPECT_EQ(f.pageName(), QStringLiteral("workspacePage")) << button;
     }
     ASSERT_EQ(f.prompter.messages.size(), 2);
     EXPECT_EQ(f.prompter.messages[0].caption, QStringLiteral("分辨率"));
@@ -207,63 +205,65 @@ TEST(SlideShow, WrongScreenStopsTheShowAndThePreview) {
 TEST(SlideShow, PreviewsEachSlideUntilClickedOrEsc) {
     ProgramFolder folder;
     Window f(folder, folder.writeFile(QStringLiteral("a.jk"), 7));
-    const char* thumbs[] = {"Img_Ppt_1s", "Img_Ppt_2s", "Img_Ppt_3s", "Img_Ppt_4s"};
-    const char* pictures[] = {"Img_Prd_1", "Img_Prd_2", "Img_Prd_3", "Img_Prd_4"};
+    const char* thumbs[] = {"titleThumbnail", "listThumbnail", "picture1Thumbnail",
+                            "picture2Thumbnail"};
+    const char* pictures[] = {"playbackTitlePicture", "playbackListPicture", "playbackPicture1",
+                              "playbackPicture2"};
     for (int n = 1; n <= 4; ++n) {
         SCOPED_TRACE(n);
         f.click(thumbs[n - 1]);
         EXPECT_EQ(f.w->previewTag(), n);
-        f.click("RzBtBtn_Preview_This");
-        EXPECT_EQ(f.pageName(), QStringLiteral("RzSht_Prd"));
-        EXPECT_EQ(f.prdPage(), n - 1);
+        f.click("previewPageButton");
+        EXPECT_EQ(f.pageName(), QStringLiteral("playbackPage"));
+        EXPECT_EQ(f.playbackPage(), n - 1);
         EXPECT_EQ(f.w->geometry(), QRect(0, 0, 1024, 768));
-        EXPECT_FALSE(f.find<QTimer>("tMr_PrdAll")->isActive());
+        EXPECT_FALSE(f.find<QTimer>("slideTimer")->isActive());
         if (n % 2 == 1) {
             f.click(pictures[n - 1]);
-            EXPECT_EQ(f.prdPage(), 4);
-            EXPECT_EQ(f.text("RzPnl_Prd_End"), QStringLiteral("预览结束，单击鼠标返回。"));
+            EXPECT_EQ(f.playbackPage(), 4);
+            EXPECT_EQ(f.text("playbackEndPanel"), QStringLiteral("预览结束，单击鼠标返回。"));
             testing::waitPastDoubleClick();
-            f.click("RzPnl_Prd_End");
+            f.click("playbackEndPanel");
         } else {
             f.esc();
         }
-        EXPECT_EQ(f.pageName(), QStringLiteral("RzSht_Ppt"));
+        EXPECT_EQ(f.pageName(), QStringLiteral("workspacePage"));
     }
     EXPECT_TRUE(f.player.played.isEmpty());
 
     // The list preview renders afresh with the current settings.
-    f.click("Img_Ppt_2s");
-    f.combo("AdOfCbb_2_Cols")->setCurrentIndex(0);
+    f.click("listThumbnail");
+    f.combo("listColumnsBox")->setCurrentIndex(0);
     const QImage oneColumn = f.w->listCanvas();
-    f.click("RzBtBtn_Preview_This");
-    EXPECT_EQ(f.find<SlidePicture>("Img_Prd_2")->image(), oneColumn);
+    f.click("previewPageButton");
+    EXPECT_EQ(f.find<SlidePicture>("playbackListPicture")->image(), oneColumn);
     EXPECT_EQ(f.w->listStyle.columns, 1);
 }
 
 TEST(SlideShow, TitleLinesCopiedAtPlaybackSizeAndTheClockKeepsItsIndent) {
     ProgramFolder folder;
     Window f(folder, folder.writeFile(QStringLiteral("a.jk"), 4));
-    f.click("RzLbl_1_Date");
-    EXPECT_TRUE(f.find("AdOfCbb_1")->isEnabled());
-    f.combo("AdOfCbb_1")->setCurrentIndex(3);
-    f.click("RzLbl_1_Title");
-    f.combo("AdOfCbb_1")->setCurrentIndex(4);
-    f.click("AdTlBtn_1_Z");
-    EXPECT_EQ(f.text("RzLbl_1_Title"), QStringLiteral("    期末考试"));
+    f.click("titleDateLine");
+    EXPECT_TRUE(f.find("titleIndentBox")->isEnabled());
+    f.combo("titleIndentBox")->setCurrentIndex(3);
+    f.click("titleExamNameLine");
+    f.combo("titleIndentBox")->setCurrentIndex(4);
+    f.click("titleAlignLeftButton");
+    EXPECT_EQ(f.text("titleExamNameLine"), QStringLiteral("    期末考试"));
 
-    f.w->tMr_TitleTimeTimer();
-    EXPECT_TRUE(f.text("RzLbl_1_Date").startsWith(QStringLiteral("   当前时间: ")));
-    EXPECT_TRUE(f.text("RzLbl_1_Date").endsWith(QStringLiteral("  ")));
+    f.w->clockTick();
+    EXPECT_TRUE(f.text("titleDateLine").startsWith(QStringLiteral("   当前时间: ")));
+    EXPECT_TRUE(f.text("titleDateLine").endsWith(QStringLiteral("  ")));
 
-    f.click("Img_Ppt_1s");
-    f.click("RzBtBtn_Preview_This");
+    f.click("titleThumbnail");
+    f.click("previewPageButton");
     const struct {
         const char* editor;
         const char* playback;
         int points;  // editor points x 1.6, truncated
-    } lines[] = {{"RzLbl_1_Date", "RzLbl_Prd_Date", 19},
-                 {"RzLbl_1_Title", "RzLbl_Prd_Title", 44},
-                 {"RzLbl_1_Zk", "RzLbl_Prd_Zk", 22}};
+    } lines[] = {{"titleDateLine", "playbackDateLine", 19},
+                 {"titleExamNameLine", "playbackExamNameLine", 44},
+                 {"titleExaminersLine", "playbackExaminersLine", 22}};
     for (const auto& l : lines) {
         SCOPED_TRACE(l.playback);
         auto* from = f.find<QLabel>(l.editor);
@@ -276,13 +276,13 @@ TEST(SlideShow, TitleLinesCopiedAtPlaybackSizeAndTheClockKeepsItsIndent) {
         EXPECT_EQ(to->palette().color(QPalette::WindowText),
                   from->palette().color(QPalette::WindowText));
     }
-    EXPECT_EQ(f.find<QLabel>("RzLbl_Prd_Title")->alignment() & Qt::AlignHorizontal_Mask,
+    EXPECT_EQ(f.find<QLabel>("playbackExamNameLine")->alignment() & Qt::AlignHorizontal_Mask,
               Qt::AlignLeft);
-    EXPECT_EQ(f.find("RzLbl_Prd_Title")->geometry(), QRect(0, 208, 1024, 160));
+    EXPECT_EQ(f.find("playbackExamNameLine")->geometry(), QRect(0, 208, 1024, 160));
     // The playback clock runs live too.
     f.clock.t += 60;
-    f.w->tMr_TitleTimeTimer();
-    EXPECT_EQ(f.text("RzLbl_Prd_Date"), f.text("RzLbl_1_Date"));
+    f.w->clockTick();
+    EXPECT_EQ(f.text("playbackDateLine"), f.text("titleDateLine"));
 }
 
 // An exam name or examiner line wider than the slide wraps, in the editor
@@ -295,15 +295,15 @@ TEST(SlideShow, LongTitleLinesWrapBelowTheirBoxTop) {
     const QString file = folder.dir.filePath(QStringLiteral("long.jk"));
     ASSERT_FALSE(defaultFileWriter().write(QFile::encodeName(file).toStdString(), jkBytes(lines)));
     Window f(folder, file);
-    f.click("RzBtBtn_Preview_This");
+    f.click("previewPageButton");
     const struct {
         const char* name;
         const char* below;
         int top;
-    } labels[] = {{"RzLbl_1_Title", "RzLbl_1_Zk", 130},
-                  {"RzLbl_Prd_Title", "RzLbl_Prd_Zk", 208},
-                  {"RzLbl_1_Zk", "Img_1", 270},
-                  {"RzLbl_Prd_Zk", "Img_Prd_1", 432}};
+    } labels[] = {{"titleExamNameLine", "titleExaminersLine", 130},
+                  {"playbackExamNameLine", "playbackExaminersLine", 208},
+                  {"titleExaminersLine", "titleEditorPicture", 270},
+                  {"playbackExaminersLine", "playbackTitlePicture", 432}};
     for (const auto& n : labels) {
         SCOPED_TRACE(n.name);
         auto* l = f.find<QLabel>(n.name);
@@ -338,18 +338,18 @@ TEST(SlideEditor, PicturesFromTheImagesFolderWithBuiltInFallbacks) {
     auto listCorner = [&] { return QColor(f.w->listCanvas().pixel(2, 2)); };
     EXPECT_NEAR(listCorner().red(), 200, 8);
     ASSERT_TRUE(QFile::remove(folder.dir.filePath(QStringLiteral("IMAGES/ppt2.jpg"))));
-    f.w->pWritePersonToPpt2_Prd();
+    f.w->renderListSlide();
     EXPECT_EQ(listCorner(), QColor(QImage(QStringLiteral(":/images/ppt2.jpg")).pixel(2, 2)));
-    const QImage title = f.find<SlidePicture>("Img_Prd_1")->image();
+    const QImage title = f.find<SlidePicture>("playbackTitlePicture")->image();
     EXPECT_EQ(title, QImage(QStringLiteral(":/images/ppt1.jpg")));  // undecodable: built-in
-    EXPECT_EQ(f.find<SlidePicture>("Img_Prd_4")->image(),
+    EXPECT_EQ(f.find<SlidePicture>("playbackPicture2")->image(),
               QImage(QStringLiteral(":/images/ppt4.jpg")));
-    const QImage picture1 = f.find<SlidePicture>("Img_Prd_3")->image();
+    const QImage picture1 = f.find<SlidePicture>("playbackPicture1")->image();
     EXPECT_NEAR(QColor(picture1.pixel(500, 400)).green(), 200, 8);
     // The editor views and thumbnails show the same pictures.
-    EXPECT_EQ(f.find<SlidePicture>("Img_3")->image(), picture1);
-    EXPECT_EQ(f.find<SlidePicture>("Img_Ppt_3s")->image(), picture1);
-    EXPECT_EQ(f.find<SlidePicture>("Img_Ppt_1s")->image(), title);
+    EXPECT_EQ(f.find<SlidePicture>("picture1EditorPicture")->image(), picture1);
+    EXPECT_EQ(f.find<SlidePicture>("picture1Thumbnail")->image(), picture1);
+    EXPECT_EQ(f.find<SlidePicture>("titleThumbnail")->image(), title);
 }
 
 TEST(SlideEditor, ChooserFramesAndScrollingTexts) {
@@ -359,30 +359,30 @@ TEST(SlideEditor, ChooserFramesAndScrollingTexts) {
         const slides::LabelBox b = slides::chooserFrame(slide);
         return QRect(b.left, b.top, b.width, b.height);
     };
-    EXPECT_EQ(f.find("RzPnl_Ppt_Select")->geometry(), box(1));
+    EXPECT_EQ(f.find("thumbnailSelectedFrame")->geometry(), box(1));
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-    QCoreApplication::sendEvent(f.find("Img_Ppt_4s"), &enter);
-    EXPECT_FALSE(f.find("RzPnl_Ppt_Hover")->isHidden());
-    EXPECT_EQ(f.find("RzPnl_Ppt_Hover")->geometry(), box(4));
+    QCoreApplication::sendEvent(f.find("picture2Thumbnail"), &enter);
+    EXPECT_FALSE(f.find("thumbnailHoverFrame")->isHidden());
+    EXPECT_EQ(f.find("thumbnailHoverFrame")->geometry(), box(4));
     QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(f.find("Img_Ppt_4s"), &leave);
-    EXPECT_TRUE(f.find("RzPnl_Ppt_Hover")->isHidden());
+    QCoreApplication::sendEvent(f.find("picture2Thumbnail"), &leave);
+    EXPECT_TRUE(f.find("thumbnailHoverFrame")->isHidden());
 
     // A click on the list thumbnail's caption chooses the list slide.
-    f.click("RzLbl_Ppt_2s");
-    EXPECT_EQ(f.find("RzPnl_Ppt_Select")->geometry(), box(2));
-    EXPECT_EQ(f.find<QStackedWidget>("RzPgCtl_Ppt_Right")->currentWidget()->objectName(),
-              QStringLiteral("RzSht_Right_2"));
-    auto* marquee = f.find<MarqueeLabel>("RzMrq_Ppt_1s");
+    f.click("listThumbnailCaption");
+    EXPECT_EQ(f.find("thumbnailSelectedFrame")->geometry(), box(2));
+    EXPECT_EQ(f.find<QStackedWidget>("editorPages")->currentWidget()->objectName(),
+              QStringLiteral("listEditorPage"));
+    auto* marquee = f.find<MarqueeLabel>("titleThumbnailMarquee");
     EXPECT_EQ(marquee->text(), ui::toQString(slides::titleThumbnailMarquee()));
     const int x = marquee->scrollPosition();
     marquee->step();
     EXPECT_EQ(marquee->scrollPosition(), x - 1);
     // It moves only while shown: not behind the drawing or any other page.
     EXPECT_TRUE(marquee->timer()->isActive());
-    f.find<QStackedWidget>("RzPgCtl_Main")->setCurrentWidget(f.find("RzSht_Opt"));
+    f.find<QStackedWidget>("mainPages")->setCurrentWidget(f.find("drawingPage"));
     EXPECT_FALSE(marquee->timer()->isActive());
-    f.find<QStackedWidget>("RzPgCtl_Main")->setCurrentWidget(f.find("RzSht_Ppt"));
+    f.find<QStackedWidget>("mainPages")->setCurrentWidget(f.find("workspacePage"));
     EXPECT_TRUE(marquee->timer()->isActive());
 }
 
@@ -440,60 +440,60 @@ TEST(SlideEditor, ColourMenuOffersThePlainColoursByName) {
 TEST(SlideEditor, TitleToolbarActsOnTheSelectedLineOnly) {
     ProgramFolder folder;
     Window f(folder, folder.writeFile(QStringLiteral("a.jk"), 4));
-    EXPECT_FALSE(f.find("AdTlBtn_1_B")->isEnabled());
+    EXPECT_FALSE(f.find("titleBoldButton")->isEnabled());
     EXPECT_FALSE(f.w->selectedTitleLine());
-    f.click("RzLbl_1_Zk");
+    f.click("titleExaminersLine");
     ASSERT_TRUE(f.w->selectedTitleLine());
-    EXPECT_TRUE(f.find<ClickLabel>("RzLbl_1_Zk")->isSelected());
+    EXPECT_TRUE(f.find<ClickLabel>("titleExaminersLine")->isSelected());
     // The toolbar shows the line's look: 宋体 14 bold, centred.
-    EXPECT_EQ(f.combo("AdFntSlctr_1")->currentText(), QStringLiteral("宋体"));
-    EXPECT_EQ(f.combo("AdFntSzSlctr_1")->currentText(), QStringLiteral("14"));
-    EXPECT_TRUE(f.find<QToolButton>("AdTlBtn_1_B")->isChecked());
-    EXPECT_TRUE(f.find<QToolButton>("AdTlBtn_1_C")->isChecked());
+    EXPECT_EQ(f.combo("titleFontBox")->currentText(), QStringLiteral("宋体"));
+    EXPECT_EQ(f.combo("titleFontSizeBox")->currentText(), QStringLiteral("14"));
+    EXPECT_TRUE(f.find<QToolButton>("titleBoldButton")->isChecked());
+    EXPECT_TRUE(f.find<QToolButton>("titleAlignCentreButton")->isChecked());
 
-    f.click("AdTlBtn_1_I");
-    f.find<ColourButton>("sClrSlct_1")->chooseColour(QColor(0, 128, 0));
-    EXPECT_TRUE(f.find("RzLbl_1_Zk")->font().italic());
-    EXPECT_FALSE(f.find("RzLbl_1_Title")->font().italic());
+    f.click("titleItalicButton");
+    f.find<ColourButton>("titleColourButton")->chooseColour(QColor(0, 128, 0));
+    EXPECT_TRUE(f.find("titleExaminersLine")->font().italic());
+    EXPECT_FALSE(f.find("titleExamNameLine")->font().italic());
     EXPECT_EQ(folder.stored("a.jk", "标题页主考样式倾斜"), "1");
     EXPECT_EQ(folder.stored("a.jk", "标题页主考颜色"), "clGreen");
     EXPECT_EQ(folder.stored("a.jk", "标题页标题样式倾斜"), "0");
 
     // A click on the background deselects and disables the toolbar.
-    f.click("Img_1");
-    EXPECT_FALSE(f.find<ClickLabel>("RzLbl_1_Zk")->isSelected());
-    EXPECT_FALSE(f.find("AdTlBtn_1_I")->isEnabled());
+    f.click("titleEditorPicture");
+    EXPECT_FALSE(f.find<ClickLabel>("titleExaminersLine")->isSelected());
+    EXPECT_FALSE(f.find("titleItalicButton")->isEnabled());
     EXPECT_FALSE(f.w->selectedTitleLine());
 }
 
 TEST(SlideEditor, ListToolbarStepsSizesAndKeepsOrResetsTheOffset) {
     ProgramFolder folder;
     Window f(folder, folder.writeFile(QStringLiteral("a.jk"), 10));
-    f.click("Img_Ppt_2s");
-    EXPECT_EQ(f.w->statusBar()->findChild<QLabel*>(QStringLiteral("RzStsPn1"))->text(),
+    f.click("listThumbnail");
+    EXPECT_EQ(f.w->statusBar()->findChild<QLabel*>(QStringLiteral("pageTipLabel"))->text(),
               ui::toQString(slides::editorTip(slides::EditorPage::List)));
     const int centred = f.w->listLayout().offset;
     ASSERT_LT(centred, 300);
-    EXPECT_EQ(f.combo("AdOfCbb_2")->currentIndex(), centred);
+    EXPECT_EQ(f.combo("listOffsetBox")->currentIndex(), centred);
 
-    f.combo("AdOfCbb_2")->setCurrentIndex(300);
+    f.combo("listOffsetBox")->setCurrentIndex(300);
     EXPECT_EQ(f.w->listLayout().offset, 300);
     EXPECT_EQ(folder.stored("a.jk", "监考组页缩进"), "300");
-    f.find<ColourButton>("sClrSlct_2")->chooseColour(QColor(0, 0, 128));
-    f.click("AdTlBtn_2_Lie_Right");
+    f.find<ColourButton>("listColourButton")->chooseColour(QColor(0, 0, 128));
+    f.click("listColumnsRightButton");
     EXPECT_EQ(f.w->listLayout().offset, 300);  // colour and side keep it
     EXPECT_EQ(folder.stored("a.jk", "监考组页颜色"), "clNavy");
     EXPECT_EQ(folder.stored("a.jk", "监考组页余数左对齐"), "0");
 
-    f.click("AdTlBtn_2_Big");  // a size change centres again
+    f.click("listLargerButton");  // a size change centres again
     EXPECT_EQ(folder.stored("a.jk", "监考组页字号"), "14");
     EXPECT_LT(f.w->listLayout().offset, 300);
-    EXPECT_EQ(f.combo("AdOfCbb_2")->currentIndex(), f.w->listLayout().offset);
-    for (int i = 0; i < 10; ++i) f.click("AdTlBtn_2_Big");
+    EXPECT_EQ(f.combo("listOffsetBox")->currentIndex(), f.w->listLayout().offset);
+    for (int i = 0; i < 10; ++i) f.click("listLargerButton");
     EXPECT_EQ(folder.stored("a.jk", "监考组页字号"), "28");
-    for (int i = 0; i < 20; ++i) f.click("AdTlBtn_2_Small");
+    for (int i = 0; i < 20; ++i) f.click("listSmallerButton");
     EXPECT_EQ(folder.stored("a.jk", "监考组页字号"), "6");
-    f.combo("AdOfCbb_2_Cols")->setCurrentIndex(4);
+    f.combo("listColumnsBox")->setCurrentIndex(4);
     EXPECT_EQ(folder.stored("a.jk", "监考组页列数"), "5");
     EXPECT_EQ(f.w->listStyle.columns, 5);
 }
@@ -501,25 +501,25 @@ TEST(SlideEditor, ListToolbarStepsSizesAndKeepsOrResetsTheOffset) {
 TEST(SlideEditor, PictureSlideButtonsAndDurationLabels) {
     ProgramFolder folder;
     Window f(folder, folder.writeFile(QStringLiteral("a.jk"), 4));
-    f.slider("AdTrckBr_1")->setValue(9);
-    EXPECT_EQ(f.text("RzLbl_1"), QStringLiteral("本页 持续\n显示 9 秒"));
-    f.slider("AdTrckBr_1")->setValue(12);
-    EXPECT_EQ(f.text("RzLbl_1"), QStringLiteral("本页 持续\n显示 12秒"));
+    f.slider("titleDurationSlider")->setValue(9);
+    EXPECT_EQ(f.text("titleDurationLabel"), QStringLiteral("本页 持续\n显示 9 秒"));
+    f.slider("titleDurationSlider")->setValue(12);
+    EXPECT_EQ(f.text("titleDurationLabel"), QStringLiteral("本页 持续\n显示 12秒"));
     EXPECT_EQ(folder.stored("a.jk", "标题页持续时间"), "12");
 
-    f.click("Img_Ppt_4s");
-    f.slider("AdTrckBr_4")->setValue(0);
-    EXPECT_EQ(f.text("RzLbl_4"), QStringLiteral("本页不显示"));
-    EXPECT_TRUE(f.find<QPushButton>("RzBtBtn_No_4")->isChecked());
-    f.click("RzBtBtn_Ok_4");  // a slider at 0 gets 5 seconds
-    EXPECT_EQ(f.slider("AdTrckBr_4")->value(), 5);
-    EXPECT_EQ(f.text("RzLbl_4"), QStringLiteral("本页持续显示 5 秒"));
+    f.click("picture2Thumbnail");
+    f.slider("picture2DurationSlider")->setValue(0);
+    EXPECT_EQ(f.text("picture2DurationLabel"), QStringLiteral("本页不显示"));
+    EXPECT_TRUE(f.find<QPushButton>("picture2OffButton")->isChecked());
+    f.click("picture2OnButton");  // a slider at 0 gets 5 seconds
+    EXPECT_EQ(f.slider("picture2DurationSlider")->value(), 5);
+    EXPECT_EQ(f.text("picture2DurationLabel"), QStringLiteral("本页持续显示 5 秒"));
     EXPECT_EQ(folder.stored("a.jk", "依法治考页持续时间"), "5");
-    f.click("RzBtBtn_No_4");  // disabled, its value kept
-    EXPECT_FALSE(f.slider("AdTrckBr_4")->isEnabled());
-    EXPECT_EQ(f.slider("AdTrckBr_4")->value(), 5);
+    f.click("picture2OffButton");  // disabled, its value kept
+    EXPECT_FALSE(f.slider("picture2DurationSlider")->isEnabled());
+    EXPECT_EQ(f.slider("picture2DurationSlider")->value(), 5);
     EXPECT_EQ(folder.stored("a.jk", "依法治考页持续时间"), "0");
-    f.click("RzBtBtn_Ok_4");
+    f.click("picture2OnButton");
     EXPECT_EQ(folder.stored("a.jk", "依法治考页持续时间"), "5");
 }
 
@@ -528,18 +528,18 @@ TEST(SlideSettings, ChangesAreWrittenAtOnceAndReloadedOnTheNextOpen) {
     const QString file = folder.writeFile(QStringLiteral("期末.jk"), 6);
     {
         Window first(folder, file);
-        first.click("RzLbl_1_Title");
-        first.combo("AdFntSlctr_1")->setCurrentText(QStringLiteral("宋体"));
-        first.combo("AdFntSzSlctr_1")->setCurrentText(QStringLiteral("36"));
-        first.click("AdTlBtn_1_U");
-        first.click("AdTlBtn_1_Y");
-        first.combo("AdOfCbb_1")->setCurrentIndex(2);
+        first.click("titleExamNameLine");
+        first.combo("titleFontBox")->setCurrentText(QStringLiteral("宋体"));
+        first.combo("titleFontSizeBox")->setCurrentText(QStringLiteral("36"));
+        first.click("titleUnderlineButton");
+        first.click("titleAlignRightButton");
+        first.combo("titleIndentBox")->setCurrentIndex(2);
         EXPECT_EQ(folder.stored("期末.jk", "标题页标题字号"), "36");
         EXPECT_EQ(folder.stored("期末.jk", "标题页标题对齐"), "y");
-        first.click("Img_Ppt_2s");
-        first.combo("AdOfCbb_2_Cols")->setCurrentIndex(1);
-        first.click("Img_Ppt_3s");
-        first.click("RzBtBtn_No_3");
+        first.click("listThumbnail");
+        first.combo("listColumnsBox")->setCurrentIndex(1);
+        first.click("picture1Thumbnail");
+        first.click("picture1OffButton");
         EXPECT_EQ(folder.stored("期末.jk", "监考组页列数"), "2");
         EXPECT_EQ(folder.stored("期末.jk", "对号入座页持续时间"), "0");
     }
@@ -547,22 +547,22 @@ TEST(SlideSettings, ChangesAreWrittenAtOnceAndReloadedOnTheNextOpen) {
     {
         Window other(folder, folder.writeFile(QStringLiteral("其他.jk"), 6));
         EXPECT_EQ(other.w->showLook().line(slides::TitleLine::Title).size, 28);
-        EXPECT_EQ(other.combo("AdOfCbb_2_Cols")->currentText(), QStringLiteral("3"));
+        EXPECT_EQ(other.combo("listColumnsBox")->currentText(), QStringLiteral("3"));
     }
     Window again(folder, file);
     const slides::TitleLineLook& title = again.w->showLook().line(slides::TitleLine::Title);
     EXPECT_EQ(title.size, 36);
     EXPECT_TRUE(title.underline);
     EXPECT_EQ(title.align, slides::Align::Right);
-    EXPECT_EQ(again.text("RzLbl_1_Title"), QStringLiteral("  期末考试"));
-    EXPECT_TRUE(again.find("RzLbl_1_Title")->font().underline());
-    EXPECT_EQ(again.combo("AdOfCbb_2_Cols")->currentText(), QStringLiteral("2"));
+    EXPECT_EQ(again.text("titleExamNameLine"), QStringLiteral("  期末考试"));
+    EXPECT_TRUE(again.find("titleExamNameLine")->font().underline());
+    EXPECT_EQ(again.combo("listColumnsBox")->currentText(), QStringLiteral("2"));
     EXPECT_EQ(again.w->listStyle.columns, 2);
     // The stored columns render the list while loading; its thumbnail shows it too.
-    EXPECT_EQ(again.find<SlidePicture>("Img_Ppt_2s")->image(), again.w->listCanvas());
-    EXPECT_EQ(again.slider("AdTrckBr_3")->value(), 0);
-    EXPECT_EQ(again.text("RzLbl_3"), QStringLiteral("本页不显示"));
-    EXPECT_TRUE(again.find<QPushButton>("RzBtBtn_No_3")->isChecked());
+    EXPECT_EQ(again.find<SlidePicture>("listThumbnail")->image(), again.w->listCanvas());
+    EXPECT_EQ(again.slider("picture1DurationSlider")->value(), 0);
+    EXPECT_EQ(again.text("picture1DurationLabel"), QStringLiteral("本页不显示"));
+    EXPECT_TRUE(again.find<QPushButton>("picture1OffButton")->isChecked());
     EXPECT_EQ(again.w->showLook().durations().effectivePicture1(), 0);
 }
 
@@ -576,14 +576,14 @@ TEST(SlideSettings, APerUserFileStartsFromTheProgramsConfig) {
     ui::FixedScreen screen(QSize(1024, 768));
     FixedClock clock;
     SilentMediaPlayer player;
-    PrjServices s =
+    ShowServices s =
         testing::windowServices(prompter, desktop, screen, player, clock, folder.path());
     s.configSeedPath = folder.dir.filePath(QStringLiteral("seed.ini"));
     s.timerScale = 1e6;
-    TFrm_Prj w(s);
+    ShowWindow w(s);
     w.show();
     prompter.setNextFileName(folder.writeFile(QStringLiteral("a.jk"), 8));
-    QTest::mouseClick(w.findChild<QWidget*>(QStringLiteral("RzBtBtn_Open")), Qt::LeftButton);
+    QTest::mouseClick(w.findChild<QWidget*>(QStringLiteral("openButton")), Qt::LeftButton);
     EXPECT_EQ(w.listStyle.columns, 4);
     EXPECT_EQ(folder.stored("a.jk", "监考组页列数"), "4");
 }
@@ -593,9 +593,9 @@ TEST(SlideSettings, AConfigThatCannotBeWrittenIsShownInTheStatusBar) {
     // config.ini is a folder: nothing can be written there.
     ASSERT_TRUE(QDir(folder.dir.path()).mkpath(QStringLiteral("config.ini")));
     Window f(folder, folder.writeFile(QStringLiteral("a.jk"), 4));
-    auto* pane = f.w->statusBar()->findChild<QLabel*>(QStringLiteral("RzStsPn2"));
+    auto* pane = f.w->statusBar()->findChild<QLabel*>(QStringLiteral("settingsStateLabel"));
     EXPECT_EQ(pane->text(), QStringLiteral(" 设置未能存入 config.ini "));
-    f.slider("AdTrckBr_1")->setValue(5);  // kept for this run
+    f.slider("titleDurationSlider")->setValue(5);  // kept for this run
     EXPECT_EQ(f.w->showLook().titleDuration, 5);
     EXPECT_EQ(f.w->configIni().value(gbk::lit("a.jk"), gbk::lit("标题页持续时间")), "5");
 }
@@ -603,97 +603,97 @@ TEST(SlideSettings, AConfigThatCannotBeWrittenIsShownInTheStatusBar) {
 TEST(MusicPage, PendingTracksAreDiscardedUnlessConfirmed) {
     ProgramFolder folder;
     Window f(folder, folder.writeFile(QStringLiteral("a.jk"), 4));
-    f.leftTabs()->setCurrentWidget(f.find("RzSht_Ppt_Left_Music"));
-    EXPECT_FALSE(f.find("RzBtBtn_PPT")->isEnabled());
-    EXPECT_EQ(f.find<QStackedWidget>("RzPgCtl_Ppt_Right")->currentWidget()->objectName(),
-              QStringLiteral("RzSht_Ppt_Right_Music"));
-    EXPECT_TRUE(f.find<QRadioButton>("RzRb_Music_P_1")->isChecked());
+    f.leftTabs()->setCurrentWidget(f.find("musicChooserTab"));
+    EXPECT_FALSE(f.find("playShowButton")->isEnabled());
+    EXPECT_EQ(f.find<QStackedWidget>("editorPages")->currentWidget()->objectName(),
+              QStringLiteral("musicPage"));
+    EXPECT_TRUE(f.find<QRadioButton>("showMusicRadio1")->isChecked());
 
-    f.click("RzRb_Music_P_3");
+    f.click("showMusicRadio3");
     EXPECT_EQ(f.w->musicChoices().group(slides::MusicGroup::Show).pending, 3);
     EXPECT_TRUE(f.player.fileName().endsWith(QStringLiteral("music/A3.mp3"), Qt::CaseInsensitive));
-    EXPECT_EQ(f.text("RzLbl_Music_Title"), QStringLiteral("请单击[试听]按钮"));
+    EXPECT_EQ(f.text("playerTitle"), QStringLiteral("请单击[试听]按钮"));
     EXPECT_TRUE(f.player.played.isEmpty());  // only "试听" plays
 
     // Back to the slides without "确定": nothing is kept.
-    f.leftTabs()->setCurrentWidget(f.find("RzSht_Ppt_Left_Ppt"));
-    EXPECT_TRUE(f.find("RzBtBtn_PPT")->isEnabled());
+    f.leftTabs()->setCurrentWidget(f.find("slideChooserTab"));
+    EXPECT_TRUE(f.find("playShowButton")->isEnabled());
     EXPECT_EQ(f.w->musicNumbers().show, 1);
-    f.leftTabs()->setCurrentWidget(f.find("RzSht_Ppt_Left_Music"));
-    EXPECT_TRUE(f.find<QRadioButton>("RzRb_Music_P_1")->isChecked());
+    f.leftTabs()->setCurrentWidget(f.find("musicChooserTab"));
+    EXPECT_TRUE(f.find<QRadioButton>("showMusicRadio1")->isChecked());
 
     // Listen, confirm: the show and the drawing then use the chosen tracks.
-    f.click("RzRb_Music_P_3");
-    f.click("RzRb_Music_O_2");
+    f.click("showMusicRadio3");
+    f.click("drawMusicRadio2");
     f.player.length = 65400;
-    f.w->RzBtBtn_MusicListen_PClick();
-    EXPECT_FALSE(f.find("RzPnl_Music_MediaPlayer")->isHidden());
-    EXPECT_EQ(f.text("RzLbl_Music_Title"), QStringLiteral("播放幻灯片时的背景音乐3"));
-    EXPECT_EQ(f.text("RzLbl_Music_Size"), QStringLiteral("长度:1分5秒"));
-    EXPECT_EQ(f.slider("RzTrckBr_Music")->maximum(), 65);
+    f.w->showMusicListenClicked();
+    EXPECT_FALSE(f.find("playerPanel")->isHidden());
+    EXPECT_EQ(f.text("playerTitle"), QStringLiteral("播放幻灯片时的背景音乐3"));
+    EXPECT_EQ(f.text("playerTime"), QStringLiteral("长度:1分5秒"));
+    EXPECT_EQ(f.slider("playerPositionSlider")->maximum(), 65);
     EXPECT_EQ(f.player.mode(), MediaPlayer::Mode::Playing);
-    EXPECT_FALSE(f.find("RzBmpBtn_Play")->isEnabled());
+    EXPECT_FALSE(f.find("playerPlayButton")->isEnabled());
     // The slides tab is refused while the player shows.
-    f.leftTabs()->setCurrentWidget(f.find("RzSht_Ppt_Left_Ppt"));
-    EXPECT_EQ(f.leftTabs()->currentWidget()->objectName(), QStringLiteral("RzSht_Ppt_Left_Music"));
+    f.leftTabs()->setCurrentWidget(f.find("slideChooserTab"));
+    EXPECT_EQ(f.leftTabs()->currentWidget()->objectName(), QStringLiteral("musicChooserTab"));
 
-    f.click("RzBtBtn_Music_Save");
+    f.click("confirmMusicButton");
     EXPECT_EQ(f.w->musicNumbers(), (slides::MusicNumbers{3, 2}));
     EXPECT_EQ(f.w->musicNumbers().draw, 2);
     EXPECT_EQ(folder.stored("a.jk", "幻灯片背景音乐"), "3");
     EXPECT_EQ(folder.stored("a.jk", "随机选择时的音乐"), "2");
-    EXPECT_TRUE(f.find("RzPnl_Music_MediaPlayer")->isHidden());
+    EXPECT_TRUE(f.find("playerPanel")->isHidden());
     EXPECT_EQ(f.player.mode(), MediaPlayer::Mode::Stopped);
     EXPECT_EQ(f.player.showMusic, 0);
-    EXPECT_EQ(f.leftTabs()->currentWidget()->objectName(), QStringLiteral("RzSht_Ppt_Left_Ppt"));
+    EXPECT_EQ(f.leftTabs()->currentWidget()->objectName(), QStringLiteral("slideChooserTab"));
 
-    f.click("RzBtBtn_PPT");
+    f.click("playShowButton");
     EXPECT_TRUE(f.player.played.last().endsWith(QStringLiteral("A3.mp3")));
 }
 
 TEST(MusicPage, PlayerControlsLoopAndMissingFiles) {
     ProgramFolder folder;
     Window f(folder, folder.writeFile(QStringLiteral("a.jk"), 4));
-    f.leftTabs()->setCurrentWidget(f.find("RzSht_Ppt_Left_Music"));
+    f.leftTabs()->setCurrentWidget(f.find("musicChooserTab"));
     f.player.length = 20000;
-    f.w->RzBtBtn_MusicListen_PClick();
+    f.w->showMusicListenClicked();
     ASSERT_EQ(f.player.mode(), MediaPlayer::Mode::Playing);
 
     // The position shows in whole seconds; moving the slider seeks.
     f.player.position = 7400;
-    f.w->tMr_MediaPlayerTimer();
-    EXPECT_EQ(f.slider("RzTrckBr_Music")->value(), 7);
+    f.w->playerTick();
+    EXPECT_EQ(f.slider("playerPositionSlider")->value(), 7);
     EXPECT_EQ(f.player.position, 7400);  // the same second: no seek
-    f.slider("RzTrckBr_Music")->setValue(12);
+    f.slider("playerPositionSlider")->setValue(12);
     EXPECT_EQ(f.player.position, 12000);
     EXPECT_EQ(f.player.mode(), MediaPlayer::Mode::Playing);
 
-    f.click("RzBmpBtn_Stop");
+    f.click("playerStopButton");
     EXPECT_EQ(f.player.mode(), MediaPlayer::Mode::Paused);
-    EXPECT_TRUE(f.find("RzBmpBtn_Play")->isEnabled());
-    f.click("RzBmpBtn_Play");
+    EXPECT_TRUE(f.find("playerPlayButton")->isEnabled());
+    f.click("playerPlayButton");
     EXPECT_EQ(f.player.mode(), MediaPlayer::Mode::Playing);
     EXPECT_EQ(f.player.position, 12000);
 
     // At its end the track starts again.
     f.player.position = 20000;
-    f.w->Mp1Notify();
+    f.w->trackEnded();
     EXPECT_EQ(f.player.position, 0);
     EXPECT_EQ(f.player.mode(), MediaPlayer::Mode::Playing);
 
     // Clicking the selected button again does not stop the track.
-    f.click("RzRb_Music_P_1");
+    f.click("showMusicRadio1");
     EXPECT_EQ(f.player.mode(), MediaPlayer::Mode::Playing);
 
     // A track that is not there is reported with its full path.
-    f.click("RzRb_Music_O_5");
-    f.w->RzBtBtn_MusicListen_OClick();
+    f.click("drawMusicRadio5");
+    f.w->drawMusicListenClicked();
     ASSERT_EQ(f.prompter.messages.size(), 1);
     EXPECT_EQ(f.prompter.messages[0].caption, QStringLiteral("音乐文件"));
     EXPECT_TRUE(f.prompter.messages[0].text.contains(QStringLiteral("B5.mp3")));
 
     // Double-click on an explanation opens the music folder.
-    QTest::mouseDClick(f.find("RzLbl_P"), Qt::LeftButton);
+    QTest::mouseDClick(f.find("showMusicText"), Qt::LeftButton);
     ASSERT_EQ(f.desktop.openedFolders.size(), 1);
     EXPECT_TRUE(f.desktop.openedFolders[0].endsWith(QStringLiteral("Music")));
 }
@@ -701,7 +701,7 @@ TEST(MusicPage, PlayerControlsLoopAndMissingFiles) {
 TEST(MusicPage, ListenButtonsFollowThePointer) {
     ProgramFolder folder;
     Window f(folder, folder.writeFile(QStringLiteral("a.jk"), 4));
-    f.leftTabs()->setCurrentWidget(f.find("RzSht_Ppt_Left_Music"));
+    f.leftTabs()->setCurrentWidget(f.find("musicChooserTab"));
     auto enter = [&](const char* name) {
         QEnterEvent e(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
         QCoreApplication::sendEvent(f.find(name), &e);
@@ -710,38 +710,38 @@ TEST(MusicPage, ListenButtonsFollowThePointer) {
         QEvent e(QEvent::Leave);
         QCoreApplication::sendEvent(f.find(name), &e);
     };
-    QWidget* listen = f.find("RzBtBtn_MusicListen_P");
+    QWidget* listen = f.find("showMusicListenButton");
     EXPECT_TRUE(listen->isHidden());
-    enter("RzRb_Music_P_4");  // not the selected one: shown, then hidden on leaving
+    enter("showMusicRadio4");  // not the selected one: shown, then hidden on leaving
     EXPECT_FALSE(listen->isHidden());
-    EXPECT_EQ(listen->y(), f.find("RzRb_Music_P_4")->y());
-    leave("RzRb_Music_P_4");
+    EXPECT_EQ(listen->y(), f.find("showMusicRadio4")->y());
+    leave("showMusicRadio4");
     EXPECT_TRUE(listen->isHidden());
-    enter("RzRb_Music_P_1");  // the selected one: it stays
-    leave("RzRb_Music_P_1");
+    enter("showMusicRadio1");  // the selected one: it stays
+    leave("showMusicRadio1");
     EXPECT_FALSE(listen->isHidden());
-    enter("RzGrpBx_Music_O");  // the other group hides it
+    enter("drawMusicBox");  // the other group hides it
     EXPECT_TRUE(listen->isHidden());
 
     // A button kept beside track 4 on one visit would play track 1 on the
     // next, where track 1 is checked again: each visit starts without it.
-    enter("RzRb_Music_P_4");
-    f.click("RzRb_Music_P_4");
-    leave("RzRb_Music_P_4");
+    enter("showMusicRadio4");
+    f.click("showMusicRadio4");
+    leave("showMusicRadio4");
     ASSERT_FALSE(listen->isHidden());
     QTabBar* tabs = f.leftTabs()->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(0).center());
-    ASSERT_EQ(f.leftTabs()->currentWidget(), f.find("RzSht_Ppt_Left_Ppt"));
+    ASSERT_EQ(f.leftTabs()->currentWidget(), f.find("slideChooserTab"));
     QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
-    EXPECT_TRUE(f.find<QRadioButton>("RzRb_Music_P_1")->isChecked());
+    EXPECT_TRUE(f.find<QRadioButton>("showMusicRadio1")->isChecked());
     EXPECT_TRUE(listen->isHidden());
 }
 
 TEST(MusicPage, MissingMusicFolderIsReportedAndTheProgramFolderOpened) {
     ProgramFolder folder(false);
     Window f(folder, folder.writeFile(QStringLiteral("a.jk"), 4));
-    f.leftTabs()->setCurrentWidget(f.find("RzSht_Ppt_Left_Music"));
-    QTest::mouseDClick(f.find("RzLbl_O"), Qt::LeftButton);
+    f.leftTabs()->setCurrentWidget(f.find("musicChooserTab"));
+    QTest::mouseDClick(f.find("drawMusicText"), Qt::LeftButton);
     ASSERT_EQ(f.prompter.messages.size(), 1);
     EXPECT_EQ(f.prompter.messages[0].caption, QStringLiteral("音乐文件目录"));
     EXPECT_EQ(f.desktop.openedFolders, QStringList{folder.path()});

@@ -12,9 +12,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "hallshow/shell/frm_prj.h"
 #include "hallshow/shell/media_player.h"
-#include "tests/hallshow/prj_test_support.h"
+#include "hallshow/shell/show_window.h"
+#include "tests/hallshow/show_window_test_support.h"
 #include "ui_common/desktop.h"
 #include "ui_common/scripted_prompter.h"
 
@@ -35,32 +35,33 @@ TEST(Walkthrough, OpenDrawStopRevealSave) {
     ui::RecordingDesktop desktop;
     ui::QtScreen screen;
     SilentMediaPlayer player;
-    PrjServices s = testing::windowServices(prompter, desktop, screen, player, systemClock(),
-                                            QDir(dir).filePath(QStringLiteral("program/")));
+    ShowServices s = testing::windowServices(prompter, desktop, screen, player, systemClock(),
+                                             QDir(dir).filePath(QStringLiteral("program/")));
     s.configPath.clear();  // no settings file
-    TFrm_Prj w(s);
+    ShowWindow w(s);
     w.show();
     shoot(dir, QStringLiteral("1-cover"));
 
     prompter.setNextFileName(file);
-    QTest::mouseClick(w.findChild<QAbstractButton*>(QStringLiteral("RzBtBtn_Open")),
-                      Qt::LeftButton);
+    QTest::mouseClick(w.findChild<QAbstractButton*>(QStringLiteral("openButton")), Qt::LeftButton);
     ASSERT_TRUE(w.fileOpen());
     shoot(dir, QStringLiteral("2-workspace"));
 
-    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("RzBtBtn_Optant")), Qt::LeftButton);
+    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("drawRoomsButton")), Qt::LeftButton);
     shoot(dir, QStringLiteral("3-lead"));
-    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("RzBtBtn_Go")), Qt::LeftButton);
+    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("startDrawingButton")),
+                      Qt::LeftButton);
     QTest::qWait(1500);
     shoot(dir, QStringLiteral("4-running"));
-    QTest::mouseClick(w.findChild<QWidget*>(QStringLiteral("Img_Opt")), Qt::LeftButton);
+    QTest::mouseClick(w.findChild<QWidget*>(QStringLiteral("drawingPicture")), Qt::LeftButton);
     QTest::qWait(1200);
     shoot(dir, QStringLiteral("5-revealing"));
     QTest::qWait(2000);
     shoot(dir, QStringLiteral("6-result"));
-    QTest::mouseClick(w.findChild<QWidget*>(QStringLiteral("Img_Opt")), Qt::LeftButton);
+    QTest::mouseClick(w.findChild<QWidget*>(QStringLiteral("drawingPicture")), Qt::LeftButton);
     prompter.setNextFileName(QDir(dir).filePath(QStringLiteral("record.txt")));
-    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("RzBtBtn_Save")), Qt::LeftButton);
+    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("saveResultButton")),
+                      Qt::LeftButton);
     shoot(dir, QStringLiteral("7-saved"));
     EXPECT_EQ(desktop.openedFiles.size(), 1);
 }

@@ -1,4 +1,4 @@
-// The drawing page of TFrm_Prj: the lead panel, the jumping highlight, the
+// The drawing page of ShowWindow: the lead panel, the jumping highlight, the
 // reveal of the room labels, the end panel and the record; with the keys,
 // pointer events and close requests that reach the window.
 
@@ -17,8 +17,8 @@
 
 #include "hallshow/core/drawing_rules.h"
 #include "hallshow/shell/drawing_widgets.h"
-#include "hallshow/shell/frm_prj.h"
 #include "hallshow/shell/media_player.h"
+#include "hallshow/shell/show_window.h"
 #include "ui_common/desktop.h"
 #include "ui_common/prompter.h"
 #include "ui_common/qt_text.h"
@@ -31,129 +31,129 @@ const QString kNotSaved = QStringLiteral("当前的结果尚未保存， 请保�
 
 }  // namespace
 
-void TFrm_Prj::RzBtBtn_OptantClick() {
+void ShowWindow::drawRoomsClicked() {
     if (!fileOpen_) return;
     stopIfPlayingOrOpen(*s_.player);
     if (!screenCheck()) return;
-    if (!rendered_) pWritePersonToPpt2_Prd();
-    Img_Opt->setImage(drawingCanvas_);
-    pClear_sL_Optant_Xh();
-    RzPnl_Opt_End->hide();
-    aoiImg_Mark->hide();
-    RzBtBtn_Save->setEnabled(true);
-    RzLbl_Save->setText(kNotSaved);
+    if (!rendered_) renderListSlide();
+    drawingPicture_->setImage(drawingCanvas_);
+    clearRoomLabels();
+    endPanel_->hide();
+    highlight_->hide();
+    saveResultButton_->setEnabled(true);
+    recordStateLabel_->setText(kNotSaved);
     s_.player->showMusic =
         playTrack(*s_.player, s_.programFolder, QLatin1String(slides::kGoingTrackFile));
-    RzPgCtl_Main->setCurrentWidget(RzSht_Opt);
-    pEnterFullScreen();
-    RzLbl_Lead_Tip->hide();
-    RzPnl_Opt_Lead->show();
-    RzPnl_Opt_Lead->raise();
-    RzBtBtn_Go->setFocus();
+    mainPages_->setCurrentWidget(drawingPage_);
+    enterFullScreen();
+    leadEscapeTip_->hide();
+    leadPanel_->show();
+    leadPanel_->raise();
+    startDrawingButton_->setFocus();
 }
 
-void TFrm_Prj::RzBtBtn_GoClick() {
+void ShowWindow::startDrawingClicked() {
     stopIfPlayingOrOpen(*s_.player);
     if (!screenCheck()) return;
     const int track = std::clamp(music_.confirmed().draw, 1, 8);
     s_.player->showMusic =
         playTrack(*s_.player, s_.programFolder,
                   ui::toQString(slides::musicTrackFile(slides::MusicGroup::Draw, track)));
-    RzPnl_Opt_Lead->hide();
+    leadPanel_->hide();
     firstGroup_ = 0;
     placeHighlight(1);
-    aoiImg_Mark->show();
-    Img_Opt->setFocus();
-    tMr_Opt->start();
+    highlight_->show();
+    drawingPicture_->setFocus();
+    drawingTimer_->start();
     afterStart_.arm();
 }
 
-void TFrm_Prj::tMr_OptTimer() {
+void ShowWindow::drawingTick() {
     if (s_.player->showMusic == 1 && revealStep_ == 0) restartAtEnd(*s_.player);
     firstGroup_ = drawFirstGroup(generator_, *s_.seeds, doc_.groupCount);
     // Moved while visible: hiding and showing it again would make Qt look up
     // the pointer (a round trip to the X server) at every tick.
     placeHighlight(firstGroup_ + 1);
-    if (aoiImg_Mark->isHidden()) aoiImg_Mark->show();
+    if (highlight_->isHidden()) highlight_->show();
 }
 
-void TFrm_Prj::placeHighlight(int d) {
+void ShowWindow::placeHighlight(int d) {
     if (d < 1 || d > static_cast<int>(layout_.anchor.size())) return;
     const ListPoint a = layout_.anchor[d - 1];
     const QRect picture(a.x + layout_.nameStart, a.y - 3, layout_.nameWidth[d - 1],
                         layout_.markHeight + 4);
-    aoiImg_Mark->setGeometry(Img_Opt->toControl(picture));
+    highlight_->setGeometry(drawingPicture_->toControl(picture));
 }
 
-void TFrm_Prj::Img_OptClick() {
-    if (!RzPnl_Opt_Lead->isHidden()) return;
+void ShowWindow::drawingPictureClicked() {
+    if (!leadPanel_->isHidden()) return;
     if (busy_) return;
-    if (!tMr_Opt->isActive()) {
+    if (!drawingTimer_->isActive()) {
         // The result is shown or being revealed: offer the end panel.
-        RzBtBtn_Return->setDefault(true);
-        RzPnl_Opt_End->show();
-        RzPnl_Opt_End->raise();
-        RzBtBtn_Return->setFocus();
+        backToResultButton_->setDefault(true);
+        endPanel_->show();
+        endPanel_->raise();
+        backToResultButton_->setFocus();
         return;
     }
     busy_ = true;
-    tMr_Opt->stop();
+    drawingTimer_->stop();
     stopIfPlayingOrOpen(*s_.player);
-    pShowTheTrue();
+    revealResult();
     busy_ = false;
     resultTime_ = s_.clock->now();
 }
 
-void TFrm_Prj::pShowTheTrue() {
-    pCreateTheTrue();
+void ShowWindow::revealResult() {
+    computeRoomLabels();
     playTrack(*s_.player, s_.programFolder, QLatin1String(slides::kDoneTrackFile));
-    tMr_TheEnd->setInterval(scaled(revealIntervalMs(doc_.groupCount)));
+    revealTimer_->setInterval(scaled(revealIntervalMs(doc_.groupCount)));
     revealStep_ = 0;
-    tMr_TheEnd->start();
+    revealTimer_->start();
 }
 
-void TFrm_Prj::pCreateTheTrue() {
+void ShowWindow::computeRoomLabels() {
     roomLabels_ = roomLabelsFor(firstGroup_, doc_.roomCount, doc_.backupRoomCount, doc_.groupCount);
 }
 
-void TFrm_Prj::pClear_sL_Optant_Xh() {
+void ShowWindow::clearRoomLabels() {
     roomLabels_.assign(static_cast<std::size_t>(doc_.groupCount), std::string());
 }
 
-void TFrm_Prj::tMr_TheEndTimer() {
+void ShowWindow::revealTick() {
     // The highlight stays on the group of the first room after the reveal:
     // the result is held on the screen until the next drawing.
     const int n = ++revealStep_;
     if (n > doc_.groupCount) {
-        tMr_TheEnd->stop();
+        revealTimer_->stop();
         return;
     }
-    drawRoomLabel(Img_Opt->image(), layout_, n, roomLabels_.at(n - 1), listStyle);
-    Img_Opt->update();
+    drawRoomLabel(drawingPicture_->image(), layout_, n, roomLabels_.at(n - 1), listStyle);
+    drawingPicture_->update();
 }
 
-void TFrm_Prj::RzBtBtn_AgainClick() {
-    tMr_TheEnd->stop();
+void ShowWindow::drawAgainClicked() {
+    revealTimer_->stop();
     revealStep_ = 0;
-    tMr_Opt->stop();
-    RzBtBtn_OptantClick();
+    drawingTimer_->stop();
+    drawRoomsClicked();
 }
 
-void TFrm_Prj::RzBtBtn_ReturnClick() {
-    RzPnl_Opt_End->hide();
-    Img_Opt->setFocus();
+void ShowWindow::backToResultClicked() {
+    endPanel_->hide();
+    drawingPicture_->setFocus();
 }
 
-void TFrm_Prj::RzBtBtn_ExitClick() {
-    tMr_Opt->stop();
-    tMr_TheEnd->stop();
+void ShowWindow::exitProgramClicked() {
+    drawingTimer_->stop();
+    revealTimer_->stop();
     stopIfPlayingOrOpen(*s_.player);
     s_.quit();
 }
 
 // ---------------------------------------------------------------- record
 
-void TFrm_Prj::RzBtBtn_SaveClick() {
+void ShowWindow::saveResultClicked() {
     const std::string name = proposedRecordName(doc_.examName, resultTime_);
     ui::FileDialogRequest request;
     request.title = QStringLiteral("将随机排布的结果，保存成文本文件");
@@ -165,18 +165,18 @@ void TFrm_Prj::RzBtBtn_SaveClick() {
     const QString path = s_.prompter->saveFileName(this, request);
     if (path.isEmpty()) return;
     QString error;
-    if (!pSaveOptant(path, &error)) {
+    if (!writeRecord(path, &error)) {
         s_.prompter->message(this, {QMessageBox::Critical, windowTitle(),
                                     QStringLiteral("无法写入文件 %1：\n%2").arg(path, error),
                                     QMessageBox::Ok, QMessageBox::Ok});
         return;
     }
-    RzLbl_Save->setText(QStringLiteral("已保存为:\r\n") + path);
-    RzBtBtn_Save->setEnabled(false);
+    recordStateLabel_->setText(QStringLiteral("已保存为:\r\n") + path);
+    saveResultButton_->setEnabled(false);
     s_.desktop->openFile(path);
 }
 
-bool TFrm_Prj::pSaveOptant(const QString& path, QString* error) {
+bool ShowWindow::writeRecord(const QString& path, QString* error) {
     const DrawingResult result{firstGroup_, roomLabels_, formatLocalDateTime(resultTime_)};
     const std::string record = buildRecord(doc_, result);
     QSaveFile file(path);
@@ -192,31 +192,31 @@ bool TFrm_Prj::pSaveOptant(const QString& path, QString* error) {
 
 // ---------------------------------------------------------------- keys, pointer, close
 
-bool TFrm_Prj::FormKeyPress(int key, const QString& text) {
+bool ShowWindow::keyPressed(int key, const QString& text) {
     const bool esc = key == Qt::Key_Escape;
-    if (esc && RzPgCtl_Main->currentWidget() == RzSht_Prd) {
+    if (esc && mainPages_->currentWidget() == playbackPage_) {
         // Straight back from the show or the preview, without the end page.
         session_.escape();
         stopIfPlayingOrOpen(*s_.player);
-        RzPnl_Prd_EndClick();
+        endSlideClicked();
         return true;
     }
     const bool character = esc || !text.isEmpty();
     if (!character || !onDrawingPage()) return false;
-    if (esc && !RzPnl_Opt_Lead->isHidden()) {
+    if (esc && !leadPanel_->isHidden()) {
         stopIfPlayingOrOpen(*s_.player);
-        RzPnl_Prd_EndClick();
+        endSlideClicked();
         return true;
     }
-    if (tMr_Opt->isActive()) {
+    if (drawingTimer_->isActive()) {
         // Nor is a key repeated from the press that started the drawing.
-        if (!afterStart_.holds()) Img_OptClick();
+        if (!afterStart_.holds()) drawingPictureClicked();
         return true;
     }
     return false;
 }
 
-bool TFrm_Prj::eventFilter(QObject* watched, QEvent* event) {
+bool ShowWindow::eventFilter(QObject* watched, QEvent* event) {
     // A frame that a window manager reports after the window was shown.
     if (watched == this && framedBounds_ &&
         (event->type() == QEvent::Move || event->type() == QEvent::Resize) && windowHandle() &&
@@ -231,22 +231,22 @@ bool TFrm_Prj::eventFilter(QObject* watched, QEvent* event) {
             auto* w = qobject_cast<QWidget*>(watched);
             if (w && w->window() == this) {
                 auto* ke = static_cast<QKeyEvent*>(event);
-                if (FormKeyPress(ke->key(), ke->text())) return true;
+                if (keyPressed(ke->key(), ke->text())) return true;
             }
             break;
         }
         case QEvent::Enter:
         case QEvent::Leave: {
             const bool enter = event->type() == QEvent::Enter;
-            if (watched == RzLbl13) RzLbl_Lead_Tip->setVisible(enter);
-            if (watched == RzBtBtn_Go) {
-                RzLbl_LeadBottom->setStyleSheet(
+            if (watched == leadTitle_) leadEscapeTip_->setVisible(enter);
+            if (watched == startDrawingButton_) {
+                leadHowTo_->setStyleSheet(
                     QStringLiteral("color: %1; font-size: 15px;").arg(enter ? "red" : "blue"));
             }
             break;
         }
         case QEvent::Resize:
-            if (watched == RzSht_Opt) layoutDrawingPage();
+            if (watched == drawingPage_) layoutDrawingPage();
             break;
         default:
             break;
@@ -254,26 +254,26 @@ bool TFrm_Prj::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TFrm_Prj::layoutDrawingPage() {
-    const QSize page = RzSht_Opt->size();
-    Img_Opt->setGeometry(QRect(QPoint(0, 0), page));
+void ShowWindow::layoutDrawingPage() {
+    const QSize page = drawingPage_->size();
+    drawingPicture_->setGeometry(QRect(QPoint(0, 0), page));
     const QSize lead(780, 330);
-    RzPnl_Opt_Lead->setGeometry((page.width() - lead.width()) / 2,
-                                page.height() - lead.height() - 48, lead.width(), lead.height());
+    leadPanel_->setGeometry((page.width() - lead.width()) / 2, page.height() - lead.height() - 48,
+                            lead.width(), lead.height());
     const QSize end(600, 230);  // room for a saved path over several lines
-    RzPnl_Opt_End->setGeometry((page.width() - end.width()) / 2, (page.height() - end.height()) / 2,
-                               end.width(), end.height());
-    if (!aoiImg_Mark->isHidden()) placeHighlight(firstGroup_ + 1);
+    endPanel_->setGeometry((page.width() - end.width()) / 2, (page.height() - end.height()) / 2,
+                           end.width(), end.height());
+    if (!highlight_->isHidden()) placeHighlight(firstGroup_ + 1);
 }
 
-void TFrm_Prj::closeEvent(QCloseEvent* event) {
-    QWidget* page = RzPgCtl_Main->currentWidget();
-    if (page == RzSht_Cover) {
-        pUnLoadQvar();
+void ShowWindow::closeEvent(QCloseEvent* event) {
+    QWidget* page = mainPages_->currentWidget();
+    if (page == coverPage_) {
+        releaseDocument();
         event->accept();
         return;
     }
-    if (page == RzSht_Ppt) {
+    if (page == workspacePage_) {
         const auto answer = s_.prompter->message(
             this, {QMessageBox::Question, QStringLiteral("退出吗?"),
                    QStringLiteral("  当前状态已被自动存储, 以方便您下次使用.    \r\n"
@@ -281,7 +281,7 @@ void TFrm_Prj::closeEvent(QCloseEvent* event) {
                                   "  现在,您可以安全地退出程序.  需要退出吗?\r\n\r\n"),
                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No});
         if (answer == QMessageBox::Yes) {
-            pUnLoadQvar();
+            releaseDocument();
             event->accept();
         } else {
             event->ignore();
@@ -289,8 +289,8 @@ void TFrm_Prj::closeEvent(QCloseEvent* event) {
         return;
     }
     // The full-screen pages treat a close request as a click on their picture.
-    if (page == RzSht_Prd) Img_Prd_1Click();
-    if (page == RzSht_Opt) Img_OptClick();
+    if (page == playbackPage_) playbackTitleClicked();
+    if (page == drawingPage_) drawingPictureClicked();
     event->ignore();
 }
 

@@ -49,7 +49,7 @@ class Screen;
 namespace orvane::hallshow {
 
 class MediaPlayer;
-class OptPicture;
+class DrawingPicture;
 class HighlightMark;
 class SlidePicture;
 class ClickLabel;
@@ -57,7 +57,7 @@ class MarqueeLabel;
 class ColourButton;
 
 // Everything outside the window that it uses; tests pass their own.
-struct PrjServices {
+struct ShowServices {
     ui::Prompter* prompter = nullptr;
     ui::Desktop* desktop = nullptr;
     ui::Screen* screen = nullptr;
@@ -80,11 +80,11 @@ struct PrjServices {
     bool deferPages = false;
 };
 
-class TFrm_Prj : public QMainWindow {
+class ShowWindow : public QMainWindow {
     Q_OBJECT
   public:
-    explicit TFrm_Prj(PrjServices services, QWidget* parent = nullptr);
-    ~TFrm_Prj() override;
+    explicit ShowWindow(ShowServices services, QWidget* parent = nullptr);
+    ~ShowWindow() override;
 
     // Stored presentation settings are applied by loaders that the slide
     // settings register here; each gets the opened file's section name (GBK)
@@ -96,7 +96,7 @@ class TFrm_Prj : public QMainWindow {
     // The list's look; the slide settings change it, then render again.
     ListStyle listStyle;
     // Renders the list slide and the drawing background from the open file.
-    void pWritePersonToPpt2_Prd();
+    void renderListSlide();
 
     const ShowDocument& showDocument() const { return doc_; }
     const std::vector<std::string>& roomLabels() const { return roomLabels_; }
@@ -106,9 +106,9 @@ class TFrm_Prj : public QMainWindow {
     bool fileOpen() const { return fileOpen_; }
     const QImage& listCanvas() const { return listCanvas_; }
     const QImage& drawingCanvas() const { return drawingCanvas_; }
-    const QImage& drawingPicture() const;  // what Img_Opt shows
+    const QImage& drawingPicture() const;  // what the drawing page shows
     const ListLayout& listLayout() const { return layout_; }
-    // Whether every page has been built (see PrjServices::deferPages).
+    // Whether every page has been built (see ShowServices::deferPages).
     bool pagesBuilt() const;
     // The window's area (without its frame) before it went full screen.
     QRect savedWindowRect() const { return savedRect_; }
@@ -128,89 +128,89 @@ class TFrm_Prj : public QMainWindow {
     // clock of the title slides, once.
     void buildPages();
     // Cover and workspace.
-    void RzSht_CoverShow();
-    void RzBtBtn_OpenClick();
-    void RzBtBtn_QuitClick();
-    void pShow_Cover();
-    void pShow_Ppt();
-    void pEnterFullScreen();
-    void RzPnl_Prd_EndClick();
+    void coverShown();
+    void openClicked();
+    void quitClicked();
+    void showCover();
+    void showWorkspace();
+    void enterFullScreen();
+    void endSlideClicked();
     // Drawing.
-    void RzBtBtn_OptantClick();
-    void RzBtBtn_GoClick();
-    void tMr_OptTimer();
-    void Img_OptClick();
-    void tMr_TheEndTimer();
-    void RzBtBtn_AgainClick();
-    void RzBtBtn_ReturnClick();
-    void RzBtBtn_ExitClick();
+    void drawRoomsClicked();
+    void startDrawingClicked();
+    void drawingTick();
+    void drawingPictureClicked();
+    void revealTick();
+    void drawAgainClicked();
+    void backToResultClicked();
+    void exitProgramClicked();
     // Record.
-    void RzBtBtn_SaveClick();
+    void saveResultClicked();
 
     // Playback.
-    void RzBtBtn_PPTClick();
-    void RzBtBtn_Preview_ThisClick();
-    void tMr_PrdAllTimer();
-    void Img_Prd_1Click();
-    void RzSht_Prd_TitleShow();
-    void RzSht_Prd_PersonShow();
-    void tMr_TitleTimeTimer();
+    void playShowClicked();
+    void previewPageClicked();
+    void slideTick();
+    void playbackTitleClicked();
+    void playbackTitleShown();
+    void playbackListShown();
+    void clockTick();
 
     // Slide editor.
-    void RzLbl_1_DateClick(int line);  // slides::TitleLine as a number
-    void Img_1Click();
-    void AdFntSlctr_1Change();
-    void AdFntSzSlctr_1Change();
-    void AdTlBtn_1_BClick();
-    void AdTlBtn_1_IClick();
-    void AdTlBtn_1_UClick();
-    void AdTlBtn_1_ZClick();
-    void AdTlBtn_1_CClick();
-    void AdTlBtn_1_YClick();
-    void sClrSlct_1Change(const QColor& c);
-    void AdOfCbb_1Change();
-    void AdTrckBr_1Change();
-    void AdTrckBr_2Change();
-    void AdTrckBr_3Change();
-    void AdTrckBr_4Change();
-    void RzBtBtn_Ok_3Click();
-    void RzBtBtn_No_3Click();
-    void RzBtBtn_Ok_4Click();
-    void RzBtBtn_No_4Click();
-    void AdFntSlctr_2Change();
-    void AdTlBtn_2_BClick();
-    void AdTlBtn_2_BigClick();
-    void AdTlBtn_2_SmallClick();
-    void AdOfCbb_2_ColsChange();
-    void AdTlBtn_2_Lie_LeftClick();
-    void AdTlBtn_2_Lie_RightClick();
-    void sClrSlct_2Change(const QColor& c);
-    void AdOfCbb_2Change();
-    void pBigToSmall();
-    void Img_Ppt_1sClick(int slide);
-    void RzSht_Ppt_Left_PptShow();
-    void RzPgCtl_Ppt_LeftChange(int index);
+    void titleLineClicked(int line);  // slides::TitleLine as a number
+    void titlePictureClicked();
+    void titleFontChanged();
+    void titleFontSizeChanged();
+    void titleBoldClicked();
+    void titleItalicClicked();
+    void titleUnderlineClicked();
+    void titleAlignLeftClicked();
+    void titleAlignCentreClicked();
+    void titleAlignRightClicked();
+    void titleColourChanged(const QColor& c);
+    void titleIndentChanged();
+    void titleDurationChanged();
+    void listDurationChanged();
+    void picture1DurationChanged();
+    void picture2DurationChanged();
+    void picture1OnClicked();
+    void picture1OffClicked();
+    void picture2OnClicked();
+    void picture2OffClicked();
+    void listFontChanged();
+    void listBoldClicked();
+    void listLargerClicked();
+    void listSmallerClicked();
+    void listColumnsChanged();
+    void listColumnsLeftClicked();
+    void listColumnsRightClicked();
+    void listColourChanged(const QColor& c);
+    void listOffsetChanged();
+    void refreshListThumbnail();
+    void thumbnailClicked(int slide);
+    void slideChooserShown();
+    void workspaceTabChanged(int index);
 
     // Music.
-    void RzSht_Ppt_Left_MusicShow();
-    void RzRb_Music_P_1Click(int number);
-    void RzRb_Music_O_1Click(int number);
-    void RzBtBtn_MusicListen_PClick();
-    void RzBtBtn_MusicListen_OClick();
-    void tMr_MediaPlayerTimer();
-    void RzTrckBr_MusicChange();
-    void RzBmpBtn_PlayClick();
-    void RzBmpBtn_StopClick();
-    void RzBtBtn_Music_SaveClick();
-    void RzLbl_PDblClick();
-    void Mp1Notify();
+    void musicChooserShown();
+    void showMusicRadioClicked(int number);
+    void drawMusicRadioClicked(int number);
+    void showMusicListenClicked();
+    void drawMusicListenClicked();
+    void playerTick();
+    void playerPositionChanged();
+    void playerPlayClicked();
+    void playerStopClicked();
+    void confirmMusicClicked();
+    void musicTextDoubleClicked();
+    void trackEnded();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void pHideAllPageTabs();
+    void startOnCover();
     void buildCover();
     void addPages();
     void buildBanner();
@@ -218,33 +218,33 @@ class TFrm_Prj : public QMainWindow {
     void buildWorkspace();
     void buildDrawingPage();
     bool screenCheck();
-    bool pOpen(const QString& path);
-    void pBeShortOfQuit(const std::string& item);
-    void pLoadConfigIni();
+    bool openShowFile(const QString& path);
+    void quitForMissingItem(const std::string& item);
+    void loadConfigIni();
     void showReadError();
     void setWindowMode(bool frameless, const QRect& bounds);
     void fitFrame();
-    bool FormKeyPress(int key, const QString& text);
-    void pShowTheTrue();
-    void pCreateTheTrue();
-    void pClear_sL_Optant_Xh();
+    bool keyPressed(int key, const QString& text);
+    void revealResult();
+    void computeRoomLabels();
+    void clearRoomLabels();
     void placeHighlight(int d);
-    bool pSaveOptant(const QString& path, QString* error);
+    bool writeRecord(const QString& path, QString* error);
     void layoutDrawingPage();
-    void pUnLoadQvar();
+    void releaseDocument();
     int scaled(int ms) const;
     bool onDrawingPage() const;
 
-    // Slides (frm_prj_slides.cpp).
+    // Slides (show_window_slides.cpp).
     void buildPlaybackPage();
     void buildEditorPages();
     QWidget* buildChooser();
     QWidget* buildTitlePage();
     QWidget* buildListPage();
     QWidget* buildPicturePage(int n);
-    void U_pLoadImg_All();
+    void loadSlidePictures();
     void refreshListBackground();
-    void showPrdPage(slides::PlaybackPage page);
+    void showPlaybackSlide(slides::PlaybackPage page);
     slides::SettingsSection section();
     void writeKey(slides::ShowKey key, const std::string& value);
     void writeKey(slides::ShowKey key, int value);
@@ -253,7 +253,7 @@ class TFrm_Prj : public QMainWindow {
     void applyLookToControls();
     void applyTitleLine(slides::TitleLine line);
     void fitExamNameBoxes();
-    void pEnablePpt1_Btn(bool enabled);
+    void enableTitleToolbar(bool enabled);
     void showSelectedLineInToolbar();
     void changeSelectedLine(const std::function<void(slides::TitleLineLook&)>& change,
                             slides::TitleAttr attr);
@@ -265,18 +265,18 @@ class TFrm_Prj : public QMainWindow {
     ClickLabel* titleLabel(slides::TitleLine line) const;
     ClickLabel* playbackLabel(slides::TitleLine line) const;
     void placeChooserFrame(QFrame* frame, int slide);
-    // Music (frm_prj_music.cpp).
+    // Music (show_window_music.cpp).
     QWidget* buildMusicChooser();
     QWidget* buildMusicPage();
     void musicRadioClick(slides::MusicGroup g, int number);
     void musicListen(slides::MusicGroup g);
     void showTrackFailure(const QString& path);
     void syncListenButtons();
-    void pLoadMusicSet(const slides::MusicNumbers& numbers);
-    void pSaveMusicSet();
+    void showMusicChoice(const slides::MusicNumbers& numbers);
+    void saveMusicChoice();
     bool musicEventFilter(QObject* watched, QEvent* event);
 
-    PrjServices s_;
+    ShowServices s_;
     slides::ConfigIni config_;
     std::vector<ConfigLoader> configLoaders_;
     bool fileOpen_ = false;
@@ -306,38 +306,38 @@ class TFrm_Prj : public QMainWindow {
     DoubleClickGuard afterEndPage_;
 
     // Controls, named as their objectName.
-    QFrame* RzPnl_Banner = nullptr;
-    QPushButton* RzBtBtn_Preview_This = nullptr;
-    QPushButton* RzBtBtn_PPT = nullptr;
-    QPushButton* RzBtBtn_Optant = nullptr;
-    QStackedWidget* RzPgCtl_Main = nullptr;
-    QWidget* RzSht_Cover = nullptr;
-    QWidget* RzSht_Ppt = nullptr;
-    QWidget* RzSht_Opt = nullptr;
-    QFrame* RzPnl_Cover = nullptr;
-    QAbstractButton* RzBtBtn_Open = nullptr;  // picture buttons
-    QAbstractButton* RzBtBtn_Quit = nullptr;
-    ClickLabel* RzLbl_1_Title = nullptr;
-    ClickLabel* RzLbl_1_Zk = nullptr;
-    SlidePicture* Img_2 = nullptr;
-    QLabel* RzStsPn1 = nullptr;
-    QLabel* RzStsPn2 = nullptr;
+    QFrame* banner_ = nullptr;
+    QPushButton* previewPageButton_ = nullptr;
+    QPushButton* playShowButton_ = nullptr;
+    QPushButton* drawRoomsButton_ = nullptr;
+    QStackedWidget* mainPages_ = nullptr;
+    QWidget* coverPage_ = nullptr;
+    QWidget* workspacePage_ = nullptr;
+    QWidget* drawingPage_ = nullptr;
+    QFrame* coverButtons_ = nullptr;
+    QAbstractButton* openButton_ = nullptr;  // picture buttons
+    QAbstractButton* quitButton_ = nullptr;
+    ClickLabel* titleExamNameLine_ = nullptr;
+    ClickLabel* titleExaminersLine_ = nullptr;
+    SlidePicture* listEditorPicture_ = nullptr;
+    QLabel* pageTipLabel_ = nullptr;
+    QLabel* settingsStateLabel_ = nullptr;
 
-    OptPicture* Img_Opt = nullptr;
-    HighlightMark* aoiImg_Mark = nullptr;
-    QFrame* RzPnl_Opt_Lead = nullptr;
-    QLabel* RzLbl13 = nullptr;
-    QLabel* RzLbl_Lead_Tip = nullptr;
-    QLabel* RzLbl_LeadBottom = nullptr;
-    QPushButton* RzBtBtn_Go = nullptr;
-    QFrame* RzPnl_Opt_End = nullptr;
-    QLabel* RzLbl_Save = nullptr;
-    QPushButton* RzBtBtn_Again = nullptr;
-    QPushButton* RzBtBtn_Save = nullptr;
-    QPushButton* RzBtBtn_Return = nullptr;
-    QPushButton* RzBtBtn_Exit = nullptr;
-    QTimer* tMr_Opt = nullptr;
-    QTimer* tMr_TheEnd = nullptr;
+    DrawingPicture* drawingPicture_ = nullptr;
+    HighlightMark* highlight_ = nullptr;
+    QFrame* leadPanel_ = nullptr;
+    QLabel* leadTitle_ = nullptr;
+    QLabel* leadEscapeTip_ = nullptr;
+    QLabel* leadHowTo_ = nullptr;
+    QPushButton* startDrawingButton_ = nullptr;
+    QFrame* endPanel_ = nullptr;
+    QLabel* recordStateLabel_ = nullptr;
+    QPushButton* drawAgainButton_ = nullptr;
+    QPushButton* saveResultButton_ = nullptr;
+    QPushButton* backToResultButton_ = nullptr;
+    QPushButton* exitProgramButton_ = nullptr;
+    QTimer* drawingTimer_ = nullptr;
+    QTimer* revealTimer_ = nullptr;
 
     // Slides state.
     slides::ShowLook look_ = slides::startupLook();
@@ -351,75 +351,75 @@ class TFrm_Prj : public QMainWindow {
     QString listBackgroundStamp_;  // file, time and size the list background was read from
 
     // Playback page.
-    QWidget* RzSht_Prd = nullptr;
-    QStackedWidget* RzPgCtl_Prd = nullptr;
-    SlidePicture* Img_Prd_1 = nullptr;
-    SlidePicture* Img_Prd_2 = nullptr;
-    SlidePicture* Img_Prd_3 = nullptr;
-    SlidePicture* Img_Prd_4 = nullptr;
-    ClickLabel* RzLbl_Prd_Date = nullptr;
-    ClickLabel* RzLbl_Prd_Title = nullptr;
-    ClickLabel* RzLbl_Prd_Zk = nullptr;
-    ClickLabel* RzPnl_Prd_End = nullptr;
-    QTimer* tMr_PrdAll = nullptr;
-    QTimer* tMr_TitleTime = nullptr;
+    QWidget* playbackPage_ = nullptr;
+    QStackedWidget* playbackSlides_ = nullptr;
+    SlidePicture* playbackTitlePicture_ = nullptr;
+    SlidePicture* playbackListPicture_ = nullptr;
+    SlidePicture* playbackPicture1_ = nullptr;
+    SlidePicture* playbackPicture2_ = nullptr;
+    ClickLabel* playbackDateLine_ = nullptr;
+    ClickLabel* playbackExamNameLine_ = nullptr;
+    ClickLabel* playbackExaminersLine_ = nullptr;
+    ClickLabel* playbackEndPanel_ = nullptr;
+    QTimer* slideTimer_ = nullptr;
+    QTimer* clockTimer_ = nullptr;
 
     // Slide editor page.
-    QTabWidget* RzPgCtl_Ppt_Left = nullptr;
-    QWidget* RzSht_Ppt_Left_Ppt = nullptr;
-    QWidget* RzSht_Ppt_Left_Music = nullptr;
-    QStackedWidget* RzPgCtl_Ppt_Right = nullptr;
-    QWidget* RzSht_Ppt_Right_Music = nullptr;
-    QWidget* RzSht_Right_1 = nullptr;
-    QWidget* RzSht_Right_2 = nullptr;
-    QWidget* RzSht_Right_3 = nullptr;
-    QWidget* RzSht_Right_4 = nullptr;
-    SlidePicture* Img_Ppt_s[4] = {};  // Img_Ppt_1s ... Img_Ppt_4s
-    QFrame* RzPnl_Ppt_Hover = nullptr;
-    QFrame* RzPnl_Ppt_Select = nullptr;
-    SlidePicture* Img_1 = nullptr;
-    SlidePicture* Img_3 = nullptr;
-    SlidePicture* Img_4 = nullptr;
-    ClickLabel* RzLbl_1_Date = nullptr;
-    QComboBox* AdFntSlctr_1 = nullptr;
-    QComboBox* AdFntSzSlctr_1 = nullptr;
-    QToolButton* AdTlBtn_1_B = nullptr;
-    QToolButton* AdTlBtn_1_I = nullptr;
-    QToolButton* AdTlBtn_1_U = nullptr;
-    QToolButton* AdTlBtn_1_Z = nullptr;
-    QToolButton* AdTlBtn_1_C = nullptr;
-    QToolButton* AdTlBtn_1_Y = nullptr;
-    ColourButton* sClrSlct_1 = nullptr;
-    QComboBox* AdOfCbb_1 = nullptr;
-    QSlider* AdTrckBr[4] = {};
-    QLabel* RzLbl_Dur[4] = {};  // RzLbl_1 ... RzLbl_4
-    QPushButton* RzBtBtn_Ok[2] = {};
-    QPushButton* RzBtBtn_No[2] = {};
-    QComboBox* AdFntSlctr_2 = nullptr;
-    QToolButton* AdTlBtn_2_B = nullptr;
-    QToolButton* AdTlBtn_2_Big = nullptr;
-    QToolButton* AdTlBtn_2_Small = nullptr;
-    QComboBox* AdOfCbb_2_Cols = nullptr;
-    QToolButton* AdTlBtn_2_Lie_Left = nullptr;
-    QToolButton* AdTlBtn_2_Lie_Right = nullptr;
-    ColourButton* sClrSlct_2 = nullptr;
-    QComboBox* AdOfCbb_2 = nullptr;
+    QTabWidget* workspaceTabs_ = nullptr;
+    QWidget* slideChooserTab_ = nullptr;
+    QWidget* musicChooserTab_ = nullptr;
+    QStackedWidget* editorPages_ = nullptr;
+    QWidget* musicPage_ = nullptr;
+    QWidget* titleEditorPage_ = nullptr;
+    QWidget* listEditorPage_ = nullptr;
+    QWidget* picture1EditorPage_ = nullptr;
+    QWidget* picture2EditorPage_ = nullptr;
+    SlidePicture* slideThumbnails_[4] = {};  // title, list, picture 1, picture 2
+    QFrame* thumbnailHoverFrame_ = nullptr;
+    QFrame* thumbnailSelectedFrame_ = nullptr;
+    SlidePicture* titleEditorPicture_ = nullptr;
+    SlidePicture* picture1EditorPicture_ = nullptr;
+    SlidePicture* picture2EditorPicture_ = nullptr;
+    ClickLabel* titleDateLine_ = nullptr;
+    QComboBox* titleFontBox_ = nullptr;
+    QComboBox* titleFontSizeBox_ = nullptr;
+    QToolButton* titleBoldButton_ = nullptr;
+    QToolButton* titleItalicButton_ = nullptr;
+    QToolButton* titleUnderlineButton_ = nullptr;
+    QToolButton* titleAlignLeftButton_ = nullptr;
+    QToolButton* titleAlignCentreButton_ = nullptr;
+    QToolButton* titleAlignRightButton_ = nullptr;
+    ColourButton* titleColourButton_ = nullptr;
+    QComboBox* titleIndentBox_ = nullptr;
+    QSlider* durationSliders_[4] = {};
+    QLabel* durationLabels_[4] = {};  // title, list, picture 1, picture 2
+    QPushButton* pictureOnButtons_[2] = {};
+    QPushButton* pictureOffButtons_[2] = {};
+    QComboBox* listFontBox_ = nullptr;
+    QToolButton* listBoldButton_ = nullptr;
+    QToolButton* listLargerButton_ = nullptr;
+    QToolButton* listSmallerButton_ = nullptr;
+    QComboBox* listColumnsBox_ = nullptr;
+    QToolButton* listColumnsLeftButton_ = nullptr;
+    QToolButton* listColumnsRightButton_ = nullptr;
+    ColourButton* listColourButton_ = nullptr;
+    QComboBox* listOffsetBox_ = nullptr;
 
     // Music page.
-    QGroupBox* RzGrpBx_Music_P = nullptr;
-    QGroupBox* RzGrpBx_Music_O = nullptr;
-    std::vector<QRadioButton*> RzRb_Music_P;  // 1..5 at 0..4
-    std::vector<QRadioButton*> RzRb_Music_O;  // 1..8 at 0..7
-    QPushButton* RzBtBtn_MusicListen_P = nullptr;
-    QPushButton* RzBtBtn_MusicListen_O = nullptr;
-    QPushButton* RzBtBtn_Music_Save = nullptr;
-    QFrame* RzPnl_Music_MediaPlayer = nullptr;
-    QLabel* RzLbl_Music_Title = nullptr;
-    QLabel* RzLbl_Music_Size = nullptr;
-    QSlider* RzTrckBr_Music = nullptr;
-    QPushButton* RzBmpBtn_Play = nullptr;
-    QPushButton* RzBmpBtn_Stop = nullptr;
-    QTimer* tMr_MediaPlayer = nullptr;
+    QGroupBox* showMusicBox_ = nullptr;
+    QGroupBox* drawMusicBox_ = nullptr;
+    std::vector<QRadioButton*> showMusicRadios_;  // 1..5 at 0..4
+    std::vector<QRadioButton*> drawMusicRadios_;  // 1..8 at 0..7
+    QPushButton* showMusicListenButton_ = nullptr;
+    QPushButton* drawMusicListenButton_ = nullptr;
+    QPushButton* confirmMusicButton_ = nullptr;
+    QFrame* playerPanel_ = nullptr;
+    QLabel* playerTitle_ = nullptr;
+    QLabel* playerTime_ = nullptr;
+    QSlider* playerPositionSlider_ = nullptr;
+    QPushButton* playerPlayButton_ = nullptr;
+    QPushButton* playerStopButton_ = nullptr;
+    QTimer* playerTimer_ = nullptr;
 };
 
 }  // namespace orvane::hallshow

@@ -1,4 +1,4 @@
-// The music of TFrm_Prj: the music options page with its two groups of
+// The music of ShowWindow: the music options page with its two groups of
 // tracks and floating "试听" buttons, the player panel, and the loop that
 // repeats a track at its end.
 
@@ -19,8 +19,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "hallshow/shell/frm_prj.h"
 #include "hallshow/shell/media_player.h"
+#include "hallshow/shell/show_window.h"
 #include "hallshow/shell/slide_widgets.h"
 #include "hallshow/slides/program_files.h"
 #include "ui_common/desktop.h"
@@ -45,19 +45,19 @@ QString crToLines(QString text) {
 
 }  // namespace
 
-QWidget* TFrm_Prj::buildMusicChooser() {
+QWidget* ShowWindow::buildMusicChooser() {
     auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("RzSht_Ppt_Left_Music"));
+    page->setObjectName(QStringLiteral("musicChooserTab"));
     page->setStyleSheet(QStringLiteral(
         "QGroupBox { font-weight: bold; color: #163666; border: 1px solid #b7c6d8; "
         "border-radius: 6px; margin-top: 10px; background: #ffffff; }"
         "QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px; }"
         "QRadioButton { font-weight: normal; color: #1d2733; font-size: 13px; }"
-        "QPushButton#RzBtBtn_MusicListen_P, QPushButton#RzBtBtn_MusicListen_O { font-size: 12px; "
+        "QPushButton#showMusicListenButton, QPushButton#drawMusicListenButton { font-size: 12px; "
         "padding: 1px 8px; border-radius: 4px; background: #246896; color: white; border: none; }"
-        "QPushButton#RzBtBtn_Music_Save { font-size: 15px; padding: 7px; border-radius: 6px; "
+        "QPushButton#confirmMusicButton { font-size: 15px; padding: 7px; border-radius: 6px; "
         "background: #163666; color: white; border: none; }"
-        "QPushButton#RzBtBtn_Music_Save:hover { background: #246896; }"));
+        "QPushButton#confirmMusicButton:hover { background: #246896; }"));
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(10, 10, 10, 12);
     column->setSpacing(10);
@@ -65,50 +65,51 @@ QWidget* TFrm_Prj::buildMusicChooser() {
         const bool show = g == MusicGroup::Show;
         auto* box = new QGroupBox(
             show ? QStringLiteral("幻灯片背景音乐") : QStringLiteral("随机选择时的音乐"), page);
-        box->setObjectName(show ? QStringLiteral("RzGrpBx_Music_P")
-                                : QStringLiteral("RzGrpBx_Music_O"));
+        box->setObjectName(show ? QStringLiteral("showMusicBox") : QStringLiteral("drawMusicBox"));
         const int count = slides::musicButtonCount(g);
         box->setFixedHeight(kRadioTop + count * kRadioPitch + 6);
-        std::vector<QRadioButton*>& radios = show ? RzRb_Music_P : RzRb_Music_O;
+        std::vector<QRadioButton*>& radios = show ? showMusicRadios_ : drawMusicRadios_;
         for (int n = 1; n <= count; ++n) {
             auto* rb = new QRadioButton(
                 QStringLiteral(" 背景音乐 ") + QString::fromUtf8(kNumbers[n - 1]), box);
-            rb->setObjectName(QStringLiteral("RzRb_Music_%1_%2").arg(show ? 'P' : 'O').arg(n));
+            rb->setObjectName(QStringLiteral("%1MusicRadio%2")
+                                  .arg(show ? QLatin1String("show") : QLatin1String("draw"))
+                                  .arg(n));
             rb->setGeometry(14, kRadioTop + (n - 1) * kRadioPitch, 180, 22);
-            connect(rb, &QRadioButton::clicked, this,
-                    [this, show, n] { show ? RzRb_Music_P_1Click(n) : RzRb_Music_O_1Click(n); });
+            connect(rb, &QRadioButton::clicked, this, [this, show, n] {
+                show ? showMusicRadioClicked(n) : drawMusicRadioClicked(n);
+            });
             radios.push_back(rb);
         }
         auto* listen = new QPushButton(QStringLiteral("试听"), box);
-        listen->setObjectName(show ? QStringLiteral("RzBtBtn_MusicListen_P")
-                                   : QStringLiteral("RzBtBtn_MusicListen_O"));
+        listen->setObjectName(show ? QStringLiteral("showMusicListenButton")
+                                   : QStringLiteral("drawMusicListenButton"));
         listen->setToolTip(
             show ? QStringLiteral("试听选中的音乐, 用于考务会上,幻灯播放时的背景音乐")
                  : QStringLiteral("试听选中的音乐, 用于每场考试前,随机排布监考时的快节奏音乐"));
         listen->setCursor(Qt::PointingHandCursor);
         listen->hide();
-        connect(
-            listen, &QPushButton::clicked, this,
-            show ? &TFrm_Prj::RzBtBtn_MusicListen_PClick : &TFrm_Prj::RzBtBtn_MusicListen_OClick);
-        (show ? RzGrpBx_Music_P : RzGrpBx_Music_O) = box;
-        (show ? RzBtBtn_MusicListen_P : RzBtBtn_MusicListen_O) = listen;
+        connect(listen, &QPushButton::clicked, this,
+                show ? &ShowWindow::showMusicListenClicked : &ShowWindow::drawMusicListenClicked);
+        (show ? showMusicBox_ : drawMusicBox_) = box;
+        (show ? showMusicListenButton_ : drawMusicListenButton_) = listen;
         column->addWidget(box);
     }
-    RzBtBtn_Music_Save = new QPushButton(QStringLiteral("确定"), page);
-    RzBtBtn_Music_Save->setObjectName(QStringLiteral("RzBtBtn_Music_Save"));
-    RzBtBtn_Music_Save->setCursor(Qt::PointingHandCursor);
-    connect(RzBtBtn_Music_Save, &QPushButton::clicked, this, &TFrm_Prj::RzBtBtn_Music_SaveClick);
-    column->addWidget(RzBtBtn_Music_Save);
+    confirmMusicButton_ = new QPushButton(QStringLiteral("确定"), page);
+    confirmMusicButton_->setObjectName(QStringLiteral("confirmMusicButton"));
+    confirmMusicButton_->setCursor(Qt::PointingHandCursor);
+    connect(confirmMusicButton_, &QPushButton::clicked, this, &ShowWindow::confirmMusicClicked);
+    column->addWidget(confirmMusicButton_);
     column->addStretch();
     return page;
 }
 
-QWidget* TFrm_Prj::buildMusicPage() {
+QWidget* ShowWindow::buildMusicPage() {
     auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("RzSht_Ppt_Right_Music"));
+    page->setObjectName(QStringLiteral("musicPage"));
     page->setAttribute(Qt::WA_StyledBackground);
     page->setStyleSheet(QStringLiteral(
-        "#RzSht_Ppt_Right_Music { background: #f4f7fb; }"
+        "#musicPage { background: #f4f7fb; }"
         "QLabel[role=\"heading\"] { color: #163666; font-size: 16px; font-weight: bold; }"
         "QLabel[role=\"text\"] { color: #6b7480; font-size: 13px; }"));
     auto* column = new QVBoxLayout(page);
@@ -137,11 +138,12 @@ QWidget* TFrm_Prj::buildMusicPage() {
         auto* heading = new QLabel(headings[i], page);
         heading->setProperty("role", QStringLiteral("heading"));
         auto* text = new ClickLabel(crToLines(texts[i]), page);
-        text->setObjectName(i == 0 ? QStringLiteral("RzLbl_P") : QStringLiteral("RzLbl_O"));
+        text->setObjectName(i == 0 ? QStringLiteral("showMusicText")
+                                   : QStringLiteral("drawMusicText"));
         text->setProperty("role", QStringLiteral("text"));
         text->setWordWrap(true);
         text->setToolTip(QStringLiteral("双击打开音乐文件目录"));
-        connect(text, &ClickLabel::doubleClicked, this, &TFrm_Prj::RzLbl_PDblClick);
+        connect(text, &ClickLabel::doubleClicked, this, &ShowWindow::musicTextDoubleClicked);
         column->addWidget(heading);
         column->addWidget(text);
         column->addSpacing(6);
@@ -151,11 +153,11 @@ QWidget* TFrm_Prj::buildMusicPage() {
     choose->setStyleSheet(QStringLiteral("color: #163666; font-size: 13px;"));
     column->addWidget(choose);
 
-    RzPnl_Music_MediaPlayer = new QFrame(page);
-    RzPnl_Music_MediaPlayer->setObjectName(QStringLiteral("RzPnl_Music_MediaPlayer"));
-    RzPnl_Music_MediaPlayer->setFixedSize(520, 104);
-    RzPnl_Music_MediaPlayer->setStyleSheet(QStringLiteral(
-        "#RzPnl_Music_MediaPlayer { border-radius: 10px; background: qlineargradient(x1:0, y1:0, "
+    playerPanel_ = new QFrame(page);
+    playerPanel_->setObjectName(QStringLiteral("playerPanel"));
+    playerPanel_->setFixedSize(520, 104);
+    playerPanel_->setStyleSheet(QStringLiteral(
+        "#playerPanel { border-radius: 10px; background: qlineargradient(x1:0, y1:0, "
         "x2:1, y2:1, stop:0 #1b3b6b, stop:1 #2d7aa8); }"
         "QLabel { color: white; font-size: 13px; }"
         "QPushButton { color: #163666; background: #f4f7fb; border: none; border-radius: 15px; "
@@ -166,53 +168,54 @@ QWidget* TFrm_Prj::buildMusicPage() {
         "QSlider::sub-page:horizontal { background: #ffd27a; border-radius: 3px; }"
         "QSlider::handle:horizontal { width: 14px; margin: -5px 0; border-radius: 7px; "
         "background: white; }"));
-    auto* panel = new QVBoxLayout(RzPnl_Music_MediaPlayer);
+    auto* panel = new QVBoxLayout(playerPanel_);
     panel->setContentsMargins(18, 12, 18, 12);
     auto* top = new QHBoxLayout;
-    RzLbl_Music_Title = new QLabel(RzPnl_Music_MediaPlayer);
-    RzLbl_Music_Title->setObjectName(QStringLiteral("RzLbl_Music_Title"));
-    RzLbl_Music_Title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14px;"));
-    RzLbl_Music_Size = new QLabel(RzPnl_Music_MediaPlayer);
-    RzLbl_Music_Size->setObjectName(QStringLiteral("RzLbl_Music_Size"));
-    RzLbl_Music_Size->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    top->addWidget(RzLbl_Music_Title, 1);
-    top->addWidget(RzLbl_Music_Size);
+    playerTitle_ = new QLabel(playerPanel_);
+    playerTitle_->setObjectName(QStringLiteral("playerTitle"));
+    playerTitle_->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14px;"));
+    playerTime_ = new QLabel(playerPanel_);
+    playerTime_->setObjectName(QStringLiteral("playerTime"));
+    playerTime_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    top->addWidget(playerTitle_, 1);
+    top->addWidget(playerTime_);
     panel->addLayout(top);
     auto* bottom = new QHBoxLayout;
-    RzBmpBtn_Play = new QPushButton(QStringLiteral("▶"), RzPnl_Music_MediaPlayer);
-    RzBmpBtn_Play->setObjectName(QStringLiteral("RzBmpBtn_Play"));
-    RzBmpBtn_Play->setToolTip(QStringLiteral("播放"));
-    RzBmpBtn_Stop = new QPushButton(QStringLiteral("❚❚"), RzPnl_Music_MediaPlayer);
-    RzBmpBtn_Stop->setObjectName(QStringLiteral("RzBmpBtn_Stop"));
-    RzBmpBtn_Stop->setToolTip(QStringLiteral("暂停"));
-    RzBmpBtn_Play->setEnabled(false);
-    RzBmpBtn_Stop->setEnabled(false);
-    RzTrckBr_Music = new QSlider(Qt::Horizontal, RzPnl_Music_MediaPlayer);
-    RzTrckBr_Music->setObjectName(QStringLiteral("RzTrckBr_Music"));
-    RzTrckBr_Music->setRange(0, 0);
-    RzTrckBr_Music->hide();
-    bottom->addWidget(RzBmpBtn_Play);
-    bottom->addWidget(RzBmpBtn_Stop);
+    playerPlayButton_ = new QPushButton(QStringLiteral("▶"), playerPanel_);
+    playerPlayButton_->setObjectName(QStringLiteral("playerPlayButton"));
+    playerPlayButton_->setToolTip(QStringLiteral("播放"));
+    playerStopButton_ = new QPushButton(QStringLiteral("❚❚"), playerPanel_);
+    playerStopButton_->setObjectName(QStringLiteral("playerStopButton"));
+    playerStopButton_->setToolTip(QStringLiteral("暂停"));
+    playerPlayButton_->setEnabled(false);
+    playerStopButton_->setEnabled(false);
+    playerPositionSlider_ = new QSlider(Qt::Horizontal, playerPanel_);
+    playerPositionSlider_->setObjectName(QStringLiteral("playerPositionSlider"));
+    playerPositionSlider_->setRange(0, 0);
+    playerPositionSlider_->hide();
+    bottom->addWidget(playerPlayButton_);
+    bottom->addWidget(playerStopButton_);
     bottom->addSpacing(8);
-    bottom->addWidget(RzTrckBr_Music, 1);
+    bottom->addWidget(playerPositionSlider_, 1);
     bottom->addStretch();  // the buttons keep their size while the slider is hidden
     panel->addLayout(bottom);
-    connect(RzBmpBtn_Play, &QPushButton::clicked, this, &TFrm_Prj::RzBmpBtn_PlayClick);
-    connect(RzBmpBtn_Stop, &QPushButton::clicked, this, &TFrm_Prj::RzBmpBtn_StopClick);
-    connect(RzTrckBr_Music, &QSlider::valueChanged, this, &TFrm_Prj::RzTrckBr_MusicChange);
-    RzPnl_Music_MediaPlayer->hide();
-    column->addWidget(RzPnl_Music_MediaPlayer);
+    connect(playerPlayButton_, &QPushButton::clicked, this, &ShowWindow::playerPlayClicked);
+    connect(playerStopButton_, &QPushButton::clicked, this, &ShowWindow::playerStopClicked);
+    connect(playerPositionSlider_, &QSlider::valueChanged, this,
+            &ShowWindow::playerPositionChanged);
+    playerPanel_->hide();
+    column->addWidget(playerPanel_);
     column->addStretch();
     return page;
 }
 
 // ---------------------------------------------------------------- the page
 
-void TFrm_Prj::RzSht_Ppt_Left_MusicShow() {
+void ShowWindow::musicChooserShown() {
     setBannerButtonsEnabled(false);
     music_.showPage();
     for (MusicGroup g : {MusicGroup::Show, MusicGroup::Draw}) {
-        auto& radios = g == MusicGroup::Show ? RzRb_Music_P : RzRb_Music_O;
+        auto& radios = g == MusicGroup::Show ? showMusicRadios_ : drawMusicRadios_;
         QRadioButton* rb = radios.at(static_cast<std::size_t>(music_.group(g).selectedButton - 1));
         const QSignalBlocker b(rb);
         rb->setChecked(true);
@@ -220,21 +223,22 @@ void TFrm_Prj::RzSht_Ppt_Left_MusicShow() {
     syncListenButtons();
 }
 
-void TFrm_Prj::syncListenButtons() {
+void ShowWindow::syncListenButtons() {
     for (MusicGroup g : {MusicGroup::Show, MusicGroup::Draw}) {
         const auto& s = music_.group(g);
-        QPushButton* listen = g == MusicGroup::Show ? RzBtBtn_MusicListen_P : RzBtBtn_MusicListen_O;
+        QPushButton* listen =
+            g == MusicGroup::Show ? showMusicListenButton_ : drawMusicListenButton_;
         listen->setGeometry(140, kRadioTop + (s.listenButtonRow - 1) * kRadioPitch, 50, 22);
         listen->setVisible(s.listenButtonVisible);
         listen->raise();
     }
 }
 
-bool TFrm_Prj::musicEventFilter(QObject* watched, QEvent* event) {
+bool ShowWindow::musicEventFilter(QObject* watched, QEvent* event) {
     const bool enter = event->type() == QEvent::Enter;
     if (!enter && event->type() != QEvent::Leave) return false;
     for (MusicGroup g : {MusicGroup::Show, MusicGroup::Draw}) {
-        const auto& radios = g == MusicGroup::Show ? RzRb_Music_P : RzRb_Music_O;
+        const auto& radios = g == MusicGroup::Show ? showMusicRadios_ : drawMusicRadios_;
         for (std::size_t i = 0; i < radios.size(); ++i) {
             if (watched != radios[i]) continue;
             if (enter) {
@@ -245,7 +249,7 @@ bool TFrm_Prj::musicEventFilter(QObject* watched, QEvent* event) {
             syncListenButtons();
             return true;
         }
-        if (enter && watched == (g == MusicGroup::Show ? RzGrpBx_Music_P : RzGrpBx_Music_O)) {
+        if (enter && watched == (g == MusicGroup::Show ? showMusicBox_ : drawMusicBox_)) {
             music_.pointerEntersGroupBox(g);
             syncListenButtons();
             return true;
@@ -254,41 +258,41 @@ bool TFrm_Prj::musicEventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void TFrm_Prj::RzRb_Music_P_1Click(int number) {
+void ShowWindow::showMusicRadioClicked(int number) {
     musicRadioClick(MusicGroup::Show, number);
 }
 
-void TFrm_Prj::RzRb_Music_O_1Click(int number) {
+void ShowWindow::drawMusicRadioClicked(int number) {
     musicRadioClick(MusicGroup::Draw, number);
 }
 
-void TFrm_Prj::musicRadioClick(MusicGroup g, int number) {
+void ShowWindow::musicRadioClick(MusicGroup g, int number) {
     if (music_.clickButton(g, number)) {
         stopIfPlayingOrOpen(*s_.player);
         {
-            const QSignalBlocker b(RzTrckBr_Music);
-            RzTrckBr_Music->setValue(0);
+            const QSignalBlocker b(playerPositionSlider_);
+            playerPositionSlider_->setValue(0);
         }
         const QString rel = ui::toQString(slides::musicTrackFile(g, number));
         const QString found = findProgramFile(s_.programFolder, rel);
         s_.player->setFileName(found.isEmpty() ? s_.programFolder + rel : found);
-        RzBmpBtn_Play->setEnabled(false);
-        RzBmpBtn_Stop->setEnabled(false);
-        RzLbl_Music_Title->setText(ui::toQString(slides::musicWaitingTitle()));
-        RzLbl_Music_Size->clear();
+        playerPlayButton_->setEnabled(false);
+        playerStopButton_->setEnabled(false);
+        playerTitle_->setText(ui::toQString(slides::musicWaitingTitle()));
+        playerTime_->clear();
     }
     syncListenButtons();
 }
 
-void TFrm_Prj::RzBtBtn_MusicListen_PClick() {
+void ShowWindow::showMusicListenClicked() {
     musicListen(MusicGroup::Show);
 }
 
-void TFrm_Prj::RzBtBtn_MusicListen_OClick() {
+void ShowWindow::drawMusicListenClicked() {
     musicListen(MusicGroup::Draw);
 }
 
-void TFrm_Prj::musicListen(MusicGroup g) {
+void ShowWindow::musicListen(MusicGroup g) {
     const int number = music_.group(g).pending;
     const QString rel = ui::toQString(music_.listenTrackFile(g));
     const QString path = findProgramFile(s_.programFolder, rel);
@@ -300,68 +304,69 @@ void TFrm_Prj::musicListen(MusicGroup g) {
                    QMessageBox::Ok});
         return;
     }
-    tMr_MediaPlayer->stop();
-    RzPnl_Music_MediaPlayer->show();
+    playerTimer_->stop();
+    playerPanel_->show();
     // The slides tab waits for "确定" while the player shows.
-    RzPgCtl_Ppt_Left->setTabEnabled(RzPgCtl_Ppt_Left->indexOf(RzSht_Ppt_Left_Ppt), false);
+    workspaceTabs_->setTabEnabled(workspaceTabs_->indexOf(slideChooserTab_), false);
     MediaPlayer& player = *s_.player;
     player.setFileName(path);
     player.open();
     if (player.mode() == MediaPlayer::Mode::NotReady) {
-        tMr_MediaPlayer->stop();
+        playerTimer_->stop();
         player.showMusic = 0;
         showTrackFailure(path);
         return;
     }
     player.showMusic = 1;
-    tMr_MediaPlayer->setInterval(scaled(1000));
-    tMr_MediaPlayer->start();
+    playerTimer_->setInterval(scaled(1000));
+    playerTimer_->start();
     const qint64 length = player.lengthMs();
     {
-        const QSignalBlocker b(RzTrckBr_Music);
-        RzTrckBr_Music->setValue(0);
-        RzTrckBr_Music->setMaximum(static_cast<int>(length / 1000));
+        const QSignalBlocker b(playerPositionSlider_);
+        playerPositionSlider_->setValue(0);
+        playerPositionSlider_->setMaximum(static_cast<int>(length / 1000));
     }
-    RzTrckBr_Music->show();
-    RzLbl_Music_Title->setText(ui::toQString(slides::musicPlayingTitle(g, number)));
-    RzLbl_Music_Size->setText(ui::toQString(slides::GetStrTime(length)));
+    playerPositionSlider_->show();
+    playerTitle_->setText(ui::toQString(slides::musicPlayingTitle(g, number)));
+    playerTime_->setText(ui::toQString(slides::GetStrTime(length)));
     player.play();
     if (player.mode() == MediaPlayer::Mode::NotReady) {
-        tMr_MediaPlayer->stop();
+        playerTimer_->stop();
         player.showMusic = 0;
         showTrackFailure(path);
         return;
     }
-    RzBmpBtn_Play->setEnabled(false);
-    RzBmpBtn_Stop->setEnabled(true);
+    playerPlayButton_->setEnabled(false);
+    playerStopButton_->setEnabled(true);
 }
 
 // A track that exists but cannot be played: the panel names it and says why,
 // with no position to move and nothing to play or pause.
-void TFrm_Prj::showTrackFailure(const QString& path) {
-    RzLbl_Music_Title->setText(QFileInfo(path).fileName());
-    RzLbl_Music_Size->setText(QStringLiteral("无法播放: 文件打不开或不是 MP3"));
-    RzTrckBr_Music->hide();
-    RzBmpBtn_Play->setEnabled(false);
-    RzBmpBtn_Stop->setEnabled(false);
+void ShowWindow::showTrackFailure(const QString& path) {
+    playerTitle_->setText(QFileInfo(path).fileName());
+    playerTime_->setText(QStringLiteral("无法播放: 文件打不开或不是 MP3"));
+    playerPositionSlider_->hide();
+    playerPlayButton_->setEnabled(false);
+    playerStopButton_->setEnabled(false);
 }
 
-void TFrm_Prj::tMr_MediaPlayerTimer() {
+void ShowWindow::playerTick() {
     const MediaPlayer& player = *s_.player;
     const qint64 length = player.lengthMs();
     const int seconds = static_cast<int>(length / 1000);
-    if (length > 0 && RzTrckBr_Music->maximum() != seconds) {
+    if (length > 0 && playerPositionSlider_->maximum() != seconds) {
         // A back end that learns the length only while playing.
-        const QSignalBlocker b(RzTrckBr_Music);
-        RzTrckBr_Music->setMaximum(seconds);
-        RzLbl_Music_Size->setText(ui::toQString(slides::GetStrTime(length)));
+        const QSignalBlocker b(playerPositionSlider_);
+        playerPositionSlider_->setMaximum(seconds);
+        playerTime_->setText(ui::toQString(slides::GetStrTime(length)));
     }
-    RzTrckBr_Music->setValue(static_cast<int>(player.positionMs() / 1000));
+    playerPositionSlider_->setValue(static_cast<int>(player.positionMs() / 1000));
 }
 
-void TFrm_Prj::RzTrckBr_MusicChange() {
+void ShowWindow::playerPositionChanged() {
     MediaPlayer& player = *s_.player;
-    const auto target = slides::sliderSeekTarget(player.positionMs(), RzTrckBr_Music->value());
+    const auto target =
+        slides::sliderSeekTarget(player.positionMs(), playerPositionSlider_->value());
     if (!target) return;
     const auto m = player.mode();
     if (m == MediaPlayer::Mode::Playing || m == MediaPlayer::Mode::Open) {
@@ -373,43 +378,43 @@ void TFrm_Prj::RzTrckBr_MusicChange() {
     }
 }
 
-void TFrm_Prj::RzBmpBtn_PlayClick() {
+void ShowWindow::playerPlayClicked() {
     s_.player->play();
-    tMr_MediaPlayer->setInterval(scaled(1000));
-    tMr_MediaPlayer->start();
-    RzBmpBtn_Play->setEnabled(false);
-    RzBmpBtn_Stop->setEnabled(true);
+    playerTimer_->setInterval(scaled(1000));
+    playerTimer_->start();
+    playerPlayButton_->setEnabled(false);
+    playerStopButton_->setEnabled(true);
 }
 
-void TFrm_Prj::RzBmpBtn_StopClick() {
+void ShowWindow::playerStopClicked() {
     s_.player->pause();
-    tMr_MediaPlayer->stop();
-    RzBmpBtn_Play->setEnabled(true);
-    RzBmpBtn_Stop->setEnabled(false);
+    playerTimer_->stop();
+    playerPlayButton_->setEnabled(true);
+    playerStopButton_->setEnabled(false);
 }
 
-void TFrm_Prj::RzBtBtn_Music_SaveClick() {
+void ShowWindow::confirmMusicClicked() {
     setBannerButtonsEnabled(true);
-    pSaveMusicSet();
+    saveMusicChoice();
     stopIfPlayingOrOpen(*s_.player);
     s_.player->showMusic = 0;
-    tMr_MediaPlayer->stop();
-    RzPnl_Music_MediaPlayer->hide();
-    RzPgCtl_Ppt_Left->setTabEnabled(RzPgCtl_Ppt_Left->indexOf(RzSht_Ppt_Left_Ppt), true);
-    RzPgCtl_Ppt_Left->setCurrentWidget(RzSht_Ppt_Left_Ppt);
+    playerTimer_->stop();
+    playerPanel_->hide();
+    workspaceTabs_->setTabEnabled(workspaceTabs_->indexOf(slideChooserTab_), true);
+    workspaceTabs_->setCurrentWidget(slideChooserTab_);
 }
 
-void TFrm_Prj::pLoadMusicSet(const slides::MusicNumbers& numbers) {
+void ShowWindow::showMusicChoice(const slides::MusicNumbers& numbers) {
     music_.setConfirmed(numbers);
 }
 
-void TFrm_Prj::pSaveMusicSet() {
+void ShowWindow::saveMusicChoice() {
     const slides::MusicNumbers n = music_.confirm();
     writeKey(slides::ShowKey::ShowMusic, n.show);
     writeKey(slides::ShowKey::DrawMusic, n.draw);
 }
 
-void TFrm_Prj::RzLbl_PDblClick() {
+void ShowWindow::musicTextDoubleClicked() {
     const QDir program(s_.programFolder);
     QString music;
     for (const QString& entry : program.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
@@ -430,7 +435,7 @@ void TFrm_Prj::RzLbl_PDblClick() {
 
 // The player's notice that a track has reached its end; also run by the
 // slide show's tick. Not while the drawing's result is revealed.
-void TFrm_Prj::Mp1Notify() {
+void ShowWindow::trackEnded() {
     if (revealStep_ > 0) return;
     MediaPlayer& player = *s_.player;
     const qint64 length = player.lengthMs();

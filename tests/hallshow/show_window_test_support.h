@@ -9,7 +9,7 @@
 #include <QTest>
 #include <ctime>
 
-#include "hallshow/shell/frm_prj.h"
+#include "hallshow/shell/show_window.h"
 #include "shared/local_time.h"
 #include "shared/random.h"
 
@@ -25,10 +25,10 @@ class FixedClock : public Clock {
 // The services of a window under test: the given fakes, counting seeds, the
 // program folder (ending with "/") with its config.ini, and a quit that does
 // nothing. Tests change what they need afterwards.
-inline PrjServices windowServices(ui::Prompter& prompter, ui::Desktop& desktop, ui::Screen& screen,
-                                  MediaPlayer& player, const Clock& clock,
-                                  const QString& programFolder) {
-    PrjServices s;
+inline ShowServices windowServices(ui::Prompter& prompter, ui::Desktop& desktop, ui::Screen& screen,
+                                   MediaPlayer& player, const Clock& clock,
+                                   const QString& programFolder) {
+    ShowServices s;
     s.prompter = &prompter;
     s.desktop = &desktop;
     s.screen = &screen;

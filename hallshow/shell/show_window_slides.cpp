@@ -1,0 +1,1201 @@
+// The slide show of ShowWindow: the slide editor page with its chooser and
+// toolbars, the settings written to config.ini, and the full-screen playback
+// page with its show, preview, end page and live clock.
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "hallshow/core/slide_text.h"
+#include "hallshow/shell/media_player.h"
+#include "hallshow/shell/show_window.h"
+#include "hallshow/shell/slide_widgets.h"
+#include "hallshow/slides/program_files.h"
+#include "hallshow/slides/slide_pictures.h"
+#include "ui_common/qt_text.h"
+
+namespace orvane::hallshow {
+
+using slides::Align;
+using slides::EditorPage;
+using slides::PlaybackPage;
+using slides::ShowKey;
+using slides::TitleAttr;
+using slides::TitleLine;
+
+namespace {
+
+constexpr int kViewLeft = 86;
+constexpr int kViewTop = 86;
+constexpr int kViewWidth = 640;
+constexpr int kViewHeight = 480;
+
+// Pixels of a font size in points on the 96 dots-per-inch slides.
+int pointsToPixels(int points) {
+    return std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0)));
+}
+
+QColor toQColor(slides::Colour c) {
+    return QColor(c.red(), c.green(), c.blue());
+}
+
+slides::Colour fromQColor(const QColor& c) {
+    return slides::Colour::fromRgb(c.red(), c.green(), c.blue());
+}
+
+Qt::Alignment toQtAlign(Align a) {
+    switch (a) {
+        case Align::Left:
+            return Qt::AlignLeft;
+        case Align::Right:
+            return Qt::AlignRight;
+        case Align::Centre:
+            break;
+    }
+    return Qt::AlignHCenter;
+}
+
+QFont titleFont(const slides::TitleLineLook& l, int points) {
+    QFont f(ui::toQString(l.fontName));
+    f.setPixelSize(pointsToPixels(points));
+    f.setBold(l.bold);
+    f.setItalic(l.italic);
+    f.setUnderline(l.underline);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+template <class W>
+W* named(W* w, const char* name) {
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+QToolButton* toolButton(QWidget* parent, const char* name, const QString& text, const QString& hint,
+                        bool checkable) {
+    auto* b = named(new QToolButton(parent), name);
+    b->setText(text);
+    b->setToolTip(hint);
+    b->setCheckable(checkable);
+    b->setFixedSize(28, 28);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+// Three or four short lines in the manner of an alignment symbol.
+QIcon linesIcon(int kind) {
+    QPixmap pm(18, 18);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setPen(QPen(QColor(40, 52, 70), 2));
+    const int widths[] = {14, 9, 14, 9};
+    for (int i = 0; i < 4; ++i) {
+        const int w = widths[i];
+        const int y = 3 + i * 4;
+        int x = 2;
+        if (kind == 1) x = (18 - w) / 2;
+        if (kind == 2) x = 16 - w;
+        p.drawLine(x, y, x + w, y);
+    }
+    return QIcon(pm);
+}
+
+// Two-line caption of a toolbar control ("字体" over "颜色").
+QLabel* stackedCaption(QWidget* parent, const QString& top, const QString& bottom) {
+    auto* l = new QLabel(top + QLatin1Char('\n') + bottom, parent);
+    l->setAlignment(Qt::AlignCenter);
+    l->setStyleSheet(QStringLiteral("color: #44546a; font-size: 10px;"));
+    return l;
+}
+
+QFrame* toolbarFrame(QWidget* page, const char* name, int height) {
+    auto* bar = named(new QFrame(page), name);
+    bar->setGeometry(kViewLeft, kViewTop - height - 14, kViewWidth + 4, height);
+    bar->setStyleSheet(
+        QStringLiteral(
+            "QFrame#%1 { background: #ffffff; border: 1px solid #b7c6d8; border-radius: 6px; }"
+            "QToolButton { border: 1px solid transparent; border-radius: 4px; background: "
+            "transparent; font-size: 14px; color: #1d2733; }"
+            "QToolButton:hover { border-color: #9fb2c8; background: #eef3f9; }"
+            "QToolButton:checked { border-color: #246896; background: #d6e6f5; }"
+            "QToolButton:disabled { color: #b0b8c4; }"
+            "QLabel { color: #1d2733; }")
+            .arg(QLatin1String(name)));
+    return bar;
+}
+
+// The 640 x 480 editor view with its black shadow, on the page's background.
+template <class V>
+V* editorView(QWidget* page, V* view, const char* name) {
+    auto* shadow = new QFrame(page);
+    shadow->setStyleSheet(QStringLiteral("background: #10161e;"));
+    shadow->setGeometry(kViewLeft + 4, kViewTop + 4, kViewWidth, kViewHeight);
+    view->setParent(page);
+    view->setObjectName(QLatin1String(name));
+    view->setGeometry(kViewLeft, kViewTop, kViewWidth, kViewHeight);
+    view->raise();
+    return view;
+}
+
+QWidget* slidePage(const char* name) {
+    auto* page = named(new QWidget, name);
+    page->setAttribute(Qt::WA_StyledBackground);
+    page->setStyleSheet(QStringLiteral("QWidget#%1 { background: qlineargradient(x1:0, y1:0, "
+                                       "x2:0, y2:1, stop:0 #cfdae6, stop:1 #b9c8d8); }")
+                            .arg(QLatin1String(name)));
+    return page;
+}
+
+QStringList fontChoices() {
+    QStringList names = {QStringLiteral("宋体"), QStringLiteral("黑体")};
+    for (const QString& f : QFontDatabase::families(QFontDatabase::SimplifiedChinese)) {
+        if (!names.contains(f) && !QFontDatabase::isPrivateFamily(f)) names << f;
+    }
+    return names;
+}
+
+// Shows text in a non-editable list, adding it when the list lacks it.
+void showInList(QComboBox* box, const QString& text) {
+    const QSignalBlocker block(box);
+    int i = box->findText(text);
+    if (i < 0) {
+        box->addItem(text);
+        i = box->count() - 1;
+    }
+    box->setCurrentIndex(i);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- pictures
+
+void ShowWindow::loadSlidePictures() {
+    titlePicture_ = loadSlidePicture(s_.programFolder, 1);
+    refreshListBackground();
+    picture3_ = loadSlidePicture(s_.programFolder, 3);
+    picture4_ = loadSlidePicture(s_.programFolder, 4);
+}
+
+// The list's background is read at every render: a picture replaced while
+// the program runs shows at the next render. It is decoded again only when
+// the file found, its time or its size changed.
+void ShowWindow::refreshListBackground() {
+    const QString file = findProgramFile(s_.programFolder, QStringLiteral("images/ppt2.jpg"));
+    const QFileInfo info(file);
+    const QString stamp = file.isEmpty()
+                              ? QString()
+                              : file + QLatin1Char('|') +
+                                    QString::number(info.lastModified().toMSecsSinceEpoch()) +
+                                    QLatin1Char('|') + QString::number(info.size());
+    if (!listBackground_.isNull() && stamp == listBackgroundStamp_) return;
+    listBackground_ = loadListBackground(s_.programFolder);
+    listBackgroundStamp_ = stamp;
+}
+
+// ---------------------------------------------------------------- building
+
+void ShowWindow::buildWorkspace() {
+    workspacePage_ = named(new QWidget, "workspacePage");
+    workspacePage_->setAttribute(Qt::WA_StyledBackground);
+    workspacePage_->setStyleSheet(QStringLiteral("#workspacePage { background: #dfe6ee; }"));
+    auto* row = new QHBoxLayout(workspacePage_);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    workspaceTabs_ = named(new QTabWidget(workspacePage_), "workspaceTabs");
+    workspaceTabs_->setFixedWidth(221);
+    workspaceTabs_->setDocumentMode(true);
+    workspaceTabs_->setStyleSheet(QStringLiteral(
+        "QTabWidget::pane { border: none; background: #f4f7fb; }"
+        "QTabBar::tab { padding: 6px 14px; font-size: 13px; background: #c9d3e0; color: #1d2733; "
+        "border-top-left-radius: 6px; border-top-right-radius: 6px; margin-right: 2px; }"
+        "QTabBar::tab:selected { background: #f4f7fb; font-weight: bold; }"
+        "QTabBar::tab:disabled { color: #8a99ad; }"));
+    slideChooserTab_ = buildChooser();
+    musicChooserTab_ = buildMusicChooser();
+    workspaceTabs_->addTab(slideChooserTab_, QStringLiteral(" 幻灯片"));
+    workspaceTabs_->addTab(musicChooserTab_, QStringLiteral(" 音乐选项 "));
+    row->addWidget(workspaceTabs_);
+
+    editorPages_ = named(new QStackedWidget(workspacePage_), "editorPages");
+    musicPage_ = buildMusicPage();
+    titleEditorPage_ = buildTitlePage();
+    listEditorPage_ = buildListPage();
+    picture1EditorPage_ = buildPicturePage(3);
+    picture2EditorPage_ = buildPicturePage(4);
+    for (QWidget* p : {musicPage_, titleEditorPage_, listEditorPage_, picture1EditorPage_,
+                       picture2EditorPage_}) {
+        editorPages_->addWidget(p);
+    }
+    editorPages_->setCurrentWidget(titleEditorPage_);
+    row->addWidget(editorPages_, 1);
+    connect(workspaceTabs_, &QTabWidget::currentChanged, this, &ShowWindow::workspaceTabChanged);
+    mainPages_->addWidget(workspacePage_);
+    applyLookToControls();
+}
+
+QWidget* ShowWindow::buildChooser() {
+    auto* page = named(new QWidget, "slideChooserTab");
+    thumbnailSelectedFrame_ = named(new QFrame(page), "thumbnailSelectedFrame");
+    thumbnailSelectedFrame_->setStyleSheet(QStringLiteral(
+        "#thumbnailSelectedFrame { border: 3px solid #e8731c; border-radius: 4px; background: "
+        "#fbe3cf; }"));
+    thumbnailHoverFrame_ = named(new QFrame(page), "thumbnailHoverFrame");
+    thumbnailHoverFrame_->setStyleSheet(QStringLiteral(
+        "#thumbnailHoverFrame { border: 2px solid #5aa0d8; border-radius: 4px; background: "
+        "transparent; }"));
+    thumbnailHoverFrame_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    thumbnailHoverFrame_->hide();
+    placeChooserFrame(thumbnailSelectedFrame_, 1);
+
+    const char* names[] = {"titleThumbnail", "listThumbnail", "picture1Thumbnail",
+                           "picture2Thumbnail"};
+    for (int n = 1; n <= 4; ++n) {
+        auto* thumb = named(new SlidePicture(page), names[n - 1]);
+        const slides::LabelBox b = slides::chooserThumbnail(n);
+        thumb->setGeometry(b.left, b.top, b.width, b.height);
+        thumb->setCursor(Qt::PointingHandCursor);
+        connect(thumb, &SlidePicture::clicked, this, [this, n] { thumbnailClicked(n); });
+        connect(thumb, &SlidePicture::entered, this, [this, n] {
+            placeChooserFrame(thumbnailHoverFrame_, n);
+            thumbnailHoverFrame_->show();
+        });
+        connect(thumb, &SlidePicture::left, this, [this] { thumbnailHoverFrame_->hide(); });
+        slideThumbnails_[n - 1] = thumb;
+        if (n > 2) continue;
+        // Caption and scrolling text of the title and list thumbnails.
+        auto* caption = named(new ClickLabel(ui::toQString(n == 1 ? slides::titleThumbnailCaption()
+                                                                  : slides::listThumbnailCaption()),
+                                             thumb),
+                              n == 1 ? "titleThumbnailCaption" : "listThumbnailCaption");
+        caption->setStyleSheet(QStringLiteral(
+            "background: #fdfdfd; color: #163666; border: 1px solid #9fb2c8; border-radius: 3px; "
+            "padding: 1px 6px; font-size: 12px; font-weight: bold;"));
+        caption->adjustSize();
+        caption->move(6, 6);
+        connect(caption, &ClickLabel::clicked, this, [this, n] { thumbnailClicked(n); });
+        auto* marquee = new MarqueeLabel(ui::toQString(n == 1 ? slides::titleThumbnailMarquee()
+                                                              : slides::listThumbnailMarquee()),
+                                         scaled(slides::kMarqueeStepMs), thumb);
+        marquee->setObjectName(n == 1 ? QStringLiteral("titleThumbnailMarquee")
+                                      : QStringLiteral("listThumbnailMarquee"));
+        marquee->setGeometry(0, b.height - 20, b.width, 20);
+        connect(marquee, &MarqueeLabel::clicked, this, [this, n] { thumbnailClicked(n); });
+    }
+    auto* hint = new QLabel(QStringLiteral("单击缩略图，在右侧编辑该页"), page);
+    hint->setStyleSheet(QStringLiteral("color: #6b7a8c; font-size: 11px;"));
+    hint->setGeometry(34, 4, 180, 18);
+    return page;
+}
+
+void ShowWindow::placeChooserFrame(QFrame* frame, int slide) {
+    const slides::LabelBox b = slides::chooserFrame(slide);
+    frame->setGeometry(b.left, b.top, b.width, b.height);
+}
+
+QWidget* ShowWindow::buildTitlePage() {
+    QWidget* page = slidePage("titleEditorPage");
+    QFrame* bar = toolbarFrame(page, "titleToolbar", 44);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(8, 4, 8, 4);
+    row->setSpacing(3);
+    titleFontBox_ = named(new QComboBox(bar), "titleFontBox");
+    titleFontBox_->addItems(fontChoices());
+    titleFontBox_->setFixedWidth(104);
+    titleFontBox_->setToolTip(QStringLiteral("字体"));
+    titleFontSizeBox_ = named(new QComboBox(bar), "titleFontSizeBox");
+    for (int size : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 32, 36, 40, 48, 56, 64, 72})
+        titleFontSizeBox_->addItem(QString::number(size));
+    titleFontSizeBox_->setFixedWidth(52);
+    titleFontSizeBox_->setToolTip(QStringLiteral("字号"));
+    titleBoldButton_ =
+        toolButton(bar, "titleBoldButton", QStringLiteral("B"), QStringLiteral("加粗"), true);
+    titleItalicButton_ =
+        toolButton(bar, "titleItalicButton", QStringLiteral("I"), QStringLiteral("倾斜"), true);
+    titleUnderlineButton_ = toolButton(bar, "titleUnderlineButton", QStringLiteral("U"),
+                                       QStringLiteral("下划线"), true);
+    titleBoldButton_->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    titleItalicButton_->setStyleSheet(QStringLiteral("font-style: italic;"));
+    titleUnderlineButton_->setStyleSheet(QStringLiteral("text-decoration: underline;"));
+    titleAlignLeftButton_ =
+        toolButton(bar, "titleAlignLeftButton", QString(), QStringLiteral("左对齐"), true);
+    titleAlignCentreButton_ =
+        toolButton(bar, "titleAlignCentreButton", QString(), QStringLiteral("居中"), true);
+    titleAlignRightButton_ =
+        toolButton(bar, "titleAlignRightButton", QString(), QStringLiteral("右对齐"), true);
+    titleAlignLeftButton_->setIcon(linesIcon(0));
+    titleAlignCentreButton_->setIcon(linesIcon(1));
+    titleAlignRightButton_->setIcon(linesIcon(2));
+    auto* aligns = new QButtonGroup(bar);
+    aligns->setExclusive(true);
+    for (QToolButton* b : {titleAlignLeftButton_, titleAlignCentreButton_, titleAlignRightButton_})
+        aligns->addButton(b);
+    titleColourButton_ = named(new ColourButton(QString(), bar), "titleColourButton");
+    titleColourButton_->setToolTip(QStringLiteral("字体颜色"));
+    titleIndentBox_ = named(new QComboBox(bar), "titleIndentBox");
+    for (int i = 0; i <= slides::kMaxIndent; ++i) titleIndentBox_->addItem(QString::number(i));
+    titleIndentBox_->setFixedWidth(50);
+    titleIndentBox_->setToolTip(QStringLiteral("左侧缩进的空格数"));
+    row->addWidget(titleFontBox_);
+    row->addWidget(titleFontSizeBox_);
+    row->addSpacing(4);
+    for (QToolButton* b : {titleBoldButton_, titleItalicButton_, titleUnderlineButton_})
+        row->addWidget(b);
+    row->addSpacing(4);
+    for (QToolButton* b : {titleAlignLeftButton_, titleAlignCentreButton_, titleAlignRightButton_})
+        row->addWidget(b);
+    row->addSpacing(4);
+    row->addWidget(stackedCaption(bar, QStringLiteral("字体"), QStringLiteral("颜色")));
+    row->addWidget(titleColourButton_);
+    row->addWidget(stackedCaption(bar, QStringLiteral("左侧"), QStringLiteral("缩进")));
+    row->addWidget(titleIndentBox_);
+    row->addStretch();
+    durationLabels_[0] = named(new QLabel(bar), "titleDurationLabel");
+    durationLabels_[0]->setStyleSheet(QStringLiteral("font-size: 11px;"));
+    durationSliders_[0] = named(new QSlider(Qt::Horizontal, bar), "titleDurationSlider");
+    durationSliders_[0]->setRange(4, 16);
+    durationSliders_[0]->setValue(8);
+    durationSliders_[0]->setFixedWidth(86);
+    durationSliders_[0]->setToolTip(QStringLiteral("本页持续显示的秒数"));
+    row->addWidget(durationLabels_[0]);
+    row->addWidget(durationSliders_[0]);
+
+    connect(titleFontBox_, &QComboBox::currentIndexChanged, this, &ShowWindow::titleFontChanged);
+    connect(titleFontSizeBox_, &QComboBox::currentIndexChanged, this,
+            &ShowWindow::titleFontSizeChanged);
+    connect(titleBoldButton_, &QToolButton::clicked, this, &ShowWindow::titleBoldClicked);
+    connect(titleItalicButton_, &QToolButton::clicked, this, &ShowWindow::titleItalicClicked);
+    connect(titleUnderlineButton_, &QToolButton::clicked, this, &ShowWindow::titleUnderlineClicked);
+    connect(titleAlignLeftButton_, &QToolButton::clicked, this, &ShowWindow::titleAlignLeftClicked);
+    connect(titleAlignCentreButton_, &QToolButton::clicked, this,
+            &ShowWindow::titleAlignCentreClicked);
+    connect(titleAlignRightButton_, &QToolButton::clicked, this,
+            &ShowWindow::titleAlignRightClicked);
+    connect(titleColourButton_, &ColourButton::colourChosen, this, &ShowWindow::titleColourChanged);
+    connect(titleIndentBox_, &QComboBox::currentIndexChanged, this,
+            &ShowWindow::titleIndentChanged);
+    connect(durationSliders_[0], &QSlider::valueChanged, this, &ShowWindow::titleDurationChanged);
+
+    titleEditorPicture_ = editorView(page, new SlidePicture, "titleEditorPicture");
+    connect(titleEditorPicture_, &SlidePicture::clicked, this, &ShowWindow::titlePictureClicked);
+    titleDateLine_ = named(new ClickLabel(QString(), titleEditorPicture_), "titleDateLine");
+    titleExamNameLine_ = named(new ClickLabel(QString(), titleEditorPicture_), "titleExamNameLine");
+    titleExaminersLine_ =
+        named(new ClickLabel(QString(), titleEditorPicture_), "titleExaminersLine");
+    // A name or examiner line wider than the slide wraps instead of being
+    // cut off at both sides (fitExamNameBoxes makes room below).
+    titleExamNameLine_->setWordWrap(true);
+    titleExaminersLine_->setWordWrap(true);
+    for (TitleLine line : slides::kTitleLines) {
+        ClickLabel* l = titleLabel(line);
+        const slides::LabelBox b = slides::editorTitleBox(line);
+        l->setGeometry(b.left, b.top, b.width, b.height);
+        l->setCursor(Qt::PointingHandCursor);
+        l->setToolTip(QStringLiteral("单击后，可在上方定制字体、字号、样式、颜色和缩进"));
+        connect(l, &ClickLabel::clicked, this,
+                [this, line] { titleLineClicked(static_cast<int>(line)); });
+    }
+    enableTitleToolbar(false);
+    return page;
+}
+
+QWidget* ShowWindow::buildListPage() {
+    QWidget* page = slidePage("listEditorPage");
+    QFrame* bar = toolbarFrame(page, "listToolbar", 44);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(8, 4, 8, 4);
+    row->setSpacing(3);
+    listFontBox_ = named(new QComboBox(bar), "listFontBox");
+    listFontBox_->addItems(fontChoices());
+    listFontBox_->setFixedWidth(104);
+    listFontBox_->setToolTip(QStringLiteral("名单的字体"));
+    listBoldButton_ =
+        toolButton(bar, "listBoldButton", QStringLiteral("B"), QStringLiteral("加粗"), true);
+    listBoldButton_->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    listLargerButton_ = toolButton(bar, "listLargerButton", QStringLiteral("A+"),
+                                   QStringLiteral("字号增大"), false);
+    listSmallerButton_ = toolButton(bar, "listSmallerButton", QStringLiteral("A-"),
+                                    QStringLiteral("字号减小"), false);
+    listColumnsBox_ = named(new QComboBox(bar), "listColumnsBox");
+    for (int i = 1; i <= 6; ++i) listColumnsBox_->addItem(QString::number(i));
+    listColumnsBox_->setFixedWidth(42);
+    listColumnsBox_->setToolTip(QStringLiteral("名单分几列显示"));
+    listColumnsLeftButton_ =
+        toolButton(bar, "listColumnsLeftButton", QString(),
+                   QStringLiteral("不能平均分列时，多出的组排在左侧各列"), true);
+    listColumnsRightButton_ =
+        toolButton(bar, "listColumnsRightButton", QString(),
+                   QStringLiteral("不能平均分列时，多出的组排在右侧各列"), true);
+    listColumnsLeftButton_->setIcon(linesIcon(0));
+    listColumnsRightButton_->setIcon(linesIcon(2));
+    listColumnsLeftButton_->setChecked(true);
+    auto* sides = new QButtonGroup(bar);
+    sides->addButton(listColumnsLeftButton_);
+    sides->addButton(listColumnsRightButton_);
+    listColourButton_ = named(new ColourButton(QString(), bar), "listColourButton");
+    listColourButton_->setToolTip(QStringLiteral("名单的字体颜色"));
+    listOffsetBox_ = named(new QComboBox(bar), "listOffsetBox");
+    for (int i = 0; i <= slides::kMaxListOffset; ++i) listOffsetBox_->addItem(QString::number(i));
+    listOffsetBox_->setFixedWidth(56);
+    listOffsetBox_->setToolTip(QStringLiteral("整个名单向右移动的像素数"));
+    row->addWidget(listFontBox_);
+    for (QToolButton* b : {listBoldButton_, listLargerButton_, listSmallerButton_})
+        row->addWidget(b);
+    row->addSpacing(4);
+    row->addWidget(stackedCaption(bar, QStringLiteral(" 分 "), QStringLiteral(" 列 ")));
+    row->addWidget(listColumnsBox_);
+    row->addWidget(listColumnsLeftButton_);
+    row->addWidget(listColumnsRightButton_);
+    row->addSpacing(4);
+    row->addWidget(stackedCaption(bar, QStringLiteral("字体"), QStringLiteral("颜色")));
+    row->addWidget(listColourButton_);
+    row->addWidget(stackedCaption(bar, QStringLiteral("整体"), QStringLiteral("右移")));
+    row->addWidget(listOffsetBox_);
+    row->addStretch();
+    durationLabels_[1] = named(new QLabel(bar), "listDurationLabel");
+    durationLabels_[1]->setStyleSheet(QStringLiteral("font-size: 11px;"));
+    durationSliders_[1] = named(new QSlider(Qt::Horizontal, bar), "listDurationSlider");
+    durationSliders_[1]->setRange(10, 30);
+    durationSliders_[1]->setValue(20);
+    durationSliders_[1]->setFixedWidth(86);
+    durationSliders_[1]->setToolTip(QStringLiteral("本页持续显示的秒数"));
+    row->addWidget(durationLabels_[1]);
+    row->addWidget(durationSliders_[1]);
+
+    connect(listFontBox_, &QComboBox::currentIndexChanged, this, &ShowWindow::listFontChanged);
+    connect(listBoldButton_, &QToolButton::clicked, this, &ShowWindow::listBoldClicked);
+    connect(listLargerButton_, &QToolButton::clicked, this, &ShowWindow::listLargerClicked);
+    connect(listSmallerButton_, &QToolButton::clicked, this, &ShowWindow::listSmallerClicked);
+    connect(listColumnsBox_, &QComboBox::currentIndexChanged, this,
+            &ShowWindow::listColumnsChanged);
+    connect(listColumnsLeftButton_, &QToolButton::clicked, this,
+            &ShowWindow::listColumnsLeftClicked);
+    connect(listColumnsRightButton_, &QToolButton::clicked, this,
+            &ShowWindow::listColumnsRightClicked);
+    connect(listColourButton_, &ColourButton::colourChosen, this, &ShowWindow::listColourChanged);
+    connect(listOffsetBox_, &QComboBox::currentIndexChanged, this, &ShowWindow::listOffsetChanged);
+    connect(durationSliders_[1], &QSlider::valueChanged, this, &ShowWindow::listDurationChanged);
+
+    listEditorPicture_ = editorView(page, new SlidePicture, "listEditorPicture");
+    return page;
+}
+
+QWidget* ShowWindow::buildPicturePage(int n) {
+    QWidget* page = slidePage(n == 3 ? "picture1EditorPage" : "picture2EditorPage");
+    QFrame* bar = toolbarFrame(page, n == 3 ? "picture1Toolbar" : "picture2Toolbar", 44);
+    bar->setStyleSheet(bar->styleSheet() +
+                       QStringLiteral("QPushButton { padding: 4px 14px; border-radius: 4px; "
+                                      "border: 1px solid #b7c6d8; background: #f4f7fb; }"
+                                      "QPushButton:checked { background: #246896; color: white; "
+                                      "border-color: #163666; }"));
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(12, 4, 12, 4);
+    row->setSpacing(10);
+    const int i = n - 1;
+    auto* title =
+        new QLabel(n == 3 ? QStringLiteral("对号入座页") : QStringLiteral("依法治考页"), bar);
+    title->setStyleSheet(QStringLiteral("font-weight: bold; color: #163666;"));
+    durationLabels_[i] =
+        named(new QLabel(bar), n == 3 ? "picture1DurationLabel" : "picture2DurationLabel");
+    durationLabels_[i]->setMinimumWidth(120);
+    durationSliders_[i] = named(new QSlider(Qt::Horizontal, bar),
+                                n == 3 ? "picture1DurationSlider" : "picture2DurationSlider");
+    durationSliders_[i]->setRange(0, 10);
+    durationSliders_[i]->setValue(3);
+    durationSliders_[i]->setFixedWidth(180);
+    durationSliders_[i]->setToolTip(QStringLiteral("本页持续显示的秒数; 0 = 不显示"));
+    QPushButton*& ok = pictureOnButtons_[n - 3];
+    QPushButton*& no = pictureOffButtons_[n - 3];
+    ok = named(new QPushButton(QStringLiteral("启用"), bar),
+               n == 3 ? "picture1OnButton" : "picture2OnButton");
+    no = named(new QPushButton(QStringLiteral("不启用"), bar),
+               n == 3 ? "picture1OffButton" : "picture2OffButton");
+    ok->setCheckable(true);
+    no->setCheckable(true);
+    auto* pair = new QButtonGroup(bar);
+    pair->addButton(ok);
+    pair->addButton(no);
+    row->addWidget(title);
+    row->addWidget(durationLabels_[i]);
+    row->addWidget(durationSliders_[i]);
+    row->addStretch();
+    row->addWidget(ok);
+    row->addWidget(no);
+    if (n == 3) {
+        connect(durationSliders_[i], &QSlider::valueChanged, this,
+                &ShowWindow::picture1DurationChanged);
+        connect(ok, &QPushButton::clicked, this, &ShowWindow::picture1OnClicked);
+        connect(no, &QPushButton::clicked, this, &ShowWindow::picture1OffClicked);
+        picture1EditorPicture_ = editorView(page, new SlidePicture, "picture1EditorPicture");
+    } else {
+        connect(durationSliders_[i], &QSlider::valueChanged, this,
+                &ShowWindow::picture2DurationChanged);
+        connect(ok, &QPushButton::clicked, this, &ShowWindow::picture2OnClicked);
+        connect(no, &QPushButton::clicked, this, &ShowWindow::picture2OffClicked);
+        picture2EditorPicture_ = editorView(page, new SlidePicture, "picture2EditorPicture");
+    }
+    return page;
+}
+
+void ShowWindow::buildPlaybackPage() {
+    playbackPage_ = named(new QWidget, "playbackPage");
+    auto* fill = new QVBoxLayout(playbackPage_);
+    fill->setContentsMargins(0, 0, 0, 0);
+    playbackSlides_ = named(new QStackedWidget(playbackPage_), "playbackSlides");
+    fill->addWidget(playbackSlides_);
+
+    const char* pages[] = {"playbackTitleSlide", "playbackListSlide", "playbackPicture1Slide",
+                           "playbackPicture2Slide"};
+    const char* pictures[] = {"playbackTitlePicture", "playbackListPicture", "playbackPicture1",
+                              "playbackPicture2"};
+    SlidePicture** targets[] = {&playbackTitlePicture_, &playbackListPicture_, &playbackPicture1_,
+                                &playbackPicture2_};
+    for (int i = 0; i < 4; ++i) {
+        auto* page = named(new QWidget, pages[i]);
+        auto* l = new QVBoxLayout(page);
+        l->setContentsMargins(0, 0, 0, 0);
+        auto* picture = named(new SlidePicture(page), pictures[i]);
+        l->addWidget(picture);
+        connect(picture, &SlidePicture::clicked, this, &ShowWindow::playbackTitleClicked);
+        *targets[i] = picture;
+        playbackSlides_->addWidget(page);
+    }
+    playbackTitlePicture_->setImage(titlePicture_);
+    playbackPicture1_->setImage(picture3_);
+    playbackPicture2_->setImage(picture4_);
+    playbackDateLine_ = named(new ClickLabel(QString(), playbackTitlePicture_), "playbackDateLine");
+    playbackExamNameLine_ =
+        named(new ClickLabel(QString(), playbackTitlePicture_), "playbackExamNameLine");
+    playbackExaminersLine_ =
+        named(new ClickLabel(QString(), playbackTitlePicture_), "playbackExaminersLine");
+    for (TitleLine line : slides::kTitleLines) {
+        ClickLabel* l = playbackLabel(line);
+        const slides::LabelBox b = slides::playbackTitleBox(line);
+        l->setGeometry(b.left, b.top, b.width, b.height);
+        connect(l, &ClickLabel::clicked, this, &ShowWindow::playbackTitleClicked);
+    }
+    // As in the editor: wide lines wrap (fitExamNameBoxes).
+    playbackExamNameLine_->setWordWrap(true);
+    playbackExaminersLine_->setWordWrap(true);
+
+    auto* endPage = named(new QWidget, "playbackEndSlide");
+    auto* l = new QVBoxLayout(endPage);
+    l->setContentsMargins(0, 0, 0, 0);
+    playbackEndPanel_ = named(new ClickLabel(QString(), endPage), "playbackEndPanel");
+    playbackEndPanel_->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    playbackEndPanel_->setMargin(6);
+    playbackEndPanel_->setAutoFillBackground(true);
+    QPalette pal = playbackEndPanel_->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::WindowText, Qt::white);
+    playbackEndPanel_->setPalette(pal);
+    QFont endFont(QStringLiteral("宋体"));
+    endFont.setPixelSize(pointsToPixels(9));
+    playbackEndPanel_->setFont(endFont);
+    l->addWidget(playbackEndPanel_);
+    // The second click of a double-click on a slide is not the click that
+    // leaves the end page.
+    connect(playbackEndPanel_, &ClickLabel::clicked, this, [this] {
+        if (afterEndPage_.holds()) return;
+        endSlideClicked();
+    });
+    playbackSlides_->addWidget(endPage);
+    mainPages_->addWidget(playbackPage_);
+}
+
+ClickLabel* ShowWindow::titleLabel(TitleLine line) const {
+    switch (line) {
+        case TitleLine::Date:
+            return titleDateLine_;
+        case TitleLine::Title:
+            return titleExamNameLine_;
+        case TitleLine::Examiners:
+            break;
+    }
+    return titleExaminersLine_;
+}
+
+ClickLabel* ShowWindow::playbackLabel(TitleLine line) const {
+    switch (line) {
+        case TitleLine::Date:
+            return playbackDateLine_;
+        case TitleLine::Title:
+            return playbackExamNameLine_;
+        case TitleLine::Examiners:
+            break;
+    }
+    return playbackExaminersLine_;
+}
+
+// ---------------------------------------------------------------- settings
+
+// The open file's section. A section is created with the whole look as it
+// stands, so that the next open reads back exactly that look: a missing key
+// would read as the key table's default, which is not the start-up look.
+slides::SettingsSection ShowWindow::section() {
+    slides::SettingsSection sec(config_, doc_.settingsSection);
+    if (!sec.exists()) sec.storeLook(look_, music_.confirmed());
+    return sec;
+}
+
+void ShowWindow::writeKey(ShowKey key, const std::string& value) {
+    // Nothing belongs to a file before one is open.
+    if (doc_.settingsSection.empty()) return;
+    section().set(key, std::string_view(value));
+    showConfigState();
+}
+
+// A settings file that cannot be written keeps the settings for this run
+// only; the status bar says so until a later write succeeds.
+void ShowWindow::showConfigState() {
+    const auto& error = config_.lastWriteError();
+    if (error) {
+        settingsStateLabel_->setText(QStringLiteral(" 设置未能存入 config.ini "));
+        settingsStateLabel_->setToolTip(QString::fromLocal8Bit(error->message.c_str()));
+        settingsStateLabel_->setStyleSheet(QStringLiteral("color: #c0392b;"));
+    } else if (!settingsStateLabel_->toolTip().isEmpty()) {
+        settingsStateLabel_->setText(QStringLiteral(" Orvane  V5.0 "));
+        settingsStateLabel_->setToolTip(QString());
+        settingsStateLabel_->setStyleSheet(QString());
+    }
+}
+
+void ShowWindow::writeKey(ShowKey key, int value) {
+    writeKey(key, std::to_string(value));
+}
+
+void ShowWindow::loadSlideSettings(const std::string& sectionName) {
+    const slides::SettingsSection sec(config_, sectionName);
+    auto loaded = slides::loadShowSettings(sec, look_, music_.confirmed());
+    if (!loaded) return;
+    showMusicChoice(loaded->music);
+    look_ = loaded->look;
+    applyLookToControls();
+    for (const slides::SettingsEffect& e : loaded->effects) {
+        if (e.kind == slides::SettingsEffect::Kind::WriteKey) {
+            writeKey(e.key, e.value);
+        } else {
+            look_.list.offset = e.minimumOffset;
+            refreshListThumbnail();  // as the list toolbar renders: the thumbnail follows
+        }
+    }
+}
+
+// Shows the look in every control without running their actions.
+void ShowWindow::applyLookToControls() {
+    for (TitleLine line : slides::kTitleLines) applyTitleLine(line);
+    {
+        const QSignalBlocker b(durationSliders_[0]);
+        durationSliders_[0]->setValue(look_.titleDuration);
+    }
+    durationLabels_[0]->setText(ui::toShownText(slides::titleDurationLabel(look_.titleDuration)));
+    {
+        const QSignalBlocker b(durationSliders_[1]);
+        durationSliders_[1]->setValue(look_.listDuration);
+    }
+    durationLabels_[1]->setText(ui::toShownText(slides::listDurationLabel(look_.listDuration)));
+    for (int n = 3; n <= 4; ++n) {
+        const slides::PictureSlider& ps = n == 3 ? look_.picture1 : look_.picture2;
+        QSlider* slider = durationSliders_[n - 1];
+        {
+            const QSignalBlocker b(slider);
+            slider->setValue(ps.value);
+        }
+        slider->setEnabled(ps.enabled);
+        const int shown = ps.enabled ? ps.value : 0;
+        durationLabels_[n - 1]->setText(ui::toQString(slides::pictureDurationLabel(shown)));
+        (shown > 0 ? pictureOnButtons_[n - 3] : pictureOffButtons_[n - 3])->setChecked(true);
+    }
+    const slides::ListLook& list = look_.list;
+    showInList(listFontBox_, ui::toQString(list.fontName));
+    listBoldButton_->setChecked(list.bold);
+    {
+        const QSignalBlocker b(listColumnsBox_);
+        listColumnsBox_->setCurrentIndex(list.columns - 1);
+    }
+    (list.remainderLeft ? listColumnsLeftButton_ : listColumnsRightButton_)->setChecked(true);
+    listColourButton_->setColour(toQColor(list.colour));
+    {
+        const QSignalBlocker b(listOffsetBox_);
+        listOffsetBox_->setCurrentIndex(list.offset);
+    }
+    if (selectedLine_) showSelectedLineInToolbar();
+}
+
+void ShowWindow::applyTitleLine(TitleLine line) {
+    const slides::TitleLineLook& l = look_.line(line);
+    ClickLabel* label = titleLabel(line);
+    label->setFont(titleFont(l, l.size));
+    label->setTextColour(toQColor(l.colour));
+    label->setAlignment(Qt::AlignTop | toQtAlign(l.align));
+    const std::string text = ui::toGbk(label->text()).bytes;
+    label->setText(ui::toQString(slides::withIndent(text, l.indent)));
+    fitExamNameBoxes();
+}
+
+// The title lines keep their boxes while they fit there, and grow them
+// downwards where they do not, so that no line is cut off: the clock line as
+// its font grows (over the exam name's box if it must: both are transparent),
+// the exam name and the examiner line as they wrap to further lines, the exam
+// name at most to the examiner line and the examiner line at most to the foot
+// of the slide.
+void ShowWindow::fitExamNameBoxes() {
+    const slides::LabelBox editorDate = slides::editorTitleBox(TitleLine::Date);
+    const slides::LabelBox editorName = slides::editorTitleBox(TitleLine::Title);
+    const slides::LabelBox editorExaminers = slides::editorTitleBox(TitleLine::Examiners);
+    const slides::LabelBox playbackDate = slides::playbackTitleBox(TitleLine::Date);
+    const slides::LabelBox playbackName = slides::playbackTitleBox(TitleLine::Title);
+    const slides::LabelBox playbackExaminers = slides::playbackTitleBox(TitleLine::Examiners);
+    const struct {
+        ClickLabel* label;
+        slides::LabelBox box;
+        int limit;  // the lowest bottom edge
+    } boxes[] = {{titleDateLine_, editorDate, kSlideHeight * 5 / 8},
+                 {titleExamNameLine_, editorName, editorExaminers.top},
+                 {titleExaminersLine_, editorExaminers, kSlideHeight * 5 / 8},
+                 {playbackDateLine_, playbackDate, kSlideHeight},
+                 {playbackExamNameLine_, playbackName, playbackExaminers.top},
+                 {playbackExaminersLine_, playbackExaminers, kSlideHeight}};
+    for (const auto& b : boxes) {
+        if (!b.label) continue;
+        const int needed = b.label->wordWrap() ? b.label->heightForWidth(b.box.width)
+                                               : b.label->sizeHint().height();
+        const int height = std::clamp(needed, b.box.height, b.limit - b.box.top);
+        b.label->setGeometry(b.box.left, b.box.top, b.box.width, height);
+    }
+}
+
+// ---------------------------------------------------------------- title toolbar
+
+void ShowWindow::titleLineClicked(int line) {
+    titlePictureClicked();
+    selectedLine_ = static_cast<TitleLine>(line);
+    titleLabel(*selectedLine_)->setSelected(true);
+    enableTitleToolbar(true);
+    showSelectedLineInToolbar();
+}
+
+void ShowWindow::titlePictureClicked() {
+    for (TitleLine line : slides::kTitleLines) titleLabel(line)->setSelected(false);
+    selectedLine_.reset();
+    enableTitleToolbar(false);
+}
+
+void ShowWindow::enableTitleToolbar(bool enabled) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             titleFontBox_, titleFontSizeBox_, titleBoldButton_, titleItalicButton_,
+             titleUnderlineButton_, titleAlignLeftButton_, titleAlignCentreButton_,
+             titleAlignRightButton_, titleColourButton_, titleIndentBox_}) {
+        w->setEnabled(enabled);
+    }
+}
+
+void ShowWindow::showSelectedLineInToolbar() {
+    if (!selectedLine_) return;
+    const slides::TitleLineLook& l = look_.line(*selectedLine_);
+    showInList(titleFontBox_, ui::toQString(l.fontName));
+    showInList(titleFontSizeBox_, QString::number(l.size));
+    titleBoldButton_->setChecked(l.bold);
+    titleItalicButton_->setChecked(l.italic);
+    titleUnderlineButton_->setChecked(l.underline);
+    (l.align == Align::Left    ? titleAlignLeftButton_
+     : l.align == Align::Right ? titleAlignRightButton_
+                               : titleAlignCentreButton_)
+        ->setChecked(true);
+    titleColourButton_->setColour(toQColor(l.colour));
+    const int indent = slides::fGetSpaceSum(ui::toGbk(titleLabel(*selectedLine_)->text()).bytes);
+    const QSignalBlocker b(titleIndentBox_);
+    titleIndentBox_->setCurrentIndex(std::clamp(indent, 0, slides::kMaxIndent));
+}
+
+void ShowWindow::changeSelectedLine(const std::function<void(slides::TitleLineLook&)>& change,
+                                    TitleAttr attr) {
+    if (!selectedLine_) return;
+    const TitleLine line = *selectedLine_;
+    slides::TitleLineLook& l = look_.line(line);
+    change(l);
+    if (!doc_.settingsSection.empty()) {
+        slides::SettingsSection sec = section();
+        const ShowKey key = slides::titleKey(line, attr);
+        switch (attr) {
+            case TitleAttr::Font:
+                sec.set(key, std::string_view(l.fontName));
+                break;
+            case TitleAttr::Size:
+                sec.set(key, l.size);
+                break;
+            case TitleAttr::Bold:
+                sec.setBool(key, l.bold);
+                break;
+            case TitleAttr::Italic:
+                sec.setBool(key, l.italic);
+                break;
+            case TitleAttr::Underline:
+                sec.setBool(key, l.underline);
+                break;
+            case TitleAttr::Align:
+                sec.set(key, l.align);
+                break;
+            case TitleAttr::Colour:
+                sec.set(key, l.colour);
+                break;
+            case TitleAttr::Indent:
+                sec.set(key, l.indent);
+                break;
+        }
+        showConfigState();
+    }
+    applyTitleLine(line);
+}
+
+void ShowWindow::titleFontChanged() {
+    const std::string name = ui::toGbk(titleFontBox_->currentText()).bytes;
+    changeSelectedLine([&](slides::TitleLineLook& l) { l.fontName = name; }, TitleAttr::Font);
+}
+
+void ShowWindow::titleFontSizeChanged() {
+    bool ok = false;
+    const int size = titleFontSizeBox_->currentText().toInt(&ok);
+    if (!ok || size <= 0) return;
+    changeSelectedLine([&](slides::TitleLineLook& l) { l.size = size; }, TitleAttr::Size);
+}
+
+void ShowWindow::titleBoldClicked() {
+    const bool on = titleBoldButton_->isChecked();
+    changeSelectedLine([&](slides::TitleLineLook& l) { l.bold = on; }, TitleAttr::Bold);
+}
+
+void ShowWindow::titleItalicClicked() {
+    const bool on = titleItalicButton_->isChecked();
+    changeSelectedLine([&](slides::TitleLineLook& l) { l.italic = on; }, TitleAttr::Italic);
+}
+
+void ShowWindow::titleUnderlineClicked() {
+    const bool on = titleUnderlineButton_->isChecked();
+    changeSelectedLine([&](slides::TitleLineLook& l) { l.underline = on; }, TitleAttr::Underline);
+}
+
+void ShowWindow::titleAlignLeftClicked() {
+    changeSelectedLine([](slides::TitleLineLook& l) { l.align = Align::Left; }, TitleAttr::Align);
+}
+
+void ShowWindow::titleAlignCentreClicked() {
+    changeSelectedLine([](slides::TitleLineLook& l) { l.align = Align::Centre; }, TitleAttr::Align);
+}
+
+void ShowWindow::titleAlignRightClicked() {
+    changeSelectedLine([](slides::TitleLineLook& l) { l.align = Align::Right; }, TitleAttr::Align);
+}
+
+void ShowWindow::titleColourChanged(const QColor& c) {
+    changeSelectedLine([&](slides::TitleLineLook& l) { l.colour = fromQColor(c); },
+                       TitleAttr::Colour);
+}
+
+void ShowWindow::titleIndentChanged() {
+    const int indent = std::clamp(titleIndentBox_->currentIndex(), 0, slides::kMaxIndent);
+    changeSelectedLine([&](slides::TitleLineLook& l) { l.indent = indent; }, TitleAttr::Indent);
+}
+
+// ---------------------------------------------------------------- durations
+
+void ShowWindow::titleDurationChanged() {
+    look_.titleDuration = durationSliders_[0]->value();
+    durationLabels_[0]->setText(ui::toShownText(slides::titleDurationLabel(look_.titleDuration)));
+    writeKey(ShowKey::TitleDuration, look_.titleDuration);
+}
+
+void ShowWindow::listDurationChanged() {
+    look_.listDuration = durationSliders_[1]->value();
+    durationLabels_[1]->setText(ui::toShownText(slides::listDurationLabel(look_.listDuration)));
+    writeKey(ShowKey::ListDuration, look_.listDuration);
+}
+
+void ShowWindow::picture1DurationChanged() {
+    pictureSliderChanged(3);
+}
+
+void ShowWindow::picture2DurationChanged() {
+    pictureSliderChanged(4);
+}
+
+void ShowWindow::pictureSliderChanged(int n) {
+    slides::PictureSlider& ps = n == 3 ? look_.picture1 : look_.picture2;
+    ps.value = durationSliders_[n - 1]->value();
+    durationLabels_[n - 1]->setText(ui::toQString(slides::pictureDurationLabel(ps.value)));
+    (ps.value > 0 ? pictureOnButtons_[n - 3] : pictureOffButtons_[n - 3])->setChecked(true);
+    writeKey(n == 3 ? ShowKey::Picture1Duration : ShowKey::Picture2Duration, ps.value);
+}
+
+void ShowWindow::setPictureSlide(int n, bool enabled) {
+    slides::PictureSlider& ps = n == 3 ? look_.picture1 : look_.picture2;
+    const int stored = enabled ? slides::enablePictureSlide(ps) : slides::disablePictureSlide(ps);
+    QSlider* slider = durationSliders_[n - 1];
+    slider->setEnabled(ps.enabled);
+    {
+        const QSignalBlocker b(slider);
+        slider->setValue(ps.value);
+    }
+    durationLabels_[n - 1]->setText(ui::toQString(slides::pictureDurationLabel(stored)));
+    (enabled ? pictureOnButtons_[n - 3] : pictureOffButtons_[n - 3])->setChecked(true);
+    writeKey(n == 3 ? ShowKey::Picture1Duration : ShowKey::Picture2Duration, stored);
+}
+
+void ShowWindow::picture1OnClicked() {
+    setPictureSlide(3, true);
+}
+void ShowWindow::picture1OffClicked() {
+    setPictureSlide(3, false);
+}
+void ShowWindow::picture2OnClicked() {
+    setPictureSlide(4, true);
+}
+void ShowWindow::picture2OffClicked() {
+    setPictureSlide(4, false);
+}
+
+// ---------------------------------------------------------------- list toolbar
+
+void ShowWindow::renderListWith(std::optional<int> minimumOffset) {
+    if (!minimumOffset) return;
+    look_.list.offset = *minimumOffset;
+    {
+        const QSignalBlocker b(listOffsetBox_);
+        listOffsetBox_->setCurrentIndex(*minimumOffset);
+    }
+    refreshListThumbnail();
+}
+
+void ShowWindow::listFontChanged() {
+    renderListWith(
+        slides::setListFontName(look_.list, ui::toGbk(listFontBox_->currentText()).bytes));
+}
+
+void ShowWindow::listBoldClicked() {
+    renderListWith(slides::setListBold(look_.list, listBoldButton_->isChecked()));
+}
+
+void ShowWindow::listLargerClicked() {
+    renderListWith(slides::makeListFontBigger(look_.list));
+}
+
+void ShowWindow::listSmallerClicked() {
+    renderListWith(slides::makeListFontSmaller(look_.list));
+}
+
+void ShowWindow::listColumnsChanged() {
+    renderListWith(slides::setListColumns(look_.list, listColumnsBox_->currentIndex() + 1));
+}
+
+void ShowWindow::listColumnsLeftClicked() {
+    renderListWith(slides::setListRemainderLeft(look_.list, true));
+}
+
+void ShowWindow::listColumnsRightClicked() {
+    renderListWith(slides::setListRemainderLeft(look_.list, false));
+}
+
+void ShowWindow::listColourChanged(const QColor& c) {
+    renderListWith(slides::setListColour(look_.list, fromQColor(c)));
+}
+
+void ShowWindow::listOffsetChanged() {
+    renderListWith(slides::setListMinimumOffset(look_.list, listOffsetBox_->currentIndex()));
+}
+
+void ShowWindow::refreshListThumbnail() {
+    setBannerButtonsEnabled(false);
+    renderListSlide();
+    slideThumbnails_[1]->setImage(listCanvas_);
+    setBannerButtonsEnabled(true);
+}
+
+void ShowWindow::renderListSlide() {
+    const slides::ListLook& list = look_.list;
+    listStyle.fontName = ui::toQString(list.fontName);
+    listStyle.pointSize = list.size;
+    listStyle.bold = list.bold;
+    listStyle.colour = toQColor(list.colour);
+    listStyle.columns = list.columns;
+    listStyle.remainderLeft = list.remainderLeft;
+    listStyle.minimumOffset = list.offset;
+    refreshListBackground();
+    RenderedList r = renderList(doc_, listStyle, listBackground_);
+    listCanvas_ = std::move(r.listCanvas);
+    drawingCanvas_ = std::move(r.drawingCanvas);
+    layout_ = std::move(r.layout);
+    slides::listRendered(look_.list, layout_.offset);
+    {
+        const QSignalBlocker b(listOffsetBox_);
+        listOffsetBox_->setCurrentIndex(look_.list.offset);
+    }
+    playbackListPicture_->setImage(listCanvas_);
+    listEditorPicture_->setImage(listCanvas_);
+    if (!doc_.settingsSection.empty()) {
+        section().storeListLook(look_.list);
+        showConfigState();
+    }
+    rendered_ = true;
+}
+
+// ---------------------------------------------------------------- chooser and pages
+
+void ShowWindow::setBannerButtonsEnabled(bool enabled) {
+    for (QPushButton* b : {previewPageButton_, playShowButton_, drawRoomsButton_})
+        b->setEnabled(enabled);
+}
+
+void ShowWindow::thumbnailClicked(int slide) {
+    placeChooserFrame(thumbnailSelectedFrame_, slide);
+    previewTag_ = slide;
+    showRightPage(slides::editorPageOfSlide(slide));
+}
+
+void ShowWindow::showRightPage(EditorPage page) {
+    QWidget* w = titleEditorPage_;
+    switch (page) {
+        case EditorPage::Music:
+            w = musicPage_;
+            break;
+        case EditorPage::Title:
+            break;
+        case EditorPage::List:
+            w = listEditorPage_;
+            break;
+        case EditorPage::Picture1:
+            w = picture1EditorPage_;
+            break;
+        case EditorPage::Picture2:
+            w = picture2EditorPage_;
+            break;
+    }
+    editorPages_->setCurrentWidget(w);
+    pageTipLabel_->setText(ui::toQString(slides::editorTip(page)));
+    if (page == EditorPage::List && fileOpen_) refreshListThumbnail();
+}
+
+void ShowWindow::slideChooserShown() {
+    setBannerButtonsEnabled(true);
+    if (slideThumbnails_[0]->isEmpty()) slideThumbnails_[0]->setImage(titlePicture_);
+    if (titleEditorPicture_->isEmpty()) titleEditorPicture_->setImage(titlePicture_);
+    if (listEditorPicture_->isEmpty()) refreshListThumbnail();
+    if (slideThumbnails_[2]->isEmpty()) slideThumbnails_[2]->setImage(picture3_);
+    if (picture1EditorPicture_->isEmpty()) picture1EditorPicture_->setImage(picture3_);
+    if (slideThumbnails_[3]->isEmpty()) slideThumbnails_[3]->setImage(picture4_);
+    if (picture2EditorPicture_->isEmpty()) picture2EditorPicture_->setImage(picture4_);
+}
+
+void ShowWindow::workspaceTabChanged(int index) {
+    QWidget* page = workspaceTabs_->widget(index);
+    if (page == slideChooserTab_) {
+        if (!playerPanel_->isHidden()) {
+            // Listening ends with "确定" first.
+            const QSignalBlocker b(workspaceTabs_);
+            workspaceTabs_->setCurrentWidget(musicChooserTab_);
+            return;
+        }
+        slideChooserShown();
+        showRightPage(slides::editorPageOfSlide(previewTag_));
+    } else {
+        musicChooserShown();
+        showRightPage(EditorPage::Music);
+    }
+}
+
+// ---------------------------------------------------------------- playback
+
+void ShowWindow::playShowClicked() {
+    if (!fileOpen_) return;
+    stopIfPlayingOrOpen(*s_.player);
+    if (!screenCheck()) return;
+    session_.startShow();
+    const QString track =
+        ui::toQString(slides::musicTrackFile(slides::MusicGroup::Show, music_.confirmed().show));
+    s_.player->showMusic = playTrack(*s_.player, s_.programFolder, track) ? 1 : 0;
+    enterFullScreen();
+    slideTimer_->setInterval(scaled(1000));
+    slideTimer_->start();
+    mainPages_->setCurrentWidget(playbackPage_);
+    showPlaybackSlide(session_.page());
+}
+
+void ShowWindow::previewPageClicked() {
+    if (!fileOpen_) return;
+    if (!screenCheck()) return;
+    session_.startPreview(previewTag_);
+    mainPages_->setCurrentWidget(playbackPage_);
+    showPlaybackSlide(session_.page());
+    enterFullScreen();
+}
+
+void ShowWindow::showPlaybackSlide(PlaybackPage page) {
+    playbackSlides_->setCurrentIndex(static_cast<int>(page));
+    if (page == PlaybackPage::Title) playbackTitleShown();
+    if (page == PlaybackPage::List) playbackListShown();
+    if (page == PlaybackPage::End) {
+        playbackEndPanel_->setText(ui::toQString(session_.endCaption()));
+        afterEndPage_.arm();
+    }
+    playbackSlides_->currentWidget()->setFocus();
+}
+
+void ShowWindow::slideTick() {
+    if (s_.player->showMusic == 1) restartAtEnd(*s_.player);
+    // A page only when the show moves on to another one.
+    const std::optional<PlaybackPage> page = session_.tick(look_.durations());
+    if (!page) return;
+    mainPages_->setCurrentWidget(playbackPage_);
+    showPlaybackSlide(*page);
+}
+
+void ShowWindow::playbackTitleClicked() {
+    if (mainPages_->currentWidget() != playbackPage_) return;
+    stopIfPlayingOrOpen(*s_.player);
+    slideTimer_->stop();
+    session_.clickSlide();
+    showPlaybackSlide(PlaybackPage::End);
+}
+
+void ShowWindow::playbackTitleShown() {
+    for (TitleLine line : slides::kTitleLines) {
+        const slides::TitleLineLook& l = look_.line(line);
+        ClickLabel* from = titleLabel(line);
+        ClickLabel* to = playbackLabel(line);
+        to->setText(from->text());
+        to->setFont(titleFont(l, slides::playbackFontSize(l.size)));
+        to->setAlignment(from->alignment());
+        to->setTextColour(toQColor(l.colour));
+    }
+    fitExamNameBoxes();
+}
+
+void ShowWindow::playbackListShown() {
+    renderListSlide();
+}
+
+void ShowWindow::clockTick() {
+    const std::string text =
+        slides::clockLineText(ui::toGbk(titleDateLine_->text()).bytes, s_.clock->now());
+    const QString q = ui::toQString(text);
+    titleDateLine_->setText(q);
+    playbackDateLine_->setText(q);
+}
+
+}  // namespace orvane::hallshow
