@@ -104,7 +104,7 @@ void BM_DrawingTick210(benchmark::State& state) {
     const int g = 210;
     hallshow::ListLayout layout;
     for (int d = 1; d <= g; ++d) {
-        layout.anchor.push_back(hallshow::fGetPpt_PersonEachLeftTopValue_Prd(3, g, d, 16, true));
+        layout.anchor.push_back(hallshow::groupAnchor(3, g, d, 16, true));
         layout.nameWidth.push_back(120 + d % 40);
     }
     layout.nameStart = 48;

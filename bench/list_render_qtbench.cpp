@@ -40,7 +40,7 @@ void BM_RoomLabel(benchmark::State& state) {
     hallshow::ListStyle style;
     hallshow::RenderedList list = hallshow::renderList(
         doc, style, hallshow::loadListBackground(QStringLiteral("/nonexistent/")));
-    const std::string label = hallshow::fGetCenterInt(123, 5);
+    const std::string label = hallshow::centredNumber(123, 5);
     int d = 0;
     for (auto _ : state) {
         hallshow::drawRoomLabel(list.drawingCanvas, list.layout, d % 210 + 1, label, style);

@@ -20,13 +20,12 @@ DrawingResult makeDrawingResult(const ShowDocument& doc, int firstGroup, std::ti
 std::string recordRow(const ShowDocument& doc, const DrawingResult& result, int d) {
     const int p = positionOf(d, result.firstGroup, doc.groupCount);
     const std::string sep = "    ";
-    std::string row = fGetCenterInt(d, 10) + sep +
-                      fGetCenterString(result.roomLabels.at(d - 1), 16) + sep +
-                      fGetCenterString(doc.namesText(d), 22) + sep;
+    std::string row = centredNumber(d, 10) + sep + centredText(result.roomLabels.at(d - 1), 16) +
+                      sep + centredText(doc.namesText(d), 22) + sep;
     if (doc.startNumber != 0) {
-        row += fGetCenterInt(static_cast<long long>(doc.startNumber) + p - 1, 22);
+        row += centredNumber(static_cast<long long>(doc.startNumber) + p - 1, 22);
     } else {
-        row += fGetCenterString(doc.customRoomNames.at(p - 1), 22);
+        row += centredText(doc.customRoomNames.at(p - 1), 22);
     }
     return row;
 }

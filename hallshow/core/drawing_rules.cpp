@@ -17,7 +17,7 @@ int positionOf(int d, int firstGroup, int groupCount) {
 }
 
 std::string positionLabel(int p, int roomCount, int backupRoomCount) {
-    if (p <= roomCount) return fGetCenterInt(p, 5);
+    if (p <= roomCount) return centredNumber(p, 5);
     if (p <= roomCount + backupRoomCount) return gbk::lit("备用") + std::to_string(p - roomCount);
     return gbk::lit("轮空") + std::to_string(p - roomCount - backupRoomCount);
 }

@@ -4,8 +4,7 @@
 
 namespace orvane::hallshow {
 
-ListPoint fGetPpt_PersonEachLeftTopValue_Prd(int columns, int n, int b, int charHeight,
-                                             bool remainderLeft) {
+ListPoint groupAnchor(int columns, int n, int b, int charHeight, bool remainderLeft) {
     const int k = std::clamp(columns, 1, 6);
     if (n < 1 || b < 1 || b > n) return {5, 10};
     const int c = (kSlideWidth - (k - 1) * kColumnGap) / k;
@@ -48,12 +47,12 @@ std::string centred(std::string_view s, int leftBlanks, int width) {
 
 }  // namespace
 
-std::string fGetCenterInt(long long number, int width) {
+std::string centredNumber(long long number, int width) {
     const std::string s = std::to_string(number);
     return centred(s, (width - static_cast<int>(s.size())) / 2, width);
 }
 
-std::string fGetCenterString(std::string_view text, int width) {
+std::string centredText(std::string_view text, int width) {
     return centred(text, (width - 2 * static_cast<int>(text.size())) / 2, width);
 }
 

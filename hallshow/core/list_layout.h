@@ -32,18 +32,17 @@ struct ListLayout {
 // Anchor of group b (1..n) when n groups fill `columns` columns of the slide;
 // charHeight is the font's character height in pixels. With remainderLeft the
 // first columns take the extra groups, else the last ones.
-ListPoint fGetPpt_PersonEachLeftTopValue_Prd(int columns, int n, int b, int charHeight,
-                                             bool remainderLeft);
+ListPoint groupAnchor(int columns, int n, int b, int charHeight, bool remainderLeft);
 
 // Horizontal offset of the block: the entry sample of width sampleWidth
 // centred after the last anchor's x, never below 0 or minimumOffset.
 int listOffset(int sampleWidth, int lastAnchorX, int minimumOffset);
 
 // The number centred in a field of blanks of `width` characters.
-std::string fGetCenterInt(long long number, int width);
+std::string centredNumber(long long number, int width);
 
 // GBK text centred in a field of `width` bytes, by the rule the record uses:
 // (width - 2 * byte length) div 2 blanks in front, blanks behind up to width.
-std::string fGetCenterString(std::string_view text, int width);
+std::string centredText(std::string_view text, int width);
 
 }  // namespace orvane::hallshow

@@ -5,7 +5,7 @@
 
 namespace orvane::slides {
 
-int fGetSpaceSum(std::string_view text) {
+int leadingSpaceCount(std::string_view text) {
     return static_cast<int>(text.size() - gbk::trimLeft(text).size());
 }
 
@@ -16,7 +16,7 @@ std::string withIndent(std::string_view text, int indent) {
 }
 
 std::string clockLineText(std::string_view currentText, std::string_view dateTime) {
-    std::string out(static_cast<std::size_t>(fGetSpaceSum(currentText)), ' ');
+    std::string out(static_cast<std::size_t>(leadingSpaceCount(currentText)), ' ');
     out += gbk::lit("当前时间: ");
     out += dateTime;
     out += "  ";

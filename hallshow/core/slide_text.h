@@ -9,7 +9,7 @@ namespace orvane::slides {
 
 // Number of leading white-space characters of text: its length minus the
 // length of the text without its leading bytes of code 32 or below.
-int fGetSpaceSum(std::string_view text);
+int leadingSpaceCount(std::string_view text);
 
 // text without its leading white space, behind indent blanks (none when
 // indent <= 0). Used for the indents of the title lines.

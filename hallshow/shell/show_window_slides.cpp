@@ -820,7 +820,8 @@ void ShowWindow::showSelectedLineInToolbar() {
                                : titleAlignCentreButton_)
         ->setChecked(true);
     titleColourButton_->setColour(toQColor(l.colour));
-    const int indent = slides::fGetSpaceSum(ui::toGbk(titleLabel(*selectedLine_)->text()).bytes);
+    const int indent =
+        slides::leadingSpaceCount(ui::toGbk(titleLabel(*selectedLine_)->text()).bytes);
     const QSignalBlocker b(titleIndentBox_);
     titleIndentBox_->setCurrentIndex(std::clamp(indent, 0, slides::kMaxIndent));
 }

@@ -89,9 +89,7 @@ RenderedList renderList(const ShowDocument& doc, const ListStyle& style, const Q
     const QFont font = listFont(style);
     const QFontMetrics fm(font);
     ListLayout& layout = out.layout;
-    auto anchorOf = [&](int b) {
-        return fGetPpt_PersonEachLeftTopValue_Prd(style.columns, n, b, h, style.remainderLeft);
-    };
+    auto anchorOf = [&](int b) { return groupAnchor(style.columns, n, b, h, style.remainderLeft); };
     const int sample = fm.horizontalAdvance(QStringLiteral("012345一二三四五六七"));
     const int offset = listOffset(sample, n > 0 ? anchorOf(n).x : 0, style.minimumOffset);
     layout.offset = std::min(offset, kMaxListOffset);
@@ -123,7 +121,7 @@ RenderedList renderList(const ShowDocument& doc, const ListStyle& style, const Q
     prepare(list);
     for (int i = 1; i <= n; ++i) {
         const ListPoint a = layout.anchor[static_cast<std::size_t>(i - 1)];
-        drawFieldText(list, layout.offset + a.x, a.y, fGetCenterInt(i, 5), style);
+        drawFieldText(list, layout.offset + a.x, a.y, centredNumber(i, 5), style);
     }
     return out;
 }

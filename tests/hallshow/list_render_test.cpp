@@ -47,7 +47,7 @@ TEST(ListRender, LayoutFollowsTheGeometryAndCentresTheBlock) {
     const RenderedList r = renderList(groups(22), style, plain(Qt::white));
     ASSERT_EQ(r.layout.anchor.size(), 22u);
     for (int b = 1; b <= 22; ++b) {
-        EXPECT_EQ(r.layout.anchor[b - 1], fGetPpt_PersonEachLeftTopValue_Prd(3, 22, b, 16, true));
+        EXPECT_EQ(r.layout.anchor[b - 1], groupAnchor(3, 22, b, 16, true));
     }
     const QFontMetrics fm(listFont(style));
     EXPECT_EQ(fm.horizontalAdvance(QStringLiteral("张三1|李四")), r.layout.nameWidth[0]);
@@ -63,7 +63,7 @@ TEST(ListRender, LayoutFollowsTheGeometryAndCentresTheBlock) {
     right.remainderLeft = false;
     const RenderedList moved = renderList(groups(5), right, plain(Qt::white));
     EXPECT_EQ(moved.layout.offset, 300);
-    EXPECT_EQ(moved.layout.anchor[2], fGetPpt_PersonEachLeftTopValue_Prd(2, 5, 3, 16, false));
+    EXPECT_EQ(moved.layout.anchor[2], groupAnchor(2, 5, 3, 16, false));
 }
 
 TEST(ListRender, NumbersOnlyOnTheListAndLabelsOnlyInTheirField) {

@@ -93,8 +93,8 @@ TEST(Record, WorkedRow) {
     // Custom names: field 4 is the name of the group's position.
     d.startNumber = 0;
     d.customRoomNames = {"r1", "r2", "r3", "r4", "r5", "r6"};
-    EXPECT_TRUE(recordRow(d, resultFor(d, 4, ""), 1).ends_with(fGetCenterString("r3", 22)));
-    EXPECT_TRUE(recordRow(d, resultFor(d, 4, ""), 4).ends_with(fGetCenterString("r6", 22)));
+    EXPECT_TRUE(recordRow(d, resultFor(d, 4, ""), 1).ends_with(centredText("r3", 22)));
+    EXPECT_TRUE(recordRow(d, resultFor(d, 4, ""), 4).ends_with(centredText("r6", 22)));
 }
 
 TEST(Record, WholeRecordOfASmallFile) {

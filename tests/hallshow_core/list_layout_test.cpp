@@ -6,7 +6,7 @@ namespace orvane::hallshow {
 namespace {
 
 ListPoint at(int columns, int n, int b, bool left) {
-    return fGetPpt_PersonEachLeftTopValue_Prd(columns, n, b, 16, left);
+    return groupAnchor(columns, n, b, 16, left);
 }
 
 TEST(ListGeometry, TwentyTwoGroupsInThreeColumns) {
@@ -52,17 +52,17 @@ TEST(ListGeometry, OffsetCentresTheSampleAndHonoursTheMinimum) {
 }
 
 TEST(CentredFields, NumbersAndTexts) {
-    EXPECT_EQ(fGetCenterInt(1, 5), "  1  ");
-    EXPECT_EQ(fGetCenterInt(12, 5), " 12  ");
-    EXPECT_EQ(fGetCenterInt(123, 5), " 123 ");
-    EXPECT_EQ(fGetCenterInt(1234, 5), "1234 ");
-    EXPECT_EQ(fGetCenterInt(123456, 5), "123456");
-    EXPECT_EQ(fGetCenterInt(-7, 5), " -7  ");
-    EXPECT_EQ(fGetCenterString("abc", 16), "     abc        ");
-    EXPECT_EQ(fGetCenterString("abcdefg", 16), " abcdefg        ");
-    EXPECT_EQ(fGetCenterString("abcdefgh", 16), "abcdefgh        ");
-    EXPECT_EQ(fGetCenterString("abcdefghijklmnopq", 16), "abcdefghijklmnopq");
-    EXPECT_EQ(fGetCenterString("", 4), "    ");
+    EXPECT_EQ(centredNumber(1, 5), "  1  ");
+    EXPECT_EQ(centredNumber(12, 5), " 12  ");
+    EXPECT_EQ(centredNumber(123, 5), " 123 ");
+    EXPECT_EQ(centredNumber(1234, 5), "1234 ");
+    EXPECT_EQ(centredNumber(123456, 5), "123456");
+    EXPECT_EQ(centredNumber(-7, 5), " -7  ");
+    EXPECT_EQ(centredText("abc", 16), "     abc        ");
+    EXPECT_EQ(centredText("abcdefg", 16), " abcdefg        ");
+    EXPECT_EQ(centredText("abcdefgh", 16), "abcdefgh        ");
+    EXPECT_EQ(centredText("abcdefghijklmnopq", 16), "abcdefghijklmnopq");
+    EXPECT_EQ(centredText("", 4), "    ");
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ TEST(SpaceSum, CountsLeadingBytesUpToBlank) {
         {lit("　考试"), 0},  // a full-width blank is not white space here
         {"  " + lit("当前时间"), 2},
     };
-    for (const auto& [text, n] : cases) EXPECT_EQ(fGetSpaceSum(text), n) << text;
+    for (const auto& [text, n] : cases) EXPECT_EQ(leadingSpaceCount(text), n) << text;
 }
 
 TEST(Indent, ReplacesTheLeadingWhiteSpace) {
