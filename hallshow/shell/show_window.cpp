@@ -269,7 +269,7 @@ void ShowWindow::buildDrawingPage() {
     // Right after "开 始" a click on the picture is the rest of a double-click
     // on the button (which has gone), not a request to stop.
     auto pictureClick = [this] {
-        if (drawingTimer_->isActive() && afterStart_.holds()) return;
+        if (drawing_.drawingTimerOn() && afterStart_.holds()) return;
         drawingPictureClicked();
     };
     connect(drawingPicture_, &DrawingPicture::clicked, this, pictureClick);
@@ -464,9 +464,9 @@ void ShowWindow::enterFullScreen() {
 
 void ShowWindow::endSlideClicked() {
     session_.clickEnd();
-    revealTimer_->stop();
+    drawing_.leave();
+    syncDrawingTimers();
     slideTimer_->stop();
-    revealStep_ = 0;
     fullScreen_ = false;
     if (windowFlags().testFlag(Qt::FramelessWindowHint)) {
         setWindowFlag(Qt::FramelessWindowHint, false);
@@ -573,7 +573,7 @@ void ShowWindow::quitClicked() {
 void ShowWindow::releaseDocument() {
     listCanvas_ = QImage();
     drawingCanvas_ = QImage();
-    roomLabels_.clear();
+    drawing_.releaseLabels();
     doc_.teacherNamesA.clear();
     doc_.teacherNamesB.clear();
     doc_.customRoomNames.clear();

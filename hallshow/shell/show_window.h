@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "hallshow/core/arrangement_record.h"
+#include "hallshow/core/drawing_session.h"
 #include "hallshow/core/list_layout.h"
 #include "hallshow/core/music_choice.h"
 #include "hallshow/core/show_document.h"
@@ -99,10 +100,10 @@ class ShowWindow : public QMainWindow {
     void renderListSlide();
 
     const ShowDocument& showDocument() const { return doc_; }
-    const std::vector<std::string>& roomLabels() const { return roomLabels_; }
-    int firstGroup() const { return firstGroup_; }
-    int revealStep() const { return revealStep_; }
-    bool busy() const { return busy_; }
+    const std::vector<std::string>& roomLabels() const { return drawing_.roomLabels(); }
+    int firstGroup() const { return drawing_.firstGroup(); }
+    int revealStep() const { return drawing_.revealStep(); }
+    bool busy() const { return drawing_.busy(); }
     bool fileOpen() const { return fileOpen_; }
     const QImage& listCanvas() const { return listCanvas_; }
     const QImage& drawingCanvas() const { return drawingCanvas_; }
@@ -225,10 +226,9 @@ class ShowWindow : public QMainWindow {
     void setWindowMode(bool frameless, const QRect& bounds);
     void fitFrame();
     bool keyPressed(int key, const QString& text);
-    void revealResult();
-    void computeRoomLabels();
-    void clearRoomLabels();
     void placeHighlight(int d);
+    // Runs the drawing and reveal timers as the drawing session says.
+    void syncDrawingTimers();
     bool writeRecord(const QString& path, QString* error);
     void layoutDrawingPage();
     void releaseDocument();
@@ -293,13 +293,7 @@ class ShowWindow : public QMainWindow {
     ListLayout layout_;
     bool rendered_ = false;
 
-    // Drawing state.
-    LcgRandom generator_;
-    std::vector<std::string> roomLabels_;
-    int firstGroup_ = 0;
-    int revealStep_ = 0;
-    bool busy_ = false;
-    std::time_t resultTime_ = 0;
+    DrawingSession drawing_;
     // The second click of a double-click on "开 始" lands on the picture.
     DoubleClickGuard afterStart_;
     // The second click of a double-click on a slide lands on the end page.

@@ -37,7 +37,7 @@ void ShowWindow::drawRoomsClicked() {
     if (!screenCheck()) return;
     if (!rendered_) renderListSlide();
     drawingPicture_->setImage(drawingCanvas_);
-    clearRoomLabels();
+    drawing_.enter({doc_.groupCount, doc_.roomCount, doc_.backupRoomCount});
     endPanel_->hide();
     highlight_->hide();
     saveResultButton_->setEnabled(true);
@@ -60,20 +60,20 @@ void ShowWindow::startDrawingClicked() {
         playTrack(*s_.player, s_.programFolder,
                   ui::toQString(slides::musicTrackFile(slides::MusicGroup::Draw, track)));
     leadPanel_->hide();
-    firstGroup_ = 0;
+    drawing_.start();
     placeHighlight(1);
     highlight_->show();
     drawingPicture_->setFocus();
-    drawingTimer_->start();
+    syncDrawingTimers();
     afterStart_.arm();
 }
 
 void ShowWindow::drawingTick() {
-    if (s_.player->showMusic == 1 && revealStep_ == 0) restartAtEnd(*s_.player);
-    firstGroup_ = drawFirstGroup(generator_, *s_.seeds, doc_.groupCount);
+    if (s_.player->showMusic == 1 && drawing_.revealStep() == 0) restartAtEnd(*s_.player);
+    drawing_.tick(*s_.seeds);
     // Moved while visible: hiding and showing it again would make Qt look up
     // the pointer (a round trip to the X server) at every tick.
-    placeHighlight(firstGroup_ + 1);
+    placeHighlight(drawing_.firstGroup() + 1);
     if (highlight_->isHidden()) highlight_->show();
 }
 
@@ -86,56 +86,49 @@ void ShowWindow::placeHighlight(int d) {
 }
 
 void ShowWindow::drawingPictureClicked() {
-    if (!leadPanel_->isHidden()) return;
-    if (busy_) return;
-    if (!drawingTimer_->isActive()) {
-        // The result is shown or being revealed: offer the end panel.
-        backToResultButton_->setDefault(true);
-        endPanel_->show();
-        endPanel_->raise();
-        backToResultButton_->setFocus();
-        return;
+    switch (drawing_.click()) {
+        case DrawingSession::Click::Ignored:
+            return;
+        case DrawingSession::Click::OfferEnd:
+            backToResultButton_->setDefault(true);
+            endPanel_->show();
+            endPanel_->raise();
+            backToResultButton_->setFocus();
+            return;
+        case DrawingSession::Click::Stopped:
+            break;
     }
-    busy_ = true;
     drawingTimer_->stop();
     stopIfPlayingOrOpen(*s_.player);
-    revealResult();
-    busy_ = false;
-    resultTime_ = s_.clock->now();
-}
-
-void ShowWindow::revealResult() {
-    computeRoomLabels();
     playTrack(*s_.player, s_.programFolder, QLatin1String(slides::kDoneTrackFile));
-    revealTimer_->setInterval(scaled(revealIntervalMs(doc_.groupCount)));
-    revealStep_ = 0;
-    revealTimer_->start();
-}
-
-void ShowWindow::computeRoomLabels() {
-    roomLabels_ = roomLabelsFor(firstGroup_, doc_.roomCount, doc_.backupRoomCount, doc_.groupCount);
-}
-
-void ShowWindow::clearRoomLabels() {
-    roomLabels_.assign(static_cast<std::size_t>(doc_.groupCount), std::string());
+    revealTimer_->setInterval(scaled(drawing_.revealIntervalMs()));
+    syncDrawingTimers();  // the reveal starts
+    drawing_.settle(s_.clock->now());
 }
 
 void ShowWindow::revealTick() {
     // The highlight stays on the group of the first room after the reveal:
     // the result is held on the screen until the next drawing.
-    const int n = ++revealStep_;
-    if (n > doc_.groupCount) {
-        revealTimer_->stop();
-        return;
-    }
-    drawRoomLabel(drawingPicture_->image(), layout_, n, roomLabels_.at(n - 1), listStyle);
+    const std::optional<int> group = drawing_.revealTick();
+    syncDrawingTimers();
+    if (!group) return;
+    drawRoomLabel(drawingPicture_->image(), layout_, *group, drawing_.roomLabels().at(*group - 1),
+                  listStyle);
     drawingPicture_->update();
 }
 
+void ShowWindow::syncDrawingTimers() {
+    const auto sync = [](QTimer* timer, bool on) {
+        if (on && !timer->isActive()) timer->start();
+        if (!on && timer->isActive()) timer->stop();
+    };
+    sync(drawingTimer_, drawing_.drawingTimerOn());
+    sync(revealTimer_, drawing_.revealTimerOn());
+}
+
 void ShowWindow::drawAgainClicked() {
-    revealTimer_->stop();
-    revealStep_ = 0;
-    drawingTimer_->stop();
+    drawing_.again();
+    syncDrawingTimers();
     drawRoomsClicked();
 }
 
@@ -145,8 +138,8 @@ void ShowWindow::backToResultClicked() {
 }
 
 void ShowWindow::exitProgramClicked() {
-    drawingTimer_->stop();
-    revealTimer_->stop();
+    drawing_.halt();
+    syncDrawingTimers();
     stopIfPlayingOrOpen(*s_.player);
     s_.quit();
 }
@@ -154,7 +147,7 @@ void ShowWindow::exitProgramClicked() {
 // ---------------------------------------------------------------- record
 
 void ShowWindow::saveResultClicked() {
-    const std::string name = proposedRecordName(doc_.examName, resultTime_);
+    const std::string name = proposedRecordName(doc_.examName, drawing_.resultTime());
     ui::FileDialogRequest request;
     request.title = QStringLiteral("将随机排布的结果，保存成文本文件");
     request.filter = QStringLiteral("文本文件 (*.txt)");
@@ -177,8 +170,7 @@ void ShowWindow::saveResultClicked() {
 }
 
 bool ShowWindow::writeRecord(const QString& path, QString* error) {
-    const DrawingResult result{firstGroup_, roomLabels_, formatLocalDateTime(resultTime_)};
-    const std::string record = buildRecord(doc_, result);
+    const std::string record = buildRecord(doc_, drawing_.result());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(record.data(), static_cast<qint64>(record.size())) !=
@@ -203,12 +195,12 @@ bool ShowWindow::keyPressed(int key, const QString& text) {
     }
     const bool character = esc || !text.isEmpty();
     if (!character || !onDrawingPage()) return false;
-    if (esc && !leadPanel_->isHidden()) {
+    if (esc && drawing_.state() == DrawingSession::State::Lead) {
         stopIfPlayingOrOpen(*s_.player);
         endSlideClicked();
         return true;
     }
-    if (drawingTimer_->isActive()) {
+    if (drawing_.drawingTimerOn()) {
         // Nor is a key repeated from the press that started the drawing.
         if (!afterStart_.holds()) drawingPictureClicked();
         return true;
@@ -263,7 +255,7 @@ void ShowWindow::layoutDrawingPage() {
     const QSize end(600, 230);  // room for a saved path over several lines
     endPanel_->setGeometry((page.width() - end.width()) / 2, (page.height() - end.height()) / 2,
                            end.width(), end.height());
-    if (!highlight_->isHidden()) placeHighlight(firstGroup_ + 1);
+    if (!highlight_->isHidden()) placeHighlight(drawing_.firstGroup() + 1);
 }
 
 void ShowWindow::closeEvent(QCloseEvent* event) {

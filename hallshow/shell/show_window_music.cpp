@@ -436,7 +436,7 @@ void ShowWindow::musicTextDoubleClicked() {
 // The player's notice that a track has reached its end; also run by the
 // slide show's tick. Not while the drawing's result is revealed.
 void ShowWindow::trackEnded() {
-    if (revealStep_ > 0) return;
+    if (drawing_.revealStep() > 0) return;
     MediaPlayer& player = *s_.player;
     const qint64 length = player.lengthMs();
     if (length > 0 && slides::trackAtEnd(player.positionMs(), length)) {
