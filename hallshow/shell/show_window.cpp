@@ -109,10 +109,11 @@ ShowWindow::ShowWindow(ShowServices services, QWidget* parent)
     clockTimer_->setObjectName(QStringLiteral("clockTimer"));
     clockTimer_->setInterval(scaled(1000));
     connect(clockTimer_, &QTimer::timeout, this, &ShowWindow::clockTick);
-    playerTimer_ = new QTimer(this);
-    playerTimer_->setObjectName(QStringLiteral("playerTimer"));
-    playerTimer_->setInterval(scaled(1000));
-    connect(playerTimer_, &QTimer::timeout, this, &ShowWindow::playerTick);
+    music_ = new MusicPage(s_, this);
+    connect(music_, &MusicPage::listeningStarted, this, [this] {
+        workspaceTabs_->setTabEnabled(workspaceTabs_->indexOf(slideChooserTab_), false);
+    });
+    connect(music_, &MusicPage::confirmed, this, &ShowWindow::musicConfirmed);
     s_.player->completed = [this] { trackEnded(); };
     pages_ = new ui::DeferredBuild(this, [this] { addPages(); });
     if (!s_.deferPages) buildPages();
@@ -154,8 +155,7 @@ ShowWindow::~ShowWindow() {
 }
 
 int ShowWindow::scaled(int ms) const {
-    const double v = ms * s_.timerScale;
-    return v > 2e9 ? 2000000000 : static_cast<int>(v);
+    return scaledInterval(s_, ms);
 }
 
 void ShowWindow::addConfigLoader(ConfigLoader loader) {
@@ -577,6 +577,27 @@ void ShowWindow::releaseDocument() {
     doc_.teacherNamesA.clear();
     doc_.teacherNamesB.clear();
     doc_.customRoomNames.clear();
+}
+
+// The player's notice that a track has reached its end; also run by the
+// slide show's tick. Not while the drawing's result is revealed.
+void ShowWindow::trackEnded() {
+    if (drawing_.revealStep() > 0) return;
+    MediaPlayer& player = *s_.player;
+    const qint64 length = player.lengthMs();
+    if (length > 0 && slides::trackAtEnd(player.positionMs(), length)) {
+        player.pause();
+        player.seek(0);
+        player.play();
+    }
+}
+
+void ShowWindow::musicConfirmed(const slides::MusicNumbers& numbers) {
+    setBannerButtonsEnabled(true);
+    writeKey(slides::ShowKey::ShowMusic, numbers.show);
+    writeKey(slides::ShowKey::DrawMusic, numbers.draw);
+    workspaceTabs_->setTabEnabled(workspaceTabs_->indexOf(slideChooserTab_), true);
+    workspaceTabs_->setCurrentWidget(slideChooserTab_);
 }
 
 }  // namespace orvane::hallshow

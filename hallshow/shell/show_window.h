@@ -21,6 +21,8 @@
 #include "hallshow/core/slide_look.h"
 #include "hallshow/core/slide_timing.h"
 #include "hallshow/shell/double_click_guard.h"
+#include "hallshow/shell/music_page.h"
+#include "hallshow/shell/show_services.h"
 #include "hallshow/slides/list_render.h"
 #include "shared/ini_text.h"
 #include "shared/local_time.h"
@@ -57,30 +59,6 @@ class ClickLabel;
 class MarqueeLabel;
 class ColourButton;
 
-// Everything outside the window that it uses; tests pass their own.
-struct ShowServices {
-    ui::Prompter* prompter = nullptr;
-    ui::Desktop* desktop = nullptr;
-    ui::Screen* screen = nullptr;
-    const Clock* clock = nullptr;
-    SeedSource* seeds = nullptr;
-    MediaPlayer* player = nullptr;
-    QString programFolder;  // ends with "/"; music/ and images/ beside the program
-    QString configPath;     // the presentation settings file
-    // Where a config.ini that does not exist yet takes its first content from
-    // (the one beside a read-only program); empty for none.
-    QString configSeedPath;
-    // Multiplies every timer interval; tests that drive the ticks themselves
-    // make it large so that no real tick interferes.
-    double timerScale = 1.0;
-    // Ends the program at once ("退出程序" on the drawing's end panel).
-    std::function<void()> quit;
-    // Build only the cover at first and the other pages right after the
-    // window's first paint (or when first needed), so that the window shows
-    // at once. Off by default: tests get every page from the constructor.
-    bool deferPages = false;
-};
-
 class ShowWindow : public QMainWindow {
     Q_OBJECT
   public:
@@ -116,8 +94,9 @@ class ShowWindow : public QMainWindow {
 
     // The slides' look as the editor holds it, and the confirmed music.
     const slides::ShowLook& showLook() const { return look_; }
-    const slides::MusicNumbers& musicNumbers() const { return music_.confirmed(); }
-    const slides::MusicChoices& musicChoices() const { return music_; }
+    const slides::MusicNumbers& musicNumbers() const { return music_->choices().confirmed(); }
+    const slides::MusicChoices& musicChoices() const { return music_->choices(); }
+    MusicPage& music() { return *music_; }
     const slides::ConfigIni& configIni() const { return config_; }
     int tickCounter() const { return session_.counter(); }
     int previewTag() const { return previewTag_; }
@@ -193,17 +172,6 @@ class ShowWindow : public QMainWindow {
     void workspaceTabChanged(int index);
 
     // Music.
-    void musicChooserShown();
-    void showMusicRadioClicked(int number);
-    void drawMusicRadioClicked(int number);
-    void showMusicListenClicked();
-    void drawMusicListenClicked();
-    void playerTick();
-    void playerPositionChanged();
-    void playerPlayClicked();
-    void playerStopClicked();
-    void confirmMusicClicked();
-    void musicTextDoubleClicked();
     void trackEnded();
 
   protected:
@@ -265,16 +233,7 @@ class ShowWindow : public QMainWindow {
     ClickLabel* titleLabel(slides::TitleLine line) const;
     ClickLabel* playbackLabel(slides::TitleLine line) const;
     void placeChooserFrame(QFrame* frame, int slide);
-    // Music (show_window_music.cpp).
-    QWidget* buildMusicChooser();
-    QWidget* buildMusicPage();
-    void musicRadioClick(slides::MusicGroup g, int number);
-    void musicListen(slides::MusicGroup g);
-    void showTrackFailure(const QString& path);
-    void syncListenButtons();
-    void showMusicChoice(const slides::MusicNumbers& numbers);
-    void saveMusicChoice();
-    bool musicEventFilter(QObject* watched, QEvent* event);
+    void musicConfirmed(const slides::MusicNumbers& numbers);
 
     ShowServices s_;
     slides::ConfigIni config_;
@@ -335,7 +294,7 @@ class ShowWindow : public QMainWindow {
 
     // Slides state.
     slides::ShowLook look_ = slides::startupLook();
-    slides::MusicChoices music_;
+    MusicPage* music_ = nullptr;       // the music tab and page
     slides::PlaybackSession session_;  // the show or preview on the playback page
     int previewTag_ = 1;
     std::optional<slides::TitleLine> selectedLine_;
@@ -398,22 +357,6 @@ class ShowWindow : public QMainWindow {
     QToolButton* listColumnsRightButton_ = nullptr;
     ColourButton* listColourButton_ = nullptr;
     QComboBox* listOffsetBox_ = nullptr;
-
-    // Music page.
-    QGroupBox* showMusicBox_ = nullptr;
-    QGroupBox* drawMusicBox_ = nullptr;
-    std::vector<QRadioButton*> showMusicRadios_;  // 1..5 at 0..4
-    std::vector<QRadioButton*> drawMusicRadios_;  // 1..8 at 0..7
-    QPushButton* showMusicListenButton_ = nullptr;
-    QPushButton* drawMusicListenButton_ = nullptr;
-    QPushButton* confirmMusicButton_ = nullptr;
-    QFrame* playerPanel_ = nullptr;
-    QLabel* playerTitle_ = nullptr;
-    QLabel* playerTime_ = nullptr;
-    QSlider* playerPositionSlider_ = nullptr;
-    QPushButton* playerPlayButton_ = nullptr;
-    QPushButton* playerStopButton_ = nullptr;
-    QTimer* playerTimer_ = nullptr;
 };
 
 }  // namespace orvane::hallshow

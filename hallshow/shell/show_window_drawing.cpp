@@ -55,7 +55,7 @@ void ShowWindow::drawRoomsClicked() {
 void ShowWindow::startDrawingClicked() {
     stopIfPlayingOrOpen(*s_.player);
     if (!screenCheck()) return;
-    const int track = std::clamp(music_.confirmed().draw, 1, 8);
+    const int track = std::clamp(music_->choices().confirmed().draw, 1, 8);
     s_.player->showMusic =
         playTrack(*s_.player, s_.programFolder,
                   ui::toQString(slides::musicTrackFile(slides::MusicGroup::Draw, track)));
@@ -217,7 +217,6 @@ bool ShowWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     // Until the pages are built only the cover exists, and it handles its own events.
     if (!pagesBuilt()) return QMainWindow::eventFilter(watched, event);
-    if (musicEventFilter(watched, event)) return false;
     switch (event->type()) {
         case QEvent::KeyPress: {
             auto* w = qobject_cast<QWidget*>(watched);

@@ -229,13 +229,13 @@ void ShowWindow::buildWorkspace() {
         "QTabBar::tab:selected { background: #f4f7fb; font-weight: bold; }"
         "QTabBar::tab:disabled { color: #8a99ad; }"));
     slideChooserTab_ = buildChooser();
-    musicChooserTab_ = buildMusicChooser();
+    musicChooserTab_ = music_->buildChooser();
     workspaceTabs_->addTab(slideChooserTab_, QStringLiteral(" 幻灯片"));
     workspaceTabs_->addTab(musicChooserTab_, QStringLiteral(" 音乐选项 "));
     row->addWidget(workspaceTabs_);
 
     editorPages_ = named(new QStackedWidget(workspacePage_), "editorPages");
-    musicPage_ = buildMusicPage();
+    musicPage_ = music_->buildPage();
     titleEditorPage_ = buildTitlePage();
     listEditorPage_ = buildListPage();
     picture1EditorPage_ = buildPicturePage(3);
@@ -651,7 +651,7 @@ ClickLabel* ShowWindow::playbackLabel(TitleLine line) const {
 // would read as the key table's default, which is not the start-up look.
 slides::SettingsSection ShowWindow::section() {
     slides::SettingsSection sec(config_, doc_.settingsSection);
-    if (!sec.exists()) sec.storeLook(look_, music_.confirmed());
+    if (!sec.exists()) sec.storeLook(look_, music_->choices().confirmed());
     return sec;
 }
 
@@ -683,9 +683,9 @@ void ShowWindow::writeKey(ShowKey key, int value) {
 
 void ShowWindow::loadSlideSettings(const std::string& sectionName) {
     const slides::SettingsSection sec(config_, sectionName);
-    auto loaded = slides::loadShowSettings(sec, look_, music_.confirmed());
+    auto loaded = slides::loadShowSettings(sec, look_, music_->choices().confirmed());
     if (!loaded) return;
-    showMusicChoice(loaded->music);
+    music_->setConfirmed(loaded->music);
     look_ = loaded->look;
     applyLookToControls();
     for (const slides::SettingsEffect& e : loaded->effects) {
@@ -1106,7 +1106,7 @@ void ShowWindow::slideChooserShown() {
 void ShowWindow::workspaceTabChanged(int index) {
     QWidget* page = workspaceTabs_->widget(index);
     if (page == slideChooserTab_) {
-        if (!playerPanel_->isHidden()) {
+        if (music_->listening()) {
             // Listening ends with "确定" first.
             const QSignalBlocker b(workspaceTabs_);
             workspaceTabs_->setCurrentWidget(musicChooserTab_);
@@ -1115,7 +1115,8 @@ void ShowWindow::workspaceTabChanged(int index) {
         slideChooserShown();
         showRightPage(slides::editorPageOfSlide(previewTag_));
     } else {
-        musicChooserShown();
+        setBannerButtonsEnabled(false);
+        music_->chooserShown();
         showRightPage(EditorPage::Music);
     }
 }
@@ -1127,8 +1128,8 @@ void ShowWindow::playShowClicked() {
     stopIfPlayingOrOpen(*s_.player);
     if (!screenCheck()) return;
     session_.startShow();
-    const QString track =
-        ui::toQString(slides::musicTrackFile(slides::MusicGroup::Show, music_.confirmed().show));
+    const QString track = ui::toQString(
+        slides::musicTrackFile(slides::MusicGroup::Show, music_->choices().confirmed().show));
     s_.player->showMusic = playTrack(*s_.player, s_.programFolder, track) ? 1 : 0;
     enterFullScreen();
     slideTimer_->setInterval(scaled(1000));

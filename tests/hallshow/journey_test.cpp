@@ -377,7 +377,7 @@ TEST(RoughEdges, ATrackThatCannotBeOpenedIsNamedWithAReason) {
     QTest::mouseClick(w.findChild<QWidget*>(QStringLiteral("openButton")), Qt::LeftButton);
     auto* tabs = w.findChild<QTabWidget*>(QStringLiteral("workspaceTabs"));
     tabs->setCurrentIndex(1);
-    w.showMusicListenClicked();
+    w.music().showMusicListenClicked();
     EXPECT_TRUE(prompter.messages.isEmpty());
     EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("playerTitle"))->text(),
               QStringLiteral("A1.mp3"));

@@ -626,7 +626,7 @@ TEST(MusicPage, PendingTracksAreDiscardedUnlessConfirmed) {
     f.click("showMusicRadio3");
     f.click("drawMusicRadio2");
     f.player.length = 65400;
-    f.w->showMusicListenClicked();
+    f.w->music().showMusicListenClicked();
     EXPECT_FALSE(f.find("playerPanel")->isHidden());
     EXPECT_EQ(f.text("playerTitle"), QStringLiteral("播放幻灯片时的背景音乐3"));
     EXPECT_EQ(f.text("playerTime"), QStringLiteral("长度:1分5秒"));
@@ -656,12 +656,12 @@ TEST(MusicPage, PlayerControlsLoopAndMissingFiles) {
     Window f(folder, folder.writeFile(QStringLiteral("a.jk"), 4));
     f.leftTabs()->setCurrentWidget(f.find("musicChooserTab"));
     f.player.length = 20000;
-    f.w->showMusicListenClicked();
+    f.w->music().showMusicListenClicked();
     ASSERT_EQ(f.player.mode(), MediaPlayer::Mode::Playing);
 
     // The position shows in whole seconds; moving the slider seeks.
     f.player.position = 7400;
-    f.w->playerTick();
+    f.w->music().playerTick();
     EXPECT_EQ(f.slider("playerPositionSlider")->value(), 7);
     EXPECT_EQ(f.player.position, 7400);  // the same second: no seek
     f.slider("playerPositionSlider")->setValue(12);
@@ -687,7 +687,7 @@ TEST(MusicPage, PlayerControlsLoopAndMissingFiles) {
 
     // A track that is not there is reported with its full path.
     f.click("drawMusicRadio5");
-    f.w->drawMusicListenClicked();
+    f.w->music().drawMusicListenClicked();
     ASSERT_EQ(f.prompter.messages.size(), 1);
     EXPECT_EQ(f.prompter.messages[0].caption, QStringLiteral("音乐文件"));
     EXPECT_TRUE(f.prompter.messages[0].text.contains(QStringLiteral("B5.mp3")));

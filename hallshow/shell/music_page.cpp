@@ -1,6 +1,6 @@
-// The music of ShowWindow: the music options page with its two groups of
-// tracks and floating "试听" buttons, the player panel, and the loop that
-// repeats a track at its end.
+// The music options tab and the music page of the workspace.
+
+#include "hallshow/shell/music_page.h"
 
 #include <QDir>
 #include <QEvent>
@@ -20,7 +20,6 @@
 #include <QVBoxLayout>
 
 #include "hallshow/shell/media_player.h"
-#include "hallshow/shell/show_window.h"
 #include "hallshow/shell/slide_widgets.h"
 #include "hallshow/slides/program_files.h"
 #include "ui_common/desktop.h"
@@ -45,8 +44,25 @@ QString crToLines(QString text) {
 
 }  // namespace
 
-QWidget* ShowWindow::buildMusicChooser() {
+MusicPage::MusicPage(const ShowServices& services, QObject* parent)
+    : QObject(parent), s_(services) {
+    playerTimer_ = new QTimer(this);
+    playerTimer_->setObjectName(QStringLiteral("playerTimer"));
+    playerTimer_->setInterval(scaledInterval(s_, 1000));
+    connect(playerTimer_, &QTimer::timeout, this, &MusicPage::playerTick);
+}
+
+QWidget* MusicPage::dialogParent() const {
+    return chooser_ ? chooser_->window() : nullptr;
+}
+
+bool MusicPage::listening() const {
+    return playerPanel_ && !playerPanel_->isHidden();
+}
+
+QWidget* MusicPage::buildChooser() {
     auto* page = new QWidget;
+    chooser_ = page;
     page->setObjectName(QStringLiteral("musicChooserTab"));
     page->setStyleSheet(QStringLiteral(
         "QGroupBox { font-weight: bold; color: #163666; border: 1px solid #b7c6d8; "
@@ -66,6 +82,7 @@ QWidget* ShowWindow::buildMusicChooser() {
         auto* box = new QGroupBox(
             show ? QStringLiteral("幻灯片背景音乐") : QStringLiteral("随机选择时的音乐"), page);
         box->setObjectName(show ? QStringLiteral("showMusicBox") : QStringLiteral("drawMusicBox"));
+        box->installEventFilter(this);
         const int count = slides::musicButtonCount(g);
         box->setFixedHeight(kRadioTop + count * kRadioPitch + 6);
         std::vector<QRadioButton*>& radios = show ? showMusicRadios_ : drawMusicRadios_;
@@ -79,6 +96,7 @@ QWidget* ShowWindow::buildMusicChooser() {
             connect(rb, &QRadioButton::clicked, this, [this, show, n] {
                 show ? showMusicRadioClicked(n) : drawMusicRadioClicked(n);
             });
+            rb->installEventFilter(this);
             radios.push_back(rb);
         }
         auto* listen = new QPushButton(QStringLiteral("试听"), box);
@@ -90,7 +108,7 @@ QWidget* ShowWindow::buildMusicChooser() {
         listen->setCursor(Qt::PointingHandCursor);
         listen->hide();
         connect(listen, &QPushButton::clicked, this,
-                show ? &ShowWindow::showMusicListenClicked : &ShowWindow::drawMusicListenClicked);
+                show ? &MusicPage::showMusicListenClicked : &MusicPage::drawMusicListenClicked);
         (show ? showMusicBox_ : drawMusicBox_) = box;
         (show ? showMusicListenButton_ : drawMusicListenButton_) = listen;
         column->addWidget(box);
@@ -98,13 +116,13 @@ QWidget* ShowWindow::buildMusicChooser() {
     confirmMusicButton_ = new QPushButton(QStringLiteral("确定"), page);
     confirmMusicButton_->setObjectName(QStringLiteral("confirmMusicButton"));
     confirmMusicButton_->setCursor(Qt::PointingHandCursor);
-    connect(confirmMusicButton_, &QPushButton::clicked, this, &ShowWindow::confirmMusicClicked);
+    connect(confirmMusicButton_, &QPushButton::clicked, this, &MusicPage::confirmMusicClicked);
     column->addWidget(confirmMusicButton_);
     column->addStretch();
     return page;
 }
 
-QWidget* ShowWindow::buildMusicPage() {
+QWidget* MusicPage::buildPage() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("musicPage"));
     page->setAttribute(Qt::WA_StyledBackground);
@@ -143,7 +161,7 @@ QWidget* ShowWindow::buildMusicPage() {
         text->setProperty("role", QStringLiteral("text"));
         text->setWordWrap(true);
         text->setToolTip(QStringLiteral("双击打开音乐文件目录"));
-        connect(text, &ClickLabel::doubleClicked, this, &ShowWindow::musicTextDoubleClicked);
+        connect(text, &ClickLabel::doubleClicked, this, &MusicPage::musicTextDoubleClicked);
         column->addWidget(heading);
         column->addWidget(text);
         column->addSpacing(6);
@@ -199,10 +217,9 @@ QWidget* ShowWindow::buildMusicPage() {
     bottom->addWidget(playerPositionSlider_, 1);
     bottom->addStretch();  // the buttons keep their size while the slider is hidden
     panel->addLayout(bottom);
-    connect(playerPlayButton_, &QPushButton::clicked, this, &ShowWindow::playerPlayClicked);
-    connect(playerStopButton_, &QPushButton::clicked, this, &ShowWindow::playerStopClicked);
-    connect(playerPositionSlider_, &QSlider::valueChanged, this,
-            &ShowWindow::playerPositionChanged);
+    connect(playerPlayButton_, &QPushButton::clicked, this, &MusicPage::playerPlayClicked);
+    connect(playerStopButton_, &QPushButton::clicked, this, &MusicPage::playerStopClicked);
+    connect(playerPositionSlider_, &QSlider::valueChanged, this, &MusicPage::playerPositionChanged);
     playerPanel_->hide();
     column->addWidget(playerPanel_);
     column->addStretch();
@@ -211,8 +228,7 @@ QWidget* ShowWindow::buildMusicPage() {
 
 // ---------------------------------------------------------------- the page
 
-void ShowWindow::musicChooserShown() {
-    setBannerButtonsEnabled(false);
+void MusicPage::chooserShown() {
     music_.showPage();
     for (MusicGroup g : {MusicGroup::Show, MusicGroup::Draw}) {
         auto& radios = g == MusicGroup::Show ? showMusicRadios_ : drawMusicRadios_;
@@ -223,7 +239,7 @@ void ShowWindow::musicChooserShown() {
     syncListenButtons();
 }
 
-void ShowWindow::syncListenButtons() {
+void MusicPage::syncListenButtons() {
     for (MusicGroup g : {MusicGroup::Show, MusicGroup::Draw}) {
         const auto& s = music_.group(g);
         QPushButton* listen =
@@ -234,7 +250,9 @@ void ShowWindow::syncListenButtons() {
     }
 }
 
-bool ShowWindow::musicEventFilter(QObject* watched, QEvent* event) {
+// The pointer over a radio or a group box moves the "试听" buttons; the
+// events go on to the controls.
+bool MusicPage::eventFilter(QObject* watched, QEvent* event) {
     const bool enter = event->type() == QEvent::Enter;
     if (!enter && event->type() != QEvent::Leave) return false;
     for (MusicGroup g : {MusicGroup::Show, MusicGroup::Draw}) {
@@ -247,26 +265,26 @@ bool ShowWindow::musicEventFilter(QObject* watched, QEvent* event) {
                 music_.pointerLeavesButton(g);
             }
             syncListenButtons();
-            return true;
+            return false;
         }
         if (enter && watched == (g == MusicGroup::Show ? showMusicBox_ : drawMusicBox_)) {
             music_.pointerEntersGroupBox(g);
             syncListenButtons();
-            return true;
+            return false;
         }
     }
     return false;
 }
 
-void ShowWindow::showMusicRadioClicked(int number) {
+void MusicPage::showMusicRadioClicked(int number) {
     musicRadioClick(MusicGroup::Show, number);
 }
 
-void ShowWindow::drawMusicRadioClicked(int number) {
+void MusicPage::drawMusicRadioClicked(int number) {
     musicRadioClick(MusicGroup::Draw, number);
 }
 
-void ShowWindow::musicRadioClick(MusicGroup g, int number) {
+void MusicPage::musicRadioClick(MusicGroup g, int number) {
     if (music_.clickButton(g, number)) {
         stopIfPlayingOrOpen(*s_.player);
         {
@@ -284,30 +302,30 @@ void ShowWindow::musicRadioClick(MusicGroup g, int number) {
     syncListenButtons();
 }
 
-void ShowWindow::showMusicListenClicked() {
+void MusicPage::showMusicListenClicked() {
     musicListen(MusicGroup::Show);
 }
 
-void ShowWindow::drawMusicListenClicked() {
+void MusicPage::drawMusicListenClicked() {
     musicListen(MusicGroup::Draw);
 }
 
-void ShowWindow::musicListen(MusicGroup g) {
+void MusicPage::musicListen(MusicGroup g) {
     const int number = music_.group(g).pending;
     const QString rel = ui::toQString(music_.listenTrackFile(g));
     const QString path = findProgramFile(s_.programFolder, rel);
     if (path.isEmpty()) {
         const QString full = QDir::toNativeSeparators(s_.programFolder + rel);
-        s_.prompter->message(
-            this, {QMessageBox::Warning, ui::toQString(slides::missingTrackCaption()),
-                   ui::toQString(slides::missingTrackText(ui::toGbk(full).bytes)), QMessageBox::Ok,
-                   QMessageBox::Ok});
+        s_.prompter->message(dialogParent(),
+                             {QMessageBox::Warning, ui::toQString(slides::missingTrackCaption()),
+                              ui::toQString(slides::missingTrackText(ui::toGbk(full).bytes)),
+                              QMessageBox::Ok, QMessageBox::Ok});
         return;
     }
     playerTimer_->stop();
     playerPanel_->show();
     // The slides tab waits for "确定" while the player shows.
-    workspaceTabs_->setTabEnabled(workspaceTabs_->indexOf(slideChooserTab_), false);
+    emit listeningStarted();
     MediaPlayer& player = *s_.player;
     player.setFileName(path);
     player.open();
@@ -318,7 +336,7 @@ void ShowWindow::musicListen(MusicGroup g) {
         return;
     }
     player.showMusic = 1;
-    playerTimer_->setInterval(scaled(1000));
+    playerTimer_->setInterval(scaledInterval(s_, 1000));
     playerTimer_->start();
     const qint64 length = player.lengthMs();
     {
@@ -342,7 +360,7 @@ void ShowWindow::musicListen(MusicGroup g) {
 
 // A track that exists but cannot be played: the panel names it and says why,
 // with no position to move and nothing to play or pause.
-void ShowWindow::showTrackFailure(const QString& path) {
+void MusicPage::showTrackFailure(const QString& path) {
     playerTitle_->setText(QFileInfo(path).fileName());
     playerTime_->setText(QStringLiteral("无法播放: 文件打不开或不是 MP3"));
     playerPositionSlider_->hide();
@@ -350,7 +368,7 @@ void ShowWindow::showTrackFailure(const QString& path) {
     playerStopButton_->setEnabled(false);
 }
 
-void ShowWindow::playerTick() {
+void MusicPage::playerTick() {
     const MediaPlayer& player = *s_.player;
     const qint64 length = player.lengthMs();
     const int seconds = static_cast<int>(length / 1000);
@@ -363,7 +381,7 @@ void ShowWindow::playerTick() {
     playerPositionSlider_->setValue(static_cast<int>(player.positionMs() / 1000));
 }
 
-void ShowWindow::playerPositionChanged() {
+void MusicPage::playerPositionChanged() {
     MediaPlayer& player = *s_.player;
     const auto target =
         slides::sliderSeekTarget(player.positionMs(), playerPositionSlider_->value());
@@ -378,43 +396,31 @@ void ShowWindow::playerPositionChanged() {
     }
 }
 
-void ShowWindow::playerPlayClicked() {
+void MusicPage::playerPlayClicked() {
     s_.player->play();
-    playerTimer_->setInterval(scaled(1000));
+    playerTimer_->setInterval(scaledInterval(s_, 1000));
     playerTimer_->start();
     playerPlayButton_->setEnabled(false);
     playerStopButton_->setEnabled(true);
 }
 
-void ShowWindow::playerStopClicked() {
+void MusicPage::playerStopClicked() {
     s_.player->pause();
     playerTimer_->stop();
     playerPlayButton_->setEnabled(true);
     playerStopButton_->setEnabled(false);
 }
 
-void ShowWindow::confirmMusicClicked() {
-    setBannerButtonsEnabled(true);
-    saveMusicChoice();
+void MusicPage::confirmMusicClicked() {
+    const slides::MusicNumbers numbers = music_.confirm();
     stopIfPlayingOrOpen(*s_.player);
     s_.player->showMusic = 0;
     playerTimer_->stop();
     playerPanel_->hide();
-    workspaceTabs_->setTabEnabled(workspaceTabs_->indexOf(slideChooserTab_), true);
-    workspaceTabs_->setCurrentWidget(slideChooserTab_);
+    emit confirmed(numbers);
 }
 
-void ShowWindow::showMusicChoice(const slides::MusicNumbers& numbers) {
-    music_.setConfirmed(numbers);
-}
-
-void ShowWindow::saveMusicChoice() {
-    const slides::MusicNumbers n = music_.confirm();
-    writeKey(slides::ShowKey::ShowMusic, n.show);
-    writeKey(slides::ShowKey::DrawMusic, n.draw);
-}
-
-void ShowWindow::musicTextDoubleClicked() {
+void MusicPage::musicTextDoubleClicked() {
     const QDir program(s_.programFolder);
     QString music;
     for (const QString& entry : program.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
@@ -428,22 +434,10 @@ void ShowWindow::musicTextDoubleClicked() {
         return;
     }
     s_.prompter->message(
-        this, {QMessageBox::Warning, ui::toQString(slides::missingFolderCaption()),
-               ui::toQString(slides::missingFolderText()), QMessageBox::Ok, QMessageBox::Ok});
+        dialogParent(),
+        {QMessageBox::Warning, ui::toQString(slides::missingFolderCaption()),
+         ui::toQString(slides::missingFolderText()), QMessageBox::Ok, QMessageBox::Ok});
     s_.desktop->openFolder(s_.programFolder);
-}
-
-// The player's notice that a track has reached its end; also run by the
-// slide show's tick. Not while the drawing's result is revealed.
-void ShowWindow::trackEnded() {
-    if (drawing_.revealStep() > 0) return;
-    MediaPlayer& player = *s_.player;
-    const qint64 length = player.lengthMs();
-    if (length > 0 && slides::trackAtEnd(player.positionMs(), length)) {
-        player.pause();
-        player.seek(0);
-        player.play();
-    }
 }
 
 }  // namespace orvane::hallshow
