@@ -76,7 +76,7 @@ LoadResult loadShowDocument(std::string_view fileBytes, const std::string& gbkPa
         hex.append(lines[i]);
         hex += "\r\n";
     }
-    const IniText ini = IniText::parse(fUnscrambleStr(hex, kJkFileKey));
+    const IniText ini = IniText::parse(unscrambleFromHex(hex, kJkFileKey));
     const std::string params = lit("参数");
 
     d.examName = ini.valueOr(params, lit("考试名称"), "");

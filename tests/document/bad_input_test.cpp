@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                  }()),
                  {false, ReadError::MissingData}},
         BadInput{"body that is not hex", withBody("This is not hex at all, just words."), {false, ReadError::MissingData}},
-        BadInput{"body scrambled with another key", withBody(fScrambleStr(iniWithGroups(3), 1)),
+        BadInput{"body scrambled with another key", withBody(scrambleToHex(iniWithGroups(3), 1)),
                  {false, ReadError::MissingData}},
         BadInput{"truncated body", withBody(body(kGood).substr(0, body(kGood).size() - 40)),
                  {false, ReadError::MissingData}},
