@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "shared/atomic_file.h"
+#include "shared/input_file.h"
 
 namespace orvane::cli {
 
@@ -16,15 +16,15 @@ bool expectPositional(const std::vector<std::string>& args, std::size_t count,
     }
     if (args.size() != count) {
         io.err << "orvane " << commandName << ": expected " << count << " argument"
-               << (count == 1 ? "" : "s") << ", got " << args.size()
-               << " (see 'orvane " << commandName << " --help')\n";
+               << (count == 1 ? "" : "s") << ", got " << args.size() << " (see 'orvane "
+               << commandName << " --help')\n";
         return false;
     }
     return true;
 }
 
 std::optional<std::string> readFileOrReport(const std::string& path, Io io) {
-    ReadResult r = readWholeFile(path);
+    ReadResult r = readInputFile(path);
     if (!r.ok()) {
         io.err << "orvane: " << r.error.message << "\n";
         return std::nullopt;

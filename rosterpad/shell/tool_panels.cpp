@@ -249,10 +249,13 @@ QString TFrmEdtMain::exportPath(const std::string& dialogTitle, const std::strin
     return path;
 }
 
-void TFrmEdtMain::reportExportFailure() {
+void TFrmEdtMain::reportExportFailure(const FileError& error) {
+    const std::string reason = fileProblemText(error);
     services_.prompter.message(
         this, {QMessageBox::Critical, ui::toShownText(tools::exportFailedCaption()),
-               ui::toShownText(tools::exportFailedText()), QMessageBox::Ok, QMessageBox::Ok});
+               ui::toShownText(tools::exportFailedText()) +
+                   (reason.empty() ? QString() : QStringLiteral("\n") + ui::toShownText(reason)),
+               QMessageBox::Ok, QMessageBox::Ok});
 }
 
 void TFrmEdtMain::sBtBtn_To_TxtClick() {
@@ -260,8 +263,9 @@ void TFrmEdtMain::sBtBtn_To_TxtClick() {
     const tools::ExportDialogTexts d = tools::textExportDialog();
     const QString path = exportPath(d.title, d.qtFilter, d.defaultSuffix);
     if (path.isEmpty()) return;
-    if (tools::writeExport(QFile::encodeName(path).toStdString(), tools::exportText(doc_))) {
-        reportExportFailure();
+    if (auto error =
+            tools::writeExport(QFile::encodeName(path).toStdString(), tools::exportText(doc_))) {
+        reportExportFailure(*error);
     }
 }
 
@@ -270,8 +274,9 @@ void TFrmEdtMain::sBtBtn_To_CSVClick() {
     const tools::ExportDialogTexts d = tools::csvExportDialog();
     const QString path = exportPath(d.title, d.qtFilter, d.defaultSuffix);
     if (path.isEmpty()) return;
-    if (tools::writeExport(QFile::encodeName(path).toStdString(), tools::exportCsv(doc_))) {
-        reportExportFailure();
+    if (auto error =
+            tools::writeExport(QFile::encodeName(path).toStdString(), tools::exportCsv(doc_))) {
+        reportExportFailure(*error);
     }
 }
 
@@ -280,8 +285,9 @@ void TFrmEdtMain::sBtBtn_To_HtmlClick() {
     const tools::ExportDialogTexts d = tools::webExportDialog();
     const QString path = exportPath(d.title, d.qtFilter, d.defaultSuffix);
     if (path.isEmpty()) return;
-    if (tools::writeWebPage(doc_, QFile::encodeName(path).toStdString(), tools::bannerJpeg())) {
-        reportExportFailure();
+    if (auto error =
+            tools::writeWebPage(doc_, QFile::encodeName(path).toStdString(), tools::bannerJpeg())) {
+        reportExportFailure(*error);
         return;
     }
     services_.desktop.openFile(path);
