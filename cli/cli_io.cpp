@@ -1,5 +1,7 @@
 #include "cli/cli_io.h"
 
+#include <cerrno>
+#include <cstring>
 #include <ostream>
 
 #include "shared/input_file.h"
@@ -21,6 +23,17 @@ bool expectPositional(const std::vector<std::string>& args, std::size_t count,
         return false;
     }
     return true;
+}
+
+int finishOutput(int code, Io io) {
+    errno = 0;
+    io.out.flush();
+    if (!io.out.fail()) return code;
+    const int err = errno;
+    io.err << "orvane: cannot write standard output"
+           << (err ? std::string(": ") + std::strerror(err) : "") << "\n";
+    io.err.flush();
+    return code == kExitOk ? kExitFailure : code;
 }
 
 std::optional<std::string> readFileOrReport(const std::string& path, Io io) {
