@@ -1,5 +1,5 @@
-// Saving where the file is not an ordinary file of the user's: a link to a
-// file on a USB stick, a read-only file. Driven as a user would.
+// Files that are not what they seem: a link to a file on a USB stick, a
+// read-only file, counts at the ends of int. Driven as a user would.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -8,10 +8,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <climits>
 
+#include "rosterpad/document/jk_file.h"
+#include "shared/atomic_file.h"
 #include "tests/shell/editor_window.h"
 
 namespace orvane::rosterpad {
@@ -74,6 +78,25 @@ TEST_F(Window, SaveWritesThroughALinkAndRefusesAReadOnlyFile) {
     EXPECT_TRUE(w<QPushButton>("sBtBtn_Save")->isEnabled());
     EXPECT_EQ(QDir(path("stick")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{u("exam.jk")});
+}
+
+// A file with the largest backup room count: the rows after the rooms are
+// backup rooms (no count wraps around into idle groups), and the counts panel
+// shows what its controls can hold, with no negative redundancy.
+TEST_F(Window, HugeBackupRoomCountFromAFileNeitherWrapsNorShowsNegativeCounts) {
+    ExamDocument doc = orvane::newDocument();
+    doc.settings.backupRoomCount = INT_MAX;
+    const QString file = path("huge.jk");
+    ASSERT_FALSE(writeJkFile(doc, QFile::encodeName(file).toStdString(), "t"));
+
+    prompter.setNextFileName(file);
+    click("RzBmpBtn_Open");
+    ASSERT_EQ(window->activePage(), 1);
+    EXPECT_EQ(cell(1, 36), u("第 10116 考场"));
+    EXPECT_EQ(cell(1, 37), u("□备用 1 考场"));
+    const QString tip = w<QLabel>("RzLbl_1_Tip")->text();
+    EXPECT_FALSE(tip.contains(QLatin1Char('-'))) << tip.toStdString();
+    EXPECT_TRUE(tip.contains(u("另 10 个备用考场"))) << tip.toStdString();
 }
 
 }  // namespace
