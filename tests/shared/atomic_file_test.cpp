@@ -172,7 +172,8 @@ TEST_F(AtomicFileTest, RefusesFilesItMayNotReplace) {
         test_support::ScratchFolder folder{"refuse"};
         const std::string target = folder.file("a.jk");
         if (!c.prepare(target)) {
-            ADD_FAILURE() << c.name << ": cannot be set up";
+            // Only root may give a file to another user.
+            if (::geteuid() == 0) ADD_FAILURE() << c.name << ": cannot be set up";
             continue;
         }
         const auto before = std::distance(fs::directory_iterator(folder.path()), {});
