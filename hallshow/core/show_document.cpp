@@ -4,6 +4,7 @@
 #include "shared/atomic_file.h"
 #include "shared/decimal.h"
 #include "shared/gbk.h"
+#include "shared/input_file.h"
 #include "shared/ini_text.h"
 #include "shared/scramble.h"
 
@@ -150,7 +151,7 @@ LoadResult loadShowDocument(std::string_view fileBytes, const std::string& gbkPa
 
 LoadResult loadShowDocumentFile(const std::string& path) {
     const std::string gbkPath = gbk::fromUtf8(path).bytes;
-    ReadResult file = readWholeFile(path);
+    ReadResult file = readInputFile(path);
     if (!file.ok()) {
         LoadResult r;
         r.doc.filePath = gbkPath;

@@ -5,6 +5,7 @@
 #include "rosterpad/document/room_labels.h"
 #include "shared/decimal.h"
 #include "shared/gbk.h"
+#include "shared/input_file.h"
 #include "shared/ini_text.h"
 #include "shared/scramble.h"
 #include "shared/stored_text.h"
@@ -189,7 +190,7 @@ std::variant<ExamDocument, ReadFailure> parseJkFile(std::string_view fileBytes,
 
 std::variant<ExamDocument, ReadFailure> readJkFile(const std::string& path,
                                                    int previousStartNumber) {
-    const ReadResult file = readWholeFile(path);
+    const ReadResult file = readInputFile(path);
     if (!file.ok()) return ReadFailure{ReadError::Unreadable, file.error.message};
     auto result = parseJkFile(*file.bytes, previousStartNumber);
     if (auto* doc = std::get_if<ExamDocument>(&result)) doc->filePath = path;
