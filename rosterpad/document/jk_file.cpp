@@ -5,6 +5,7 @@
 #include "rosterpad/document/room_labels.h"
 #include "shared/decimal.h"
 #include "shared/gbk.h"
+#include "shared/input_file.h"
 #include "shared/ini_text.h"
 #include "shared/scramble.h"
 #include "shared/stored_text.h"
@@ -100,7 +101,7 @@ std::string buildIniText(const ExamDocument& doc, std::string_view saveTime) {
 std::string encodeJkFile(std::string_view iniText) {
     std::string out;
     for (int n = 1; n <= 3; ++n) out += jkNoticeLine(n) + "\r\n";
-    out += fScrambleStr(iniText, kJkFileKey);
+    out += scrambleToHex(iniText, kJkFileKey);
     out += "\r\n";
     return out;
 }
@@ -108,7 +109,7 @@ std::string encodeJkFile(std::string_view iniText) {
 std::optional<std::string> decodeJkBody(std::string_view fileBytes) {
     const auto lines = splitLines(fileBytes);
     if (lines.size() < 4) return std::nullopt;
-    return fUnscrambleStr(lines[3], kJkFileKey);
+    return unscrambleFromHex(lines[3], kJkFileKey);
 }
 
 std::optional<FileError> writeJkFile(ExamDocument& doc, const std::string& path,
@@ -137,7 +138,7 @@ std::variant<ExamDocument, ReadFailure> parseJkFile(std::string_view fileBytes,
                                                     int previousStartNumber) {
     const auto lines = splitLines(fileBytes);
     if (lines.size() < 4) return ReadFailure{ReadError::TooFewLines, {}};
-    const IniText ini = IniText::parse(storableBody(fUnscrambleStr(lines[3], kJkFileKey)));
+    const IniText ini = IniText::parse(storableBody(unscrambleFromHex(lines[3], kJkFileKey)));
 
     const std::string& params = key("参数");
     ExamDocument doc;
@@ -189,7 +190,7 @@ std::variant<ExamDocument, ReadFailure> parseJkFile(std::string_view fileBytes,
 
 std::variant<ExamDocument, ReadFailure> readJkFile(const std::string& path,
                                                    int previousStartNumber) {
-    const ReadResult file = readWholeFile(path);
+    const ReadResult file = readInputFile(path);
     if (!file.ok()) return ReadFailure{ReadError::Unreadable, file.error.message};
     auto result = parseJkFile(*file.bytes, previousStartNumber);
     if (auto* doc = std::get_if<ExamDocument>(&result)) doc->filePath = path;

@@ -153,17 +153,25 @@ bool TFrmEdtMain::fCheckFileName() {
 
 bool TFrmEdtMain::pWriteToIni(const QString& path) {
     const std::string saveTime = formatLocalDateTime(services_.clock.now());
-    if (writeJkFile(doc_, QFile::encodeName(path).toStdString(), saveTime)) return false;
+    if (auto error = writeJkFile(doc_, QFile::encodeName(path).toStdString(), saveTime)) {
+        // Nothing was written and the document stays modified; say so.
+        reportSaveFailure(*error);
+        return false;
+    }
     LblSaveTime->setText(uiText("上次存盘时间:   ") + ui::toQString(saveTime));
     pShowSaveButtons();
     return true;
 }
 
-void TFrmEdtMain::reportSaveFailure() {
-    services_.prompter.message(this, {QMessageBox::Critical, uiText("文件存盘失败"),
-                                      uiText("\r\n        保存文件没有成功      \r\n\r\n      "
-                                             "请查明原因后重新尝试                  \r\n"),
-                                      QMessageBox::Ok, QMessageBox::Ok});
+void TFrmEdtMain::reportSaveFailure(const FileError& error) {
+    const std::string reason = fileProblemText(error);
+    services_.prompter.message(
+        this,
+        {QMessageBox::Critical, uiText("文件存盘失败"),
+         uiText("\r\n        保存文件没有成功      \r\n\r\n      ") +
+             (reason.empty() ? QString() : ui::toShownText(reason) + uiText("\r\n\r\n      ")) +
+             uiText("请查明原因后重新尝试                  \r\n"),
+         QMessageBox::Ok, QMessageBox::Ok});
 }
 
 void TFrmEdtMain::sBtBtn_SaveClick() {
@@ -180,11 +188,7 @@ void TFrmEdtMain::save(bool askForName) {
     commitTypedSettings();
     if (doc_.filePath.empty() && !fCheckFileName()) return;
     if (!askForName && !doc_.filePath.empty()) {
-        if (!pWriteToIni(QFile::decodeName(doc_.filePath.c_str()))) {
-            // Nothing was written and the document stays modified; say so.
-            reportSaveFailure();
-            return;
-        }
+        if (!pWriteToIni(QFile::decodeName(doc_.filePath.c_str()))) return;
         RzPnl_SaveDetails->show();
         return;
     }
@@ -203,11 +207,7 @@ void TFrmEdtMain::save(bool askForName) {
         }
         path = withFileType(path, QStringLiteral("*.jk"), QStringLiteral("jk"));
     } while (!mayReplace(services_.prompter, this, path));
-    if (!pWriteToIni(path)) {
-        // The document keeps its previous file and stays modified.
-        reportSaveFailure();
-        return;
-    }
+    if (!pWriteToIni(path)) return;  // reported; the document keeps its previous file
     pUpdateSaveFileCaption();
     RzPnl_SaveDetails->show();
 }

@@ -19,6 +19,7 @@
 #include "rosterpad/table/text_column_undo.h"
 #include "rosterpad/tools/duplicate_finder.h"
 #include "rosterpad/tools/random_tools.h"
+#include "shared/atomic_file.h"
 #include "shared/local_time.h"
 #include "shared/random.h"
 
@@ -309,10 +310,11 @@ class TFrmEdtMain : public QWidget {
     void sortByPinyin(bool ascending);
     QString exportPath(const std::string& dialogTitle, const std::string& qtFilter,
                        const std::string& suffix);
-    void reportExportFailure();
+    void reportExportFailure(const FileError& error);
 
     // File commands.
     bool fCheckFileName();
+    // Saves to path; a failure is reported and false returned.
     bool pWriteToIni(const QString& path);
     void pUpdateSaveFileCaption();
     bool writeResourceIfMissing(const QString& resource, const QString& path);
@@ -320,7 +322,7 @@ class TFrmEdtMain : public QWidget {
     // is reported and false returned.
     bool openAndShow(const QString& path);
     void save(bool askForName);
-    void reportSaveFailure();
+    void reportSaveFailure(const FileError& error);
     void reportOpenFailure();
     void reportGeneralError(const QString& text);
 

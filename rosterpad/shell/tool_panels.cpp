@@ -256,10 +256,13 @@ QString TFrmEdtMain::exportPath(const std::string& dialogTitle, const std::strin
     return path;
 }
 
-void TFrmEdtMain::reportExportFailure() {
+void TFrmEdtMain::reportExportFailure(const FileError& error) {
+    const std::string reason = fileProblemText(error);
     services_.prompter.message(
         this, {QMessageBox::Critical, ui::toShownText(tools::exportFailedCaption()),
-               ui::toShownText(tools::exportFailedText()), QMessageBox::Ok, QMessageBox::Ok});
+               ui::toShownText(tools::exportFailedText()) +
+                   (reason.empty() ? QString() : QStringLiteral("\n") + ui::toShownText(reason)),
+               QMessageBox::Ok, QMessageBox::Ok});
 }
 
 void TFrmEdtMain::sBtBtn_To_TxtClick() {
@@ -267,8 +270,9 @@ void TFrmEdtMain::sBtBtn_To_TxtClick() {
     const tools::ExportDialogTexts d = tools::textExportDialog();
     const QString path = exportPath(d.title, d.qtFilter, d.defaultSuffix);
     if (path.isEmpty()) return;
-    if (tools::writeExport(QFile::encodeName(path).toStdString(), tools::exportText(doc_))) {
-        reportExportFailure();
+    if (auto error =
+            tools::writeExport(QFile::encodeName(path).toStdString(), tools::exportText(doc_))) {
+        reportExportFailure(*error);
     }
 }
 
@@ -277,8 +281,9 @@ void TFrmEdtMain::sBtBtn_To_CSVClick() {
     const tools::ExportDialogTexts d = tools::csvExportDialog();
     const QString path = exportPath(d.title, d.qtFilter, d.defaultSuffix);
     if (path.isEmpty()) return;
-    if (tools::writeExport(QFile::encodeName(path).toStdString(), tools::exportCsv(doc_))) {
-        reportExportFailure();
+    if (auto error =
+            tools::writeExport(QFile::encodeName(path).toStdString(), tools::exportCsv(doc_))) {
+        reportExportFailure(*error);
     }
 }
 
@@ -287,8 +292,9 @@ void TFrmEdtMain::sBtBtn_To_HtmlClick() {
     const tools::ExportDialogTexts d = tools::webExportDialog();
     const QString path = exportPath(d.title, d.qtFilter, d.defaultSuffix);
     if (path.isEmpty()) return;
-    if (tools::writeWebPage(doc_, QFile::encodeName(path).toStdString(), tools::bannerJpeg())) {
-        reportExportFailure();
+    if (auto error =
+            tools::writeWebPage(doc_, QFile::encodeName(path).toStdString(), tools::bannerJpeg())) {
+        reportExportFailure(*error);
         return;
     }
     services_.desktop.openFile(path);

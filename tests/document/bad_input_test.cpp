@@ -10,6 +10,7 @@
 
 #include "rosterpad/document/jk_file.h"
 #include "shared/gbk.h"
+#include "shared/input_file.h"
 #include "shared/scramble.h"
 #include "tests/support/scratch_folder.h"
 
@@ -75,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                  }()),
                  {false, ReadError::MissingData}},
         BadInput{"body that is not hex", withBody("This is not hex at all, just words."), {false, ReadError::MissingData}},
-        BadInput{"body scrambled with another key", withBody(fScrambleStr(iniWithGroups(3), 1)),
+        BadInput{"body scrambled with another key", withBody(scrambleToHex(iniWithGroups(3), 1)),
                  {false, ReadError::MissingData}},
         BadInput{"truncated body", withBody(body(kGood).substr(0, body(kGood).size() - 40)),
                  {false, ReadError::MissingData}},
@@ -155,6 +156,46 @@ TEST_F(BadInputOnDisk, ADiskThatFillsUpHalfwayKeepsTheOldFile) {
     EXPECT_EQ(doc.settings.saveTime, "first");
     EXPECT_EQ(readWholeFile(path).bytes, before);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 1);
+}
+
+// Not files, or files far too large to be invigilation files, are refused
+// without being read; a pipe does not wait for a writer (the alarm turns a
+// hang into a failure).
+TEST_F(BadInputOnDisk, PipesAndOversizedFilesAreRefusedUnread) {
+    const auto pipe = (dir / "pipe.jk").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const auto lines = (dir / "lines.jk").string();
+    ASSERT_FALSE(defaultFileWriter().write(lines, std::string(maxInputFileBytes + 1, '\n')));
+    for (const std::string& path : {pipe, lines, std::string("/dev/zero")}) {
+        ::alarm(10);
+        auto r = readJkFile(path, 10081);
+        ::alarm(0);
+        ASSERT_TRUE(std::holds_alternative<ReadFailure>(r)) << path;
+        EXPECT_EQ(std::get<ReadFailure>(r).error, ReadError::Unreadable) << path;
+    }
+}
+
+// The bound leaves room for the largest table the reader takes: every group,
+// every name and room name at its length limit.
+TEST_F(BadInputOnDisk, TheLargestValidFileIsWithinTheBound) {
+    ExamDocument doc = newDocument();
+    doc.settings.groupCount = kMaxGroupsInFile;
+    doc.settings.consecutiveNumbering = false;
+    doc.settings.examName = std::string(kExamNameMaxBytes, 'e');
+    resizeRows(doc, kMaxGroupsInFile);
+    doc.customRoomNames.assign(kMaxGroupsInFile, std::string(kCustomRoomNameMaxBytes, 'r'));
+    for (int row = 1; row <= kMaxGroupsInFile; ++row) {
+        doc.teacher(row, kSchoolAColumn) = {std::string(kTeacherNameMaxBytes, 'a'),
+                                            SexMark::Female};
+        doc.teacher(row, kSchoolBColumn) = {std::string(kTeacherNameMaxBytes, 'b'), SexMark::Male};
+    }
+    const auto path = (dir / "largest.jk").string();
+    ASSERT_FALSE(writeJkFile(doc, path, "t"));
+    EXPECT_LT(fs::file_size(path), maxInputFileBytes / 2);
+    auto r = readJkFile(path, 10081);
+    ASSERT_TRUE(std::holds_alternative<ExamDocument>(r));
+    EXPECT_EQ(std::get<ExamDocument>(r).teacher(kMaxGroupsInFile, kSchoolBColumn).name,
+              std::string(kTeacherNameMaxBytes, 'b'));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "shared/gbk.h"
 
 namespace orvane {
@@ -69,6 +71,24 @@ TEST(Counts, CommitResizesAndRelabels) {
     EXPECT_EQ(doc.customRoomNames.size(), 35u);
     EXPECT_EQ(gbk::toUtf8(doc.rows[30].roomLabel), "□备用 1 考场");
     EXPECT_EQ(gbk::toUtf8(doc.rows[34].roomLabel), "·监考轮空组3");
+}
+
+// A file may carry any int; the panel's arithmetic never wraps around.
+TEST(Counts, CountsAtTheEndsOfIntNeitherWrapNorShowNegativeRoomCounts) {
+    ExamSettings s = newDocument().settings;
+    s.roomCount = 36;
+    s.backupRoomCount = INT_MAX;
+    s.groupCount = 37;
+    const PendingCounts p = pendingFrom(s);
+    EXPECT_GE(p.groupsMin(), p.rooms);
+    EXPECT_GE(p.groupsMax(), p.groupsMin());
+    const std::string tip = gbk::toUtf8(countsTip(p));
+    EXPECT_EQ(tip, "36 个考场, 另 10 个备用考场\r\n46 组监考, 冗余量为 0 组");
+    EXPECT_EQ(backupRoomsChanged(p, INT_MAX).backupRooms, kMaxBackupRooms);
+    PendingCounts big{INT_MAX, INT_MAX, INT_MAX, true};
+    EXPECT_EQ(big.groupsMin(), INT_MAX);
+    EXPECT_EQ(big.groupsMax(), INT_MAX);
+    EXPECT_EQ(groupsChanged(big, 5).groups, kMaxGroups);
 }
 
 }  // namespace
