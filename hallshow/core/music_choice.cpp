@@ -13,7 +13,7 @@ int musicButtonCount(MusicGroup group) {
     return group == MusicGroup::Show ? 5 : 8;
 }
 
-std::string GetStrTime(long long milliseconds) {
+std::string trackLengthText(long long milliseconds) {
     const long long hours = milliseconds / 3600000;
     const long long inHour = milliseconds % 3600000;
     const long long minutes = inHour / 60000;

@@ -26,7 +26,7 @@ int musicButtonCount(MusicGroup group);
 // "长度:" + [hours "小时"] + minutes "分" + seconds "秒" from milliseconds;
 // the seconds are rounded half up without carrying into the minutes
 // (65 400 -> 长度:1分5秒, 3 725 600 -> 长度:1小时2分6秒, 59 600 -> 长度:0分60秒).
-std::string GetStrTime(long long milliseconds);
+std::string trackLengthText(long long milliseconds);
 
 // Title texts of the player panel (GBK).
 std::string musicWaitingTitle();  // "请单击[试听]按钮"

@@ -47,8 +47,8 @@ TimingSummary summarize(std::vector<double> ms) {
 
 DrawingTimingProbe::DrawingTimingProbe(ShowWindow* window, int maxTicks)
     : QObject(window), window_(window), maxTicks_(maxTicks) {
-    drawTimer_ = window->findChild<QTimer*>(QStringLiteral("drawingTimer"));
-    revealTimer_ = window->findChild<QTimer*>(QStringLiteral("revealTimer"));
+    drawTimer_ = window->drawingTimer();
+    revealTimer_ = window->revealTimer();
     if (!drawTimer_ || !revealTimer_) return;
     clock_.start();
     // The application's filter sees a timer's event before its handler runs

@@ -346,7 +346,7 @@ void MusicPage::musicListen(MusicGroup g) {
     }
     playerPositionSlider_->show();
     playerTitle_->setText(ui::toQString(slides::musicPlayingTitle(g, number)));
-    playerTime_->setText(ui::toQString(slides::GetStrTime(length)));
+    playerTime_->setText(ui::toQString(slides::trackLengthText(length)));
     player.play();
     if (player.mode() == MediaPlayer::Mode::NotReady) {
         playerTimer_->stop();
@@ -376,7 +376,7 @@ void MusicPage::playerTick() {
         // A back end that learns the length only while playing.
         const QSignalBlocker b(playerPositionSlider_);
         playerPositionSlider_->setMaximum(seconds);
-        playerTime_->setText(ui::toQString(slides::GetStrTime(length)));
+        playerTime_->setText(ui::toQString(slides::trackLengthText(length)));
     }
     playerPositionSlider_->setValue(static_cast<int>(player.positionMs() / 1000));
 }

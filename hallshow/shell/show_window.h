@@ -87,6 +87,9 @@ class ShowWindow : public QMainWindow {
     const QImage& drawingCanvas() const { return drawingCanvas_; }
     const QImage& drawingPicture() const;  // what the drawing page shows
     const ListLayout& listLayout() const { return layout_; }
+    // The drawing's two timers, for the timing probe.
+    QTimer* drawingTimer() const { return drawingTimer_; }
+    QTimer* revealTimer() const { return revealTimer_; }
     // Whether every page has been built (see ShowServices::deferPages).
     bool pagesBuilt() const;
     // The window's area (without its frame) before it went full screen.

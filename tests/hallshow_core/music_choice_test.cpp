@@ -9,14 +9,14 @@ namespace {
 
 using gbk::lit;
 
-TEST(GetStrTime, Examples) {
+TEST(TrackLengthText, Examples) {
     const std::pair<long long, const char*> cases[] = {
         {65400, "长度:1分5秒"},        {3725600, "长度:1小时2分6秒"},
         {59600, "长度:0分60秒"},       {0, "长度:0分0秒"},
         {1499, "长度:0分1秒"},         {1500, "长度:0分2秒"},
         {3600000, "长度:1小时0分0秒"},
     };
-    for (const auto& [ms, text] : cases) EXPECT_EQ(GetStrTime(ms), lit(text)) << ms;
+    for (const auto& [ms, text] : cases) EXPECT_EQ(trackLengthText(ms), lit(text)) << ms;
 }
 
 TEST(MusicFiles, NamesFollowTheNumber) {
