@@ -52,8 +52,7 @@ class Screen;
 namespace orvane::hallshow {
 
 class MediaPlayer;
-class DrawingPicture;
-class HighlightMark;
+class DrawingPage;
 class SlidePicture;
 class ClickLabel;
 class MarqueeLabel;
@@ -125,7 +124,6 @@ class ShowWindow : public QMainWindow {
     void drawingPictureClicked();
     void revealTick();
     void drawAgainClicked();
-    void backToResultClicked();
     void exitProgramClicked();
     // Record.
     void saveResultClicked();
@@ -197,11 +195,9 @@ class ShowWindow : public QMainWindow {
     void setWindowMode(bool frameless, const QRect& bounds);
     void fitFrame();
     bool keyPressed(int key, const QString& text);
-    void placeHighlight(int d);
     // Runs the drawing and reveal timers as the drawing session says.
     void syncDrawingTimers();
     bool writeRecord(const QString& path, QString* error);
-    void layoutDrawingPage();
     void releaseDocument();
     int scaled(int ms) const;
     bool onDrawingPage() const;
@@ -269,7 +265,7 @@ class ShowWindow : public QMainWindow {
     QStackedWidget* mainPages_ = nullptr;
     QWidget* coverPage_ = nullptr;
     QWidget* workspacePage_ = nullptr;
-    QWidget* drawingPage_ = nullptr;
+    DrawingPage* drawingPage_ = nullptr;
     QFrame* coverButtons_ = nullptr;
     QAbstractButton* openButton_ = nullptr;  // picture buttons
     QAbstractButton* quitButton_ = nullptr;
@@ -279,19 +275,6 @@ class ShowWindow : public QMainWindow {
     QLabel* pageTipLabel_ = nullptr;
     QLabel* settingsStateLabel_ = nullptr;
 
-    DrawingPicture* drawingPicture_ = nullptr;
-    HighlightMark* highlight_ = nullptr;
-    QFrame* leadPanel_ = nullptr;
-    QLabel* leadTitle_ = nullptr;
-    QLabel* leadEscapeTip_ = nullptr;
-    QLabel* leadHowTo_ = nullptr;
-    QPushButton* startDrawingButton_ = nullptr;
-    QFrame* endPanel_ = nullptr;
-    QLabel* recordStateLabel_ = nullptr;
-    QPushButton* drawAgainButton_ = nullptr;
-    QPushButton* saveResultButton_ = nullptr;
-    QPushButton* backToResultButton_ = nullptr;
-    QPushButton* exitProgramButton_ = nullptr;
     QTimer* drawingTimer_ = nullptr;
     QTimer* revealTimer_ = nullptr;
 

@@ -16,7 +16,7 @@
 #include <algorithm>
 
 #include "hallshow/core/drawing_rules.h"
-#include "hallshow/shell/drawing_widgets.h"
+#include "hallshow/shell/drawing_page.h"
 #include "hallshow/shell/media_player.h"
 #include "hallshow/shell/show_window.h"
 #include "ui_common/desktop.h"
@@ -25,31 +25,19 @@
 
 namespace orvane::hallshow {
 
-namespace {
-
-const QString kNotSaved = QStringLiteral("当前的结果尚未保存， 请保存！ 以方便今后查看！");
-
-}  // namespace
-
 void ShowWindow::drawRoomsClicked() {
     if (!fileOpen_) return;
     stopIfPlayingOrOpen(*s_.player);
     if (!screenCheck()) return;
     if (!rendered_) renderListSlide();
-    drawingPicture_->setImage(drawingCanvas_);
+    drawingPage_->prepare(drawingCanvas_);
     drawing_.enter({doc_.groupCount, doc_.roomCount, doc_.backupRoomCount});
-    endPanel_->hide();
-    highlight_->hide();
-    saveResultButton_->setEnabled(true);
-    recordStateLabel_->setText(kNotSaved);
     s_.player->showMusic =
         playTrack(*s_.player, s_.programFolder, QLatin1String(slides::kGoingTrackFile));
     mainPages_->setCurrentWidget(drawingPage_);
     enterFullScreen();
-    leadEscapeTip_->hide();
-    leadPanel_->show();
-    leadPanel_->raise();
-    startDrawingButton_->setFocus();
+    drawingPage_->showLead();
+    drawingPage_->focusStartButton();
 }
 
 void ShowWindow::startDrawingClicked() {
@@ -59,11 +47,10 @@ void ShowWindow::startDrawingClicked() {
     s_.player->showMusic =
         playTrack(*s_.player, s_.programFolder,
                   ui::toQString(slides::musicTrackFile(slides::MusicGroup::Draw, track)));
-    leadPanel_->hide();
+    drawingPage_->hideLead();
     drawing_.start();
-    placeHighlight(1);
-    highlight_->show();
-    drawingPicture_->setFocus();
+    drawingPage_->moveHighlight(1);
+    drawingPage_->focusPicture();
     syncDrawingTimers();
     afterStart_.arm();
 }
@@ -71,18 +58,7 @@ void ShowWindow::startDrawingClicked() {
 void ShowWindow::drawingTick() {
     if (s_.player->showMusic == 1 && drawing_.revealStep() == 0) restartAtEnd(*s_.player);
     drawing_.tick(*s_.seeds);
-    // Moved while visible: hiding and showing it again would make Qt look up
-    // the pointer (a round trip to the X server) at every tick.
-    placeHighlight(drawing_.firstGroup() + 1);
-    if (highlight_->isHidden()) highlight_->show();
-}
-
-void ShowWindow::placeHighlight(int d) {
-    if (d < 1 || d > static_cast<int>(layout_.anchor.size())) return;
-    const ListPoint a = layout_.anchor[d - 1];
-    const QRect picture(a.x + layout_.nameStart, a.y - 3, layout_.nameWidth[d - 1],
-                        layout_.markHeight + 4);
-    highlight_->setGeometry(drawingPicture_->toControl(picture));
+    drawingPage_->moveHighlight(drawing_.firstGroup() + 1);
 }
 
 void ShowWindow::drawingPictureClicked() {
@@ -90,10 +66,7 @@ void ShowWindow::drawingPictureClicked() {
         case DrawingSession::Click::Ignored:
             return;
         case DrawingSession::Click::OfferEnd:
-            backToResultButton_->setDefault(true);
-            endPanel_->show();
-            endPanel_->raise();
-            backToResultButton_->setFocus();
+            drawingPage_->offerEnd();
             return;
         case DrawingSession::Click::Stopped:
             break;
@@ -112,9 +85,7 @@ void ShowWindow::revealTick() {
     const std::optional<int> group = drawing_.revealTick();
     syncDrawingTimers();
     if (!group) return;
-    drawRoomLabel(drawingPicture_->image(), layout_, *group, drawing_.roomLabels().at(*group - 1),
-                  listStyle);
-    drawingPicture_->update();
+    drawingPage_->drawLabel(*group, drawing_.roomLabels().at(*group - 1), listStyle);
 }
 
 void ShowWindow::syncDrawingTimers() {
@@ -130,11 +101,6 @@ void ShowWindow::drawAgainClicked() {
     drawing_.again();
     syncDrawingTimers();
     drawRoomsClicked();
-}
-
-void ShowWindow::backToResultClicked() {
-    endPanel_->hide();
-    drawingPicture_->setFocus();
 }
 
 void ShowWindow::exitProgramClicked() {
@@ -164,8 +130,7 @@ void ShowWindow::saveResultClicked() {
                                     QMessageBox::Ok, QMessageBox::Ok});
         return;
     }
-    recordStateLabel_->setText(QStringLiteral("已保存为:\r\n") + path);
-    saveResultButton_->setEnabled(false);
+    drawingPage_->showSaved(path);
     s_.desktop->openFile(path);
 }
 
@@ -217,44 +182,14 @@ bool ShowWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     // Until the pages are built only the cover exists, and it handles its own events.
     if (!pagesBuilt()) return QMainWindow::eventFilter(watched, event);
-    switch (event->type()) {
-        case QEvent::KeyPress: {
-            auto* w = qobject_cast<QWidget*>(watched);
-            if (w && w->window() == this) {
-                auto* ke = static_cast<QKeyEvent*>(event);
-                if (keyPressed(ke->key(), ke->text())) return true;
-            }
-            break;
+    if (event->type() == QEvent::KeyPress) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w->window() == this) {
+            auto* ke = static_cast<QKeyEvent*>(event);
+            if (keyPressed(ke->key(), ke->text())) return true;
         }
-        case QEvent::Enter:
-        case QEvent::Leave: {
-            const bool enter = event->type() == QEvent::Enter;
-            if (watched == leadTitle_) leadEscapeTip_->setVisible(enter);
-            if (watched == startDrawingButton_) {
-                leadHowTo_->setStyleSheet(
-                    QStringLiteral("color: %1; font-size: 15px;").arg(enter ? "red" : "blue"));
-            }
-            break;
-        }
-        case QEvent::Resize:
-            if (watched == drawingPage_) layoutDrawingPage();
-            break;
-        default:
-            break;
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void ShowWindow::layoutDrawingPage() {
-    const QSize page = drawingPage_->size();
-    drawingPicture_->setGeometry(QRect(QPoint(0, 0), page));
-    const QSize lead(780, 330);
-    leadPanel_->setGeometry((page.width() - lead.width()) / 2, page.height() - lead.height() - 48,
-                            lead.width(), lead.height());
-    const QSize end(600, 230);  // room for a saved path over several lines
-    endPanel_->setGeometry((page.width() - end.width()) / 2, (page.height() - end.height()) / 2,
-                           end.width(), end.height());
-    if (!highlight_->isHidden()) placeHighlight(drawing_.firstGroup() + 1);
 }
 
 void ShowWindow::closeEvent(QCloseEvent* event) {

@@ -1,0 +1,265 @@
+#include "hallshow/shell/drawing_page.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "hallshow/shell/drawing_widgets.h"
+
+namespace orvane::hallshow {
+
+namespace {
+
+const QString kNotSaved = QStringLiteral("当前的结果尚未保存， 请保存！ 以方便今后查看！");
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption,
+                        const QString& hint) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(hint);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+}  // namespace
+
+DrawingPage::DrawingPage(const ListLayout& layout, QWidget* parent)
+    : QWidget(parent), layout_(layout) {
+    drawingPicture_ = new DrawingPicture(this);
+    drawingPicture_->setObjectName(QStringLiteral("drawingPicture"));
+    drawingPicture_->setFocusPolicy(Qt::StrongFocus);
+    connect(drawingPicture_, &DrawingPicture::clicked, this, &DrawingPage::pictureClicked);
+    connect(drawingPicture_, &DrawingPicture::doubleClicked, this, &DrawingPage::pictureClicked);
+    connect(drawingPicture_, &DrawingPicture::rightPressed, this, &DrawingPage::pictureClicked);
+    highlight_ = new HighlightMark(drawingPicture_);
+    highlight_->setObjectName(QStringLiteral("highlight"));
+    highlight_->hide();
+
+    const QString panelStyle = QStringLiteral(
+        "QFrame#%1 { background: rgba(255,255,255,238); border: 1px solid #9fb2c8; "
+        "border-radius: 14px; }"
+        "QPushButton { font-size: 16px; border-radius: 8px; padding: 9px 18px; "
+        "background: #eef3f9; color: #163666; border: 1px solid #b7c6d8; }"
+        "QPushButton:hover { background: #ffffff; border-color: #246896; }"
+        "QPushButton:default { border: 2px solid #246896; }"
+        "QPushButton:disabled { color: #9aa6b4; background: #e6e9ee; }");
+
+    buildLeadPanel(panelStyle);
+    buildEndPanel(panelStyle);
+}
+
+void DrawingPage::buildLeadPanel(const QString& panelStyle) {
+    leadPanel_ = new QFrame(this);
+    leadPanel_->setObjectName(QStringLiteral("leadPanel"));
+    leadPanel_->setStyleSheet(panelStyle.arg(QStringLiteral("leadPanel")));
+    auto* lead = new QVBoxLayout(leadPanel_);
+    lead->setContentsMargins(36, 18, 36, 22);
+    lead->setSpacing(6);
+    leadTitle_ = makeLabel(leadPanel_, "leadTitle", QStringLiteral("Orvane"));
+    QFont leadTitle(QStringLiteral("黑体"));
+    leadTitle.setPixelSize(40);
+    leadTitle.setBold(true);
+    leadTitle.setUnderline(true);
+    leadTitle_->setFont(leadTitle);
+    leadTitle_->setStyleSheet(QStringLiteral("color: #d22020;"));
+    leadTitle_->setAlignment(Qt::AlignCenter);
+    leadEscapeTip_ =
+        makeLabel(leadPanel_, "leadEscapeTip", QStringLiteral("由此页返回编辑界面，请按[ESC]键。"));
+    leadEscapeTip_->setAlignment(Qt::AlignCenter);
+    leadEscapeTip_->setStyleSheet(QStringLiteral("color: #6b7a8c; font-size: 13px;"));
+    auto* tipRow = new QWidget(leadPanel_);  // keeps the place when the tip is hidden
+    tipRow->setFixedHeight(20);
+    auto* tipLayout = new QHBoxLayout(tipRow);
+    tipLayout->setContentsMargins(0, 0, 0, 0);
+    tipLayout->addWidget(leadEscapeTip_);
+    leadEscapeTip_->hide();
+    auto* l1 =
+        makeLabel(leadPanel_, "leadLine1", QStringLiteral("  为确保考试的公开！公平！公正！"));
+    auto* l2 =
+        makeLabel(leadPanel_, "leadLine2", QStringLiteral("本场考试的监考顺序由电脑随机指定。"));
+    auto* l3 = makeLabel(leadPanel_, "leadLine3",
+                         QStringLiteral("请本次考试的 主考、副主考、巡视员、或相关人士，"
+                                        "点击[开始按钮]进入随机选择状态。"));
+    for (QLabel* l : {l1, l2, l3}) {
+        l->setAlignment(Qt::AlignCenter);
+        l->setWordWrap(true);
+        l->setStyleSheet(QStringLiteral("color: #1d2733; font-size: 18px;"));
+    }
+    leadHowTo_ = makeLabel(
+        leadPanel_, "leadHowTo",
+        QStringLiteral("进入随机选择状态后，单击鼠标，或空格键，将随机选定“首考场”的监考组，"
+                       "由此依次排定全部监考顺序。"));
+    leadHowTo_->setWordWrap(true);
+    leadHowTo_->setAlignment(Qt::AlignCenter);
+    leadHowTo_->setStyleSheet(QStringLiteral("color: blue; font-size: 15px;"));
+    startDrawingButton_ = makeButton(leadPanel_, "startDrawingButton", QStringLiteral("开 始"),
+                                     QStringLiteral("每场考试开考前，随机排定监考考场！"));
+    startDrawingButton_->setStyleSheet(QStringLiteral(
+        "QPushButton { font-size: 26px; font-weight: bold; color: white; background: "
+        "qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #e0463c, stop:1 #b8231b); border: none; "
+        "border-radius: 10px; padding: 10px 64px; }"
+        "QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f0574c, "
+        "stop:1 #c92c22); }"));
+    startDrawingButton_->setAutoDefault(true);
+    lead->addWidget(leadTitle_);
+    lead->addWidget(tipRow);
+    lead->addWidget(l1);
+    lead->addWidget(l2);
+    lead->addWidget(l3);
+    lead->addSpacing(4);
+    lead->addWidget(leadHowTo_);
+    lead->addSpacing(8);
+    lead->addWidget(startDrawingButton_, 0, Qt::AlignHCenter);
+    connect(startDrawingButton_, &QPushButton::clicked, this, &DrawingPage::startClicked);
+    leadPanel_->hide();
+    leadTitle_->installEventFilter(this);
+    startDrawingButton_->installEventFilter(this);
+}
+
+void DrawingPage::buildEndPanel(const QString& panelStyle) {
+    endPanel_ = new QFrame(this);
+    endPanel_->setObjectName(QStringLiteral("endPanel"));
+    endPanel_->setStyleSheet(panelStyle.arg(QStringLiteral("endPanel")));
+    auto* end = new QVBoxLayout(endPanel_);
+    end->setContentsMargins(28, 22, 28, 22);
+    end->setSpacing(16);
+    // A saved record's path may be longer than a line and have no blank in it.
+    recordStateLabel_ = new WrapAnywhereLabel(endPanel_);
+    recordStateLabel_->setObjectName(QStringLiteral("recordStateLabel"));
+    recordStateLabel_->setTextFormat(Qt::PlainText);  // it shows the record's path
+    recordStateLabel_->setAlignment(Qt::AlignCenter);
+    recordStateLabel_->setStyleSheet(
+        QStringLiteral("color: blue; font-weight: bold; font-size: 15px;"));
+    end->addWidget(recordStateLabel_, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(12);
+    drawAgainButton_ = makeButton(endPanel_, "drawAgainButton", QStringLiteral("再选一次"),
+                                  QStringLiteral("重新进行随机选择"));
+    saveResultButton_ =
+        makeButton(endPanel_, "saveResultButton", QStringLiteral("保存结果"),
+                   QStringLiteral("将本次随机排布的结果保存成文本文件，以备今后查看。"));
+    backToResultButton_ = makeButton(endPanel_, "backToResultButton", QStringLiteral("返 回"),
+                                     QStringLiteral("返回刚才的页面，监考名随机排布后的页面。"));
+    exitProgramButton_ = makeButton(endPanel_, "exitProgramButton", QStringLiteral("退出程序"),
+                                    QStringLiteral("关闭程序"));
+    for (QPushButton* b :
+         {drawAgainButton_, saveResultButton_, backToResultButton_, exitProgramButton_}) {
+        b->setAutoDefault(true);
+        buttons->addWidget(b);
+    }
+    end->addLayout(buttons);
+    connect(drawAgainButton_, &QPushButton::clicked, this, &DrawingPage::againClicked);
+    connect(saveResultButton_, &QPushButton::clicked, this, &DrawingPage::saveClicked);
+    connect(backToResultButton_, &QPushButton::clicked, this, [this] {
+        endPanel_->hide();
+        drawingPicture_->setFocus();
+    });
+    connect(exitProgramButton_, &QPushButton::clicked, this, &DrawingPage::exitClicked);
+    endPanel_->hide();
+}
+
+const QImage& DrawingPage::picture() const {
+    return drawingPicture_->image();
+}
+
+void DrawingPage::prepare(const QImage& canvas) {
+    drawingPicture_->setImage(canvas);
+    endPanel_->hide();
+    highlight_->hide();
+    saveResultButton_->setEnabled(true);
+    recordStateLabel_->setText(kNotSaved);
+}
+
+void DrawingPage::showLead() {
+    leadEscapeTip_->hide();
+    leadPanel_->show();
+    leadPanel_->raise();
+}
+
+void DrawingPage::hideLead() {
+    leadPanel_->hide();
+}
+
+void DrawingPage::focusStartButton() {
+    startDrawingButton_->setFocus();
+}
+
+void DrawingPage::focusPicture() {
+    drawingPicture_->setFocus();
+}
+
+void DrawingPage::moveHighlight(int group) {
+    // Moved while visible: hiding and showing it again would make Qt look up
+    // the pointer (a round trip to the X server) at every tick.
+    placeHighlight(group);
+    if (highlight_->isHidden()) highlight_->show();
+}
+
+void DrawingPage::showHighlight() {
+    highlight_->show();
+}
+
+void DrawingPage::placeHighlight(int group) {
+    highlightedGroup_ = group;
+    if (group < 1 || group > static_cast<int>(layout_.anchor.size())) return;
+    const ListPoint a = layout_.anchor[group - 1];
+    const QRect picture(a.x + layout_.nameStart, a.y - 3, layout_.nameWidth[group - 1],
+                        layout_.markHeight + 4);
+    highlight_->setGeometry(drawingPicture_->toControl(picture));
+}
+
+void DrawingPage::drawLabel(int group, const std::string& label, const ListStyle& style) {
+    drawRoomLabel(drawingPicture_->image(), layout_, group, label, style);
+    drawingPicture_->update();
+}
+
+void DrawingPage::offerEnd() {
+    backToResultButton_->setDefault(true);
+    endPanel_->show();
+    endPanel_->raise();
+    backToResultButton_->setFocus();
+}
+
+void DrawingPage::showSaved(const QString& path) {
+    recordStateLabel_->setText(QStringLiteral("已保存为:\r\n") + path);
+    saveResultButton_->setEnabled(false);
+}
+
+void DrawingPage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const QSize page = size();
+    drawingPicture_->setGeometry(QRect(QPoint(0, 0), page));
+    const QSize lead(780, 330);
+    leadPanel_->setGeometry((page.width() - lead.width()) / 2, page.height() - lead.height() - 48,
+                            lead.width(), lead.height());
+    const QSize end(600, 230);  // room for a saved path over several lines
+    endPanel_->setGeometry((page.width() - end.width()) / 2, (page.height() - end.height()) / 2,
+                           end.width(), end.height());
+    if (!highlight_->isHidden()) placeHighlight(highlightedGroup_);
+}
+
+// The pointer over the title shows the way back; over "开 始" it turns the
+// line below red. The events go on to the controls.
+bool DrawingPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+        const bool enter = event->type() == QEvent::Enter;
+        if (watched == leadTitle_) leadEscapeTip_->setVisible(enter);
+        if (watched == startDrawingButton_) {
+            leadHowTo_->setStyleSheet(
+                QStringLiteral("color: %1; font-size: 15px;").arg(enter ? "red" : "blue"));
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace orvane::hallshow

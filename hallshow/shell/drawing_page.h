@@ -1,0 +1,80 @@
+#pragma once
+// The full-screen page of the public drawing: the list picture with the
+// jumping highlight, the lead panel with "开 始", and the end panel with the
+// record's state and its four commands. It shows what the window tells it
+// and reports the user's clicks; the drawing itself is the window's
+// DrawingSession.
+
+#include <QImage>
+#include <QWidget>
+#include <string>
+
+#include "hallshow/core/list_layout.h"
+#include "hallshow/slides/list_render.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace orvane::hallshow {
+
+class DrawingPicture;
+class HighlightMark;
+
+class DrawingPage : public QWidget {
+    Q_OBJECT
+  public:
+    // layout: where the list puts every group, as the window last rendered it.
+    explicit DrawingPage(const ListLayout& layout, QWidget* parent = nullptr);
+
+    const QImage& picture() const;
+    // A new drawing: the list without labels, no highlight, the record not saved.
+    void prepare(const QImage& canvas);
+    void showLead();
+    void hideLead();
+    // The highlight over the names of group d (1..G), shown.
+    void moveHighlight(int group);
+    void showHighlight();
+    // Paints the room label of group d into the picture.
+    void drawLabel(int group, const std::string& label, const ListStyle& style);
+    // The end panel over the picture, "返 回" ready for Enter.
+    void offerEnd();
+    void showSaved(const QString& path);
+    void focusStartButton();
+    void focusPicture();
+
+  signals:
+    void startClicked();
+    // A click, a double-click or a right press on the picture.
+    void pictureClicked();
+    void againClicked();
+    void saveClicked();
+    void exitClicked();
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildLeadPanel(const QString& panelStyle);
+    void buildEndPanel(const QString& panelStyle);
+    void placeHighlight(int group);
+
+    const ListLayout& layout_;
+    int highlightedGroup_ = 1;
+    DrawingPicture* drawingPicture_ = nullptr;
+    HighlightMark* highlight_ = nullptr;
+    QFrame* leadPanel_ = nullptr;
+    QLabel* leadTitle_ = nullptr;
+    QLabel* leadEscapeTip_ = nullptr;
+    QLabel* leadHowTo_ = nullptr;
+    QPushButton* startDrawingButton_ = nullptr;
+    QFrame* endPanel_ = nullptr;
+    QLabel* recordStateLabel_ = nullptr;
+    QPushButton* drawAgainButton_ = nullptr;
+    QPushButton* saveResultButton_ = nullptr;
+    QPushButton* backToResultButton_ = nullptr;
+    QPushButton* exitProgramButton_ = nullptr;
+};
+
+}  // namespace orvane::hallshow
