@@ -17,14 +17,13 @@
 #include <stdexcept>
 
 #include "hallshow/core/drawing_rules.h"
+#include "hallshow/shell/cover_page.h"
 #include "hallshow/shell/drawing_page.h"
 #include "hallshow/shell/drawing_widgets.h"
 #include "hallshow/shell/media_player.h"
 #include "hallshow/shell/slide_widgets.h"
 #include "ui_common/deferred_build.h"
 #include "ui_common/desktop.h"
-#include "ui_common/packed_picture.h"
-#include "ui_common/picture_button.h"
 #include "ui_common/prompter.h"
 #include "ui_common/qt_text.h"
 
@@ -33,8 +32,6 @@ namespace orvane::hallshow {
 namespace {
 
 const QString kTitle = QStringLiteral(" Orvane  V5.0");
-constexpr int kCoverWidth = 668;
-constexpr int kCoverHeight = 377;
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption,
                         const QString& hint) {
@@ -49,13 +46,6 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(QLatin1String(name));
     return l;
-}
-
-// The cover picture: a deep blue field with the program's name, drawn ahead
-// (scripts/assets/make-hallshow-cover.sh): decoding it is much quicker than
-// painting its two large lines of text at start.
-QPixmap coverPicture() {
-    return ui::loadPicture(QStringLiteral(":/ui/cover"));
 }
 
 }  // namespace
@@ -226,38 +216,9 @@ void ShowWindow::buildStatusBar() {
 }
 
 void ShowWindow::buildCover() {
-    coverPage_ = new QWidget;
-    coverPage_->setObjectName(QStringLiteral("coverPage"));
-    auto* img = makeLabel(coverPage_, "coverPicture", QString());
-    img->setPixmap(coverPicture());
-    img->setGeometry(0, 0, kCoverWidth, kCoverHeight);
-    coverButtons_ = new QFrame(coverPage_);
-    coverButtons_->setObjectName(QStringLiteral("coverButtons"));
-    coverButtons_->setGeometry(48, 250, 572, 80);
-    auto* row = new QHBoxLayout(coverButtons_);
-    row->setContentsMargins(0, 0, 0, 0);
-    // Picture buttons, like the cover picture: the cover shows without
-    // setting up a single font.
-    auto pictureButton = [this](const char* name, const char* picture, const QString& caption,
-                                const QString& hint) {
-        auto* b = new ui::PictureButton(QStringLiteral(":/ui/btn_") + QLatin1String(picture),
-                                        coverButtons_);
-        b->setObjectName(QLatin1String(name));
-        b->setText(caption);
-        b->setAccessibleName(caption);
-        b->setToolTip(hint);
-        return b;
-    };
-    openButton_ = pictureButton("openButton", "open", QStringLiteral("打开监考文件"),
-                                QStringLiteral(" 打开由编辑端生成的*.jk文件"));
-    quitButton_ =
-        pictureButton("quitButton", "quit", QStringLiteral("退出程序"), QStringLiteral("关闭"));
-    row->addWidget(openButton_);
-    row->addSpacing(16);
-    row->addWidget(quitButton_);
-    row->addStretch();
-    connect(openButton_, &QAbstractButton::clicked, this, &ShowWindow::openClicked);
-    connect(quitButton_, &QAbstractButton::clicked, this, &ShowWindow::quitClicked);
+    coverPage_ = new CoverPage;
+    connect(coverPage_, &CoverPage::openClicked, this, &ShowWindow::openClicked);
+    connect(coverPage_, &CoverPage::quitClicked, this, &ShowWindow::quitClicked);
     mainPages_->addWidget(coverPage_);
 }
 
@@ -323,8 +284,10 @@ void ShowWindow::showCover() {
 
 void ShowWindow::coverShown() {
     const QSize screen = s_.screen->size();
-    setWindowMode(true, QRect((screen.width() - kCoverWidth) / 2,
-                              (screen.height() - kCoverHeight) / 2, kCoverWidth, kCoverHeight));
+    const QSize cover = CoverPage::kSize;
+    setWindowMode(true, QRect(QPoint((screen.width() - cover.width()) / 2,
+                                     (screen.height() - cover.height()) / 2),
+                              cover));
 }
 
 void ShowWindow::showWorkspace() {
@@ -386,7 +349,7 @@ void ShowWindow::openClicked() {
     if (path.isEmpty()) return;
     if (!openShowFile(path)) return;
     fileOpen_ = true;
-    coverButtons_->hide();
+    coverPage_->hideButtons();
     setWindowMode(false, s_.screen->workArea());
     showWorkspace();
 }

@@ -52,6 +52,7 @@ class Screen;
 namespace orvane::hallshow {
 
 class MediaPlayer;
+class CoverPage;
 class DrawingPage;
 class SlidePicture;
 class ClickLabel;
@@ -263,12 +264,9 @@ class ShowWindow : public QMainWindow {
     QPushButton* playShowButton_ = nullptr;
     QPushButton* drawRoomsButton_ = nullptr;
     QStackedWidget* mainPages_ = nullptr;
-    QWidget* coverPage_ = nullptr;
+    CoverPage* coverPage_ = nullptr;
     QWidget* workspacePage_ = nullptr;
     DrawingPage* drawingPage_ = nullptr;
-    QFrame* coverButtons_ = nullptr;
-    QAbstractButton* openButton_ = nullptr;  // picture buttons
-    QAbstractButton* quitButton_ = nullptr;
     ClickLabel* titleExamNameLine_ = nullptr;
     ClickLabel* titleExaminersLine_ = nullptr;
     SlidePicture* listEditorPicture_ = nullptr;

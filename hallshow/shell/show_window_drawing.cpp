@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "hallshow/core/drawing_rules.h"
+#include "hallshow/shell/cover_page.h"
 #include "hallshow/shell/drawing_page.h"
 #include "hallshow/shell/media_player.h"
 #include "hallshow/shell/show_window.h"
