@@ -54,6 +54,7 @@ namespace orvane::hallshow {
 class MediaPlayer;
 class CoverPage;
 class DrawingPage;
+class PlaybackView;
 class SlidePicture;
 class ClickLabel;
 class MarqueeLabel;
@@ -231,7 +232,6 @@ class ShowWindow : public QMainWindow {
     void showRightPage(slides::EditorPage page);
     void setBannerButtonsEnabled(bool enabled);
     ClickLabel* titleLabel(slides::TitleLine line) const;
-    ClickLabel* playbackLabel(slides::TitleLine line) const;
     void placeChooserFrame(QFrame* frame, int slide);
     void musicConfirmed(const slides::MusicNumbers& numbers);
 
@@ -288,16 +288,7 @@ class ShowWindow : public QMainWindow {
     QString listBackgroundStamp_;  // file, time and size the list background was read from
 
     // Playback page.
-    QWidget* playbackPage_ = nullptr;
-    QStackedWidget* playbackSlides_ = nullptr;
-    SlidePicture* playbackTitlePicture_ = nullptr;
-    SlidePicture* playbackListPicture_ = nullptr;
-    SlidePicture* playbackPicture1_ = nullptr;
-    SlidePicture* playbackPicture2_ = nullptr;
-    ClickLabel* playbackDateLine_ = nullptr;
-    ClickLabel* playbackExamNameLine_ = nullptr;
-    ClickLabel* playbackExaminersLine_ = nullptr;
-    ClickLabel* playbackEndPanel_ = nullptr;
+    PlaybackView* playbackPage_ = nullptr;
     QTimer* slideTimer_ = nullptr;
     QTimer* clockTimer_ = nullptr;
 

@@ -19,6 +19,7 @@
 #include "hallshow/shell/cover_page.h"
 #include "hallshow/shell/drawing_page.h"
 #include "hallshow/shell/media_player.h"
+#include "hallshow/shell/playback_view.h"
 #include "hallshow/shell/show_window.h"
 #include "ui_common/desktop.h"
 #include "ui_common/prompter.h"

@@ -25,6 +25,7 @@
 
 #include "hallshow/core/slide_text.h"
 #include "hallshow/shell/media_player.h"
+#include "hallshow/shell/playback_view.h"
 #include "hallshow/shell/show_window.h"
 #include "hallshow/shell/slide_widgets.h"
 #include "hallshow/slides/program_files.h"
@@ -555,68 +556,14 @@ QWidget* ShowWindow::buildPicturePage(int n) {
 }
 
 void ShowWindow::buildPlaybackPage() {
-    playbackPage_ = named(new QWidget, "playbackPage");
-    auto* fill = new QVBoxLayout(playbackPage_);
-    fill->setContentsMargins(0, 0, 0, 0);
-    playbackSlides_ = named(new QStackedWidget(playbackPage_), "playbackSlides");
-    fill->addWidget(playbackSlides_);
-
-    const char* pages[] = {"playbackTitleSlide", "playbackListSlide", "playbackPicture1Slide",
-                           "playbackPicture2Slide"};
-    const char* pictures[] = {"playbackTitlePicture", "playbackListPicture", "playbackPicture1",
-                              "playbackPicture2"};
-    SlidePicture** targets[] = {&playbackTitlePicture_, &playbackListPicture_, &playbackPicture1_,
-                                &playbackPicture2_};
-    for (int i = 0; i < 4; ++i) {
-        auto* page = named(new QWidget, pages[i]);
-        auto* l = new QVBoxLayout(page);
-        l->setContentsMargins(0, 0, 0, 0);
-        auto* picture = named(new SlidePicture(page), pictures[i]);
-        l->addWidget(picture);
-        connect(picture, &SlidePicture::clicked, this, &ShowWindow::playbackTitleClicked);
-        *targets[i] = picture;
-        playbackSlides_->addWidget(page);
-    }
-    playbackTitlePicture_->setImage(titlePicture_);
-    playbackPicture1_->setImage(picture3_);
-    playbackPicture2_->setImage(picture4_);
-    playbackDateLine_ = named(new ClickLabel(QString(), playbackTitlePicture_), "playbackDateLine");
-    playbackExamNameLine_ =
-        named(new ClickLabel(QString(), playbackTitlePicture_), "playbackExamNameLine");
-    playbackExaminersLine_ =
-        named(new ClickLabel(QString(), playbackTitlePicture_), "playbackExaminersLine");
-    for (TitleLine line : slides::kTitleLines) {
-        ClickLabel* l = playbackLabel(line);
-        const slides::LabelBox b = slides::playbackTitleBox(line);
-        l->setGeometry(b.left, b.top, b.width, b.height);
-        connect(l, &ClickLabel::clicked, this, &ShowWindow::playbackTitleClicked);
-    }
-    // As in the editor: wide lines wrap (fitExamNameBoxes).
-    playbackExamNameLine_->setWordWrap(true);
-    playbackExaminersLine_->setWordWrap(true);
-
-    auto* endPage = named(new QWidget, "playbackEndSlide");
-    auto* l = new QVBoxLayout(endPage);
-    l->setContentsMargins(0, 0, 0, 0);
-    playbackEndPanel_ = named(new ClickLabel(QString(), endPage), "playbackEndPanel");
-    playbackEndPanel_->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-    playbackEndPanel_->setMargin(6);
-    playbackEndPanel_->setAutoFillBackground(true);
-    QPalette pal = playbackEndPanel_->palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    pal.setColor(QPalette::WindowText, Qt::white);
-    playbackEndPanel_->setPalette(pal);
-    QFont endFont(QStringLiteral("宋体"));
-    endFont.setPixelSize(pointsToPixels(9));
-    playbackEndPanel_->setFont(endFont);
-    l->addWidget(playbackEndPanel_);
+    playbackPage_ = new PlaybackView(titlePicture_, picture3_, picture4_);
+    connect(playbackPage_, &PlaybackView::slideClicked, this, &ShowWindow::playbackTitleClicked);
     // The second click of a double-click on a slide is not the click that
     // leaves the end page.
-    connect(playbackEndPanel_, &ClickLabel::clicked, this, [this] {
+    connect(playbackPage_, &PlaybackView::endClicked, this, [this] {
         if (afterEndPage_.holds()) return;
         endSlideClicked();
     });
-    playbackSlides_->addWidget(endPage);
     mainPages_->addWidget(playbackPage_);
 }
 
@@ -630,18 +577,6 @@ ClickLabel* ShowWindow::titleLabel(TitleLine line) const {
             break;
     }
     return titleExaminersLine_;
-}
-
-ClickLabel* ShowWindow::playbackLabel(TitleLine line) const {
-    switch (line) {
-        case TitleLine::Date:
-            return playbackDateLine_;
-        case TitleLine::Title:
-            return playbackExamNameLine_;
-        case TitleLine::Examiners:
-            break;
-    }
-    return playbackExaminersLine_;
 }
 
 // ---------------------------------------------------------------- settings
@@ -763,6 +698,10 @@ void ShowWindow::fitExamNameBoxes() {
     const slides::LabelBox playbackDate = slides::playbackTitleBox(TitleLine::Date);
     const slides::LabelBox playbackName = slides::playbackTitleBox(TitleLine::Title);
     const slides::LabelBox playbackExaminers = slides::playbackTitleBox(TitleLine::Examiners);
+    // The playback page is built after the editor.
+    const auto playback = [this](TitleLine line) {
+        return playbackPage_ ? playbackPage_->titleLine(line) : nullptr;
+    };
     const struct {
         ClickLabel* label;
         slides::LabelBox box;
@@ -770,9 +709,9 @@ void ShowWindow::fitExamNameBoxes() {
     } boxes[] = {{titleDateLine_, editorDate, kSlideHeight * 5 / 8},
                  {titleExamNameLine_, editorName, editorExaminers.top},
                  {titleExaminersLine_, editorExaminers, kSlideHeight * 5 / 8},
-                 {playbackDateLine_, playbackDate, kSlideHeight},
-                 {playbackExamNameLine_, playbackName, playbackExaminers.top},
-                 {playbackExaminersLine_, playbackExaminers, kSlideHeight}};
+                 {playback(TitleLine::Date), playbackDate, kSlideHeight},
+                 {playback(TitleLine::Title), playbackName, playbackExaminers.top},
+                 {playback(TitleLine::Examiners), playbackExaminers, kSlideHeight}};
     for (const auto& b : boxes) {
         if (!b.label) continue;
         const int needed = b.label->wordWrap() ? b.label->heightForWidth(b.box.width)
@@ -1047,7 +986,7 @@ void ShowWindow::renderListSlide() {
         const QSignalBlocker b(listOffsetBox_);
         listOffsetBox_->setCurrentIndex(look_.list.offset);
     }
-    playbackListPicture_->setImage(listCanvas_);
+    playbackPage_->setListPicture(listCanvas_);
     listEditorPicture_->setImage(listCanvas_);
     if (!doc_.settingsSection.empty()) {
         section().storeListLook(look_.list);
@@ -1148,14 +1087,14 @@ void ShowWindow::previewPageClicked() {
 }
 
 void ShowWindow::showPlaybackSlide(PlaybackPage page) {
-    playbackSlides_->setCurrentIndex(static_cast<int>(page));
+    playbackPage_->setSlide(page);
     if (page == PlaybackPage::Title) playbackTitleShown();
     if (page == PlaybackPage::List) playbackListShown();
     if (page == PlaybackPage::End) {
-        playbackEndPanel_->setText(ui::toQString(session_.endCaption()));
+        playbackPage_->setEndCaption(ui::toQString(session_.endCaption()));
         afterEndPage_.arm();
     }
-    playbackSlides_->currentWidget()->setFocus();
+    playbackPage_->focusSlide();
 }
 
 void ShowWindow::slideTick() {
@@ -1179,7 +1118,7 @@ void ShowWindow::playbackTitleShown() {
     for (TitleLine line : slides::kTitleLines) {
         const slides::TitleLineLook& l = look_.line(line);
         ClickLabel* from = titleLabel(line);
-        ClickLabel* to = playbackLabel(line);
+        ClickLabel* to = playbackPage_->titleLine(line);
         to->setText(from->text());
         to->setFont(titleFont(l, slides::playbackFontSize(l.size)));
         to->setAlignment(from->alignment());
@@ -1197,7 +1136,7 @@ void ShowWindow::clockTick() {
         slides::clockLineText(ui::toGbk(titleDateLine_->text()).bytes, s_.clock->now());
     const QString q = ui::toQString(text);
     titleDateLine_->setText(q);
-    playbackDateLine_->setText(q);
+    playbackPage_->titleLine(TitleLine::Date)->setText(q);
 }
 
 }  // namespace orvane::hallshow

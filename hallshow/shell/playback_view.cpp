@@ -1,0 +1,122 @@
+#include "hallshow/shell/playback_view.h"
+
+#include <QFont>
+#include <QPalette>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "hallshow/shell/slide_widgets.h"
+
+namespace orvane::hallshow {
+
+using slides::PlaybackPage;
+using slides::TitleLine;
+
+namespace {
+
+// Pixels of a font size in points on the 96 dots-per-inch slides.
+int pointsToPixels(int points) {
+    return std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0)));
+}
+
+template <class W>
+W* named(W* w, const char* name) {
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+}  // namespace
+
+PlaybackView::PlaybackView(const QImage& titlePicture, const QImage& picture1,
+                           const QImage& picture2, QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("playbackPage"));
+    auto* fill = new QVBoxLayout(this);
+    fill->setContentsMargins(0, 0, 0, 0);
+    playbackSlides_ = named(new QStackedWidget(this), "playbackSlides");
+    fill->addWidget(playbackSlides_);
+
+    const char* pages[] = {"playbackTitleSlide", "playbackListSlide", "playbackPicture1Slide",
+                           "playbackPicture2Slide"};
+    const char* pictures[] = {"playbackTitlePicture", "playbackListPicture", "playbackPicture1",
+                              "playbackPicture2"};
+    SlidePicture** targets[] = {&playbackTitlePicture_, &playbackListPicture_, &playbackPicture1_,
+                                &playbackPicture2_};
+    for (int i = 0; i < 4; ++i) {
+        auto* page = named(new QWidget, pages[i]);
+        auto* l = new QVBoxLayout(page);
+        l->setContentsMargins(0, 0, 0, 0);
+        auto* picture = named(new SlidePicture(page), pictures[i]);
+        l->addWidget(picture);
+        connect(picture, &SlidePicture::clicked, this, &PlaybackView::slideClicked);
+        *targets[i] = picture;
+        playbackSlides_->addWidget(page);
+    }
+    playbackTitlePicture_->setImage(titlePicture);
+    playbackPicture1_->setImage(picture1);
+    playbackPicture2_->setImage(picture2);
+    playbackDateLine_ = named(new ClickLabel(QString(), playbackTitlePicture_), "playbackDateLine");
+    playbackExamNameLine_ =
+        named(new ClickLabel(QString(), playbackTitlePicture_), "playbackExamNameLine");
+    playbackExaminersLine_ =
+        named(new ClickLabel(QString(), playbackTitlePicture_), "playbackExaminersLine");
+    for (TitleLine line : slides::kTitleLines) {
+        ClickLabel* l = titleLine(line);
+        const slides::LabelBox b = slides::playbackTitleBox(line);
+        l->setGeometry(b.left, b.top, b.width, b.height);
+        connect(l, &ClickLabel::clicked, this, &PlaybackView::slideClicked);
+    }
+    // As in the editor: wide lines wrap (fitExamNameBoxes).
+    playbackExamNameLine_->setWordWrap(true);
+    playbackExaminersLine_->setWordWrap(true);
+
+    auto* endPage = named(new QWidget, "playbackEndSlide");
+    auto* l = new QVBoxLayout(endPage);
+    l->setContentsMargins(0, 0, 0, 0);
+    playbackEndPanel_ = named(new ClickLabel(QString(), endPage), "playbackEndPanel");
+    playbackEndPanel_->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    playbackEndPanel_->setMargin(6);
+    playbackEndPanel_->setAutoFillBackground(true);
+    QPalette pal = playbackEndPanel_->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::WindowText, Qt::white);
+    playbackEndPanel_->setPalette(pal);
+    QFont endFont(QStringLiteral("宋体"));
+    endFont.setPixelSize(pointsToPixels(9));
+    playbackEndPanel_->setFont(endFont);
+    l->addWidget(playbackEndPanel_);
+    connect(playbackEndPanel_, &ClickLabel::clicked, this, &PlaybackView::endClicked);
+    playbackSlides_->addWidget(endPage);
+}
+
+ClickLabel* PlaybackView::titleLine(TitleLine line) const {
+    switch (line) {
+        case TitleLine::Date:
+            return playbackDateLine_;
+        case TitleLine::Title:
+            return playbackExamNameLine_;
+        case TitleLine::Examiners:
+            break;
+    }
+    return playbackExaminersLine_;
+}
+
+void PlaybackView::setListPicture(const QImage& list) {
+    playbackListPicture_->setImage(list);
+}
+
+void PlaybackView::setSlide(PlaybackPage page) {
+    playbackSlides_->setCurrentIndex(static_cast<int>(page));
+}
+
+void PlaybackView::setEndCaption(const QString& caption) {
+    playbackEndPanel_->setText(caption);
+}
+
+void PlaybackView::focusSlide() {
+    playbackSlides_->currentWidget()->setFocus();
+}
+
+}  // namespace orvane::hallshow
