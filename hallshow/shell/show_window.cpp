@@ -22,6 +22,7 @@
 #include "hallshow/shell/drawing_widgets.h"
 #include "hallshow/shell/media_player.h"
 #include "hallshow/shell/playback_view.h"
+#include "hallshow/shell/slide_chooser.h"
 #include "hallshow/shell/slide_widgets.h"
 #include "ui_common/deferred_build.h"
 #include "ui_common/desktop.h"

@@ -55,6 +55,7 @@ class MediaPlayer;
 class CoverPage;
 class DrawingPage;
 class PlaybackView;
+class SlideChooser;
 class SlidePicture;
 class ClickLabel;
 class MarqueeLabel;
@@ -207,7 +208,6 @@ class ShowWindow : public QMainWindow {
     // Slides (show_window_slides.cpp).
     void buildPlaybackPage();
     void buildEditorPages();
-    QWidget* buildChooser();
     QWidget* buildTitlePage();
     QWidget* buildListPage();
     QWidget* buildPicturePage(int n);
@@ -232,7 +232,6 @@ class ShowWindow : public QMainWindow {
     void showRightPage(slides::EditorPage page);
     void setBannerButtonsEnabled(bool enabled);
     ClickLabel* titleLabel(slides::TitleLine line) const;
-    void placeChooserFrame(QFrame* frame, int slide);
     void musicConfirmed(const slides::MusicNumbers& numbers);
 
     ShowServices s_;
@@ -294,7 +293,7 @@ class ShowWindow : public QMainWindow {
 
     // Slide editor page.
     QTabWidget* workspaceTabs_ = nullptr;
-    QWidget* slideChooserTab_ = nullptr;
+    SlideChooser* slideChooserTab_ = nullptr;
     QWidget* musicChooserTab_ = nullptr;
     QStackedWidget* editorPages_ = nullptr;
     QWidget* musicPage_ = nullptr;
@@ -302,9 +301,6 @@ class ShowWindow : public QMainWindow {
     QWidget* listEditorPage_ = nullptr;
     QWidget* picture1EditorPage_ = nullptr;
     QWidget* picture2EditorPage_ = nullptr;
-    SlidePicture* slideThumbnails_[4] = {};  // title, list, picture 1, picture 2
-    QFrame* thumbnailHoverFrame_ = nullptr;
-    QFrame* thumbnailSelectedFrame_ = nullptr;
     SlidePicture* titleEditorPicture_ = nullptr;
     SlidePicture* picture1EditorPicture_ = nullptr;
     SlidePicture* picture2EditorPicture_ = nullptr;

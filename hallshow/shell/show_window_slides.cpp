@@ -27,6 +27,7 @@
 #include "hallshow/shell/media_player.h"
 #include "hallshow/shell/playback_view.h"
 #include "hallshow/shell/show_window.h"
+#include "hallshow/shell/slide_chooser.h"
 #include "hallshow/shell/slide_widgets.h"
 #include "hallshow/slides/program_files.h"
 #include "hallshow/slides/slide_pictures.h"
@@ -229,7 +230,8 @@ void ShowWindow::buildWorkspace() {
         "border-top-left-radius: 6px; border-top-right-radius: 6px; margin-right: 2px; }"
         "QTabBar::tab:selected { background: #f4f7fb; font-weight: bold; }"
         "QTabBar::tab:disabled { color: #8a99ad; }"));
-    slideChooserTab_ = buildChooser();
+    slideChooserTab_ = new SlideChooser(scaled(slides::kMarqueeStepMs));
+    connect(slideChooserTab_, &SlideChooser::slideClicked, this, &ShowWindow::thumbnailClicked);
     musicChooserTab_ = music_->buildChooser();
     workspaceTabs_->addTab(slideChooserTab_, QStringLiteral(" 幻灯片"));
     workspaceTabs_->addTab(musicChooserTab_, QStringLiteral(" 音乐选项 "));
@@ -250,65 +252,6 @@ void ShowWindow::buildWorkspace() {
     connect(workspaceTabs_, &QTabWidget::currentChanged, this, &ShowWindow::workspaceTabChanged);
     mainPages_->addWidget(workspacePage_);
     applyLookToControls();
-}
-
-QWidget* ShowWindow::buildChooser() {
-    auto* page = named(new QWidget, "slideChooserTab");
-    thumbnailSelectedFrame_ = named(new QFrame(page), "thumbnailSelectedFrame");
-    thumbnailSelectedFrame_->setStyleSheet(QStringLiteral(
-        "#thumbnailSelectedFrame { border: 3px solid #e8731c; border-radius: 4px; background: "
-        "#fbe3cf; }"));
-    thumbnailHoverFrame_ = named(new QFrame(page), "thumbnailHoverFrame");
-    thumbnailHoverFrame_->setStyleSheet(QStringLiteral(
-        "#thumbnailHoverFrame { border: 2px solid #5aa0d8; border-radius: 4px; background: "
-        "transparent; }"));
-    thumbnailHoverFrame_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    thumbnailHoverFrame_->hide();
-    placeChooserFrame(thumbnailSelectedFrame_, 1);
-
-    const char* names[] = {"titleThumbnail", "listThumbnail", "picture1Thumbnail",
-                           "picture2Thumbnail"};
-    for (int n = 1; n <= 4; ++n) {
-        auto* thumb = named(new SlidePicture(page), names[n - 1]);
-        const slides::LabelBox b = slides::chooserThumbnail(n);
-        thumb->setGeometry(b.left, b.top, b.width, b.height);
-        thumb->setCursor(Qt::PointingHandCursor);
-        connect(thumb, &SlidePicture::clicked, this, [this, n] { thumbnailClicked(n); });
-        connect(thumb, &SlidePicture::entered, this, [this, n] {
-            placeChooserFrame(thumbnailHoverFrame_, n);
-            thumbnailHoverFrame_->show();
-        });
-        connect(thumb, &SlidePicture::left, this, [this] { thumbnailHoverFrame_->hide(); });
-        slideThumbnails_[n - 1] = thumb;
-        if (n > 2) continue;
-        // Caption and scrolling text of the title and list thumbnails.
-        auto* caption = named(new ClickLabel(ui::toQString(n == 1 ? slides::titleThumbnailCaption()
-                                                                  : slides::listThumbnailCaption()),
-                                             thumb),
-                              n == 1 ? "titleThumbnailCaption" : "listThumbnailCaption");
-        caption->setStyleSheet(QStringLiteral(
-            "background: #fdfdfd; color: #163666; border: 1px solid #9fb2c8; border-radius: 3px; "
-            "padding: 1px 6px; font-size: 12px; font-weight: bold;"));
-        caption->adjustSize();
-        caption->move(6, 6);
-        connect(caption, &ClickLabel::clicked, this, [this, n] { thumbnailClicked(n); });
-        auto* marquee = new MarqueeLabel(ui::toQString(n == 1 ? slides::titleThumbnailMarquee()
-                                                              : slides::listThumbnailMarquee()),
-                                         scaled(slides::kMarqueeStepMs), thumb);
-        marquee->setObjectName(n == 1 ? QStringLiteral("titleThumbnailMarquee")
-                                      : QStringLiteral("listThumbnailMarquee"));
-        marquee->setGeometry(0, b.height - 20, b.width, 20);
-        connect(marquee, &MarqueeLabel::clicked, this, [this, n] { thumbnailClicked(n); });
-    }
-    auto* hint = new QLabel(QStringLiteral("单击缩略图，在右侧编辑该页"), page);
-    hint->setStyleSheet(QStringLiteral("color: #6b7a8c; font-size: 11px;"));
-    hint->setGeometry(34, 4, 180, 18);
-    return page;
-}
-
-void ShowWindow::placeChooserFrame(QFrame* frame, int slide) {
-    const slides::LabelBox b = slides::chooserFrame(slide);
-    frame->setGeometry(b.left, b.top, b.width, b.height);
 }
 
 QWidget* ShowWindow::buildTitlePage() {
@@ -963,7 +906,7 @@ void ShowWindow::listOffsetChanged() {
 void ShowWindow::refreshListThumbnail() {
     setBannerButtonsEnabled(false);
     renderListSlide();
-    slideThumbnails_[1]->setImage(listCanvas_);
+    slideChooserTab_->setThumbnail(2, listCanvas_);
     setBannerButtonsEnabled(true);
 }
 
@@ -1003,7 +946,7 @@ void ShowWindow::setBannerButtonsEnabled(bool enabled) {
 }
 
 void ShowWindow::thumbnailClicked(int slide) {
-    placeChooserFrame(thumbnailSelectedFrame_, slide);
+    slideChooserTab_->selectSlide(slide);
     previewTag_ = slide;
     showRightPage(slides::editorPageOfSlide(slide));
 }
@@ -1033,12 +976,12 @@ void ShowWindow::showRightPage(EditorPage page) {
 
 void ShowWindow::slideChooserShown() {
     setBannerButtonsEnabled(true);
-    if (slideThumbnails_[0]->isEmpty()) slideThumbnails_[0]->setImage(titlePicture_);
+    slideChooserTab_->setThumbnailIfEmpty(1, titlePicture_);
     if (titleEditorPicture_->isEmpty()) titleEditorPicture_->setImage(titlePicture_);
     if (listEditorPicture_->isEmpty()) refreshListThumbnail();
-    if (slideThumbnails_[2]->isEmpty()) slideThumbnails_[2]->setImage(picture3_);
+    slideChooserTab_->setThumbnailIfEmpty(3, picture3_);
     if (picture1EditorPicture_->isEmpty()) picture1EditorPicture_->setImage(picture3_);
-    if (slideThumbnails_[3]->isEmpty()) slideThumbnails_[3]->setImage(picture4_);
+    slideChooserTab_->setThumbnailIfEmpty(4, picture4_);
     if (picture2EditorPicture_->isEmpty()) picture2EditorPicture_->setImage(picture4_);
 }
 
