@@ -34,14 +34,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static orvane::AtomicFileWriter diskWriter;
     if (diskWriter.write(scratchPath(), std::string_view(reinterpret_cast<const char*>(data), size))) return 0;
     NullWriter nowhere;
-    orvane::slides::ConfigIni ini(scratchPath(), nowhere);
+    orvane::hallshow::ConfigIni ini(scratchPath(), nowhere);
     ini.load();
     for (const char* section : {"exam.jk", "EXAM.JK", ""}) {
-        orvane::slides::SettingsSection s(ini, section);
-        auto loaded = orvane::slides::loadShowSettings(s, orvane::slides::startupLook(), {});
+        orvane::hallshow::SettingsSection s(ini, section);
+        auto loaded = orvane::hallshow::loadShowSettings(s, orvane::hallshow::startupLook(), {});
         if (loaded) {
             for (const auto& e : loaded->effects) {
-                if (e.kind == orvane::slides::SettingsEffect::Kind::WriteKey) s.set(e.key, e.value);
+                if (e.kind == orvane::hallshow::SettingsEffect::Kind::WriteKey) s.set(e.key, e.value);
             }
         }
     }

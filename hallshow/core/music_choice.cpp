@@ -2,7 +2,7 @@
 
 #include "shared/gbk.h"
 
-namespace orvane::slides {
+namespace orvane::hallshow {
 
 std::string musicTrackFile(MusicGroup group, int number) {
     return std::string(kMusicFolder) + (group == MusicGroup::Show ? "/A" : "/B") +
@@ -106,4 +106,4 @@ MusicNumbers MusicChoices::confirm() {
     return confirmed_;
 }
 
-}  // namespace orvane::slides
+}  // namespace orvane::hallshow

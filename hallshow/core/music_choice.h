@@ -8,7 +8,7 @@
 
 #include "hallshow/core/show_settings.h"
 
-namespace orvane::slides {
+namespace orvane::hallshow {
 
 enum class MusicGroup { Show, Draw };  // "幻灯片背景音乐", "随机选择时的音乐"
 
@@ -95,4 +95,4 @@ class MusicChoices {
     GroupState draw_;
 };
 
-}  // namespace orvane::slides
+}  // namespace orvane::hallshow

@@ -4,8 +4,8 @@
 #include "shared/atomic_file.h"
 #include "shared/decimal.h"
 #include "shared/gbk.h"
-#include "shared/input_file.h"
 #include "shared/ini_text.h"
+#include "shared/input_file.h"
 #include "shared/scramble.h"
 
 namespace orvane::hallshow {
@@ -13,7 +13,7 @@ namespace orvane::hallshow {
 using gbk::lit;
 
 std::string ShowDocument::examinerLine() const {
-    return slides::examinerLine(chiefExaminer, deputyChiefExaminers);
+    return hallshow::examinerLine(chiefExaminer, deputyChiefExaminers);
 }
 
 std::string ShowDocument::namesText(int d) const {

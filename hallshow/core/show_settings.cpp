@@ -7,7 +7,7 @@
 #include "shared/gbk.h"
 #include "shared/input_file.h"
 
-namespace orvane::slides {
+namespace orvane::hallshow {
 namespace {
 
 struct KeySpec {
@@ -419,4 +419,4 @@ std::optional<LoadedSettings> loadShowSettings(const SettingsSection& s, const S
     return out;
 }
 
-}  // namespace orvane::slides
+}  // namespace orvane::hallshow

@@ -15,7 +15,7 @@
 #include "shared/atomic_file.h"
 #include "shared/ini_text.h"
 
-namespace orvane::slides {
+namespace orvane::hallshow {
 
 enum class ShowKey {
     TitleDuration,
@@ -198,4 +198,4 @@ std::optional<LoadedSettings> loadShowSettings(const SettingsSection& section,
                                                const ShowLook& current,
                                                const MusicNumbers& currentMusic);
 
-}  // namespace orvane::slides
+}  // namespace orvane::hallshow

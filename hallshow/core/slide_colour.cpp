@@ -8,7 +8,7 @@
 #include "shared/gbk.h"
 #include "shared/ini_text.h"
 
-namespace orvane::slides {
+namespace orvane::hallshow {
 namespace {
 
 using NamedColour = PlainColour;
@@ -73,4 +73,4 @@ std::optional<Colour> parseColour(std::string_view text) {
     return std::nullopt;
 }
 
-}  // namespace orvane::slides
+}  // namespace orvane::hallshow

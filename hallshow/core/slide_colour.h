@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace orvane::slides {
+namespace orvane::hallshow {
 
 struct Colour {
     std::uint32_t value = 0;  // 0x00BBGGRR
@@ -49,4 +49,4 @@ std::string colourText(Colour c);
 // colour ids, clNone, negative numbers) and other texts give nothing.
 std::optional<Colour> parseColour(std::string_view text);
 
-}  // namespace orvane::slides
+}  // namespace orvane::hallshow

@@ -2,7 +2,7 @@
 
 #include "shared/gbk.h"
 
-namespace orvane::slides {
+namespace orvane::hallshow {
 
 EditorPage editorPageOfSlide(int slide) {
     switch (slide) {
@@ -66,4 +66,4 @@ std::string listThumbnailMarquee() {
     return gbk::lit("                               可定制 座位列数, 排布或显示方式等......");
 }
 
-}  // namespace orvane::slides
+}  // namespace orvane::hallshow

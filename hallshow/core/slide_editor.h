@@ -5,7 +5,7 @@
 
 #include "hallshow/core/slide_timing.h"
 
-namespace orvane::slides {
+namespace orvane::hallshow {
 
 // The right-hand pages of the slide editor.
 enum class EditorPage { Music, Title, List, Picture1, Picture2 };
@@ -30,4 +30,4 @@ std::string listThumbnailCaption();  // "监考员名单页"
 std::string listThumbnailMarquee();  // "         ...可定制 座位列数, 排布或显示方式等......"
 inline constexpr int kMarqueeStepMs = 30;  // one pixel every 30 ms
 
-}  // namespace orvane::slides
+}  // namespace orvane::hallshow

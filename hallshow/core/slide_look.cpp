@@ -4,7 +4,7 @@
 
 #include "shared/gbk.h"
 
-namespace orvane::slides {
+namespace orvane::hallshow {
 
 std::string alignText(Align a) {
     switch (a) {
@@ -156,4 +156,4 @@ int disablePictureSlide(PictureSlider& s) {
     return 0;
 }
 
-}  // namespace orvane::slides
+}  // namespace orvane::hallshow

@@ -11,7 +11,7 @@
 #include "hallshow/core/slide_colour.h"
 #include "hallshow/core/slide_timing.h"
 
-namespace orvane::slides {
+namespace orvane::hallshow {
 
 enum class Align { Left, Centre, Right };
 // Stored alignment letters: "z" left, "c" centre, "y" right.
@@ -106,4 +106,4 @@ void listRendered(ListLook& look, int offsetUsed);
 int enablePictureSlide(PictureSlider& s);
 int disablePictureSlide(PictureSlider& s);
 
-}  // namespace orvane::slides
+}  // namespace orvane::hallshow

@@ -3,7 +3,7 @@
 #include "shared/gbk.h"
 #include "shared/local_time.h"
 
-namespace orvane::slides {
+namespace orvane::hallshow {
 
 int leadingSpaceCount(std::string_view text) {
     return static_cast<int>(text.size() - gbk::trimLeft(text).size());
@@ -52,4 +52,4 @@ std::string examinerLine(std::string_view chief, std::string_view deputies) {
     return out;
 }
 
-}  // namespace orvane::slides
+}  // namespace orvane::hallshow

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace orvane::slides {
+namespace orvane::hallshow {
 
 // Number of leading white-space characters of text: its length minus the
 // length of the text without its leading bytes of code 32 or below.
@@ -30,4 +30,4 @@ std::string pictureDurationLabel(int seconds);  // "本页持续显示 3 秒" / 
 // "     副主考: " + deputies when deputies is not empty.
 std::string examinerLine(std::string_view chief, std::string_view deputies);
 
-}  // namespace orvane::slides
+}  // namespace orvane::hallshow

@@ -2,7 +2,7 @@
 
 #include "shared/gbk.h"
 
-namespace orvane::slides {
+namespace orvane::hallshow {
 
 std::optional<PlaybackPage> choosePlaybackPage(int k, const SlideDurations& d) {
     int end = d.title;
@@ -102,4 +102,4 @@ std::string previewEndedCaption() {
     return gbk::lit("预览结束，单击鼠标返回。");
 }
 
-}  // namespace orvane::slides
+}  // namespace orvane::hallshow

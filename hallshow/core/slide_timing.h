@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace orvane::slides {
+namespace orvane::hallshow {
 
 // The pages of the playback page control, by index.
 enum class PlaybackPage { Title = 0, List = 1, Picture1 = 2, Picture2 = 3, End = 4 };
@@ -112,4 +112,4 @@ inline bool isShowScreen(int width, int height) {
     return width == kShowScreenWidth && height == kShowScreenHeight;
 }
 
-}  // namespace orvane::slides
+}  // namespace orvane::hallshow

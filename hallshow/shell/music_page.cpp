@@ -28,8 +28,6 @@
 
 namespace orvane::hallshow {
 
-using slides::MusicGroup;
-
 namespace {
 
 constexpr int kRadioTop = 26;
@@ -83,7 +81,7 @@ QWidget* MusicPage::buildChooser() {
             show ? QStringLiteral("幻灯片背景音乐") : QStringLiteral("随机选择时的音乐"), page);
         box->setObjectName(show ? QStringLiteral("showMusicBox") : QStringLiteral("drawMusicBox"));
         box->installEventFilter(this);
-        const int count = slides::musicButtonCount(g);
+        const int count = musicButtonCount(g);
         box->setFixedHeight(kRadioTop + count * kRadioPitch + 6);
         std::vector<QRadioButton*>& radios = show ? showMusicRadios_ : drawMusicRadios_;
         for (int n = 1; n <= count; ++n) {
@@ -291,12 +289,12 @@ void MusicPage::musicRadioClick(MusicGroup g, int number) {
             const QSignalBlocker b(playerPositionSlider_);
             playerPositionSlider_->setValue(0);
         }
-        const QString rel = ui::toQString(slides::musicTrackFile(g, number));
+        const QString rel = ui::toQString(musicTrackFile(g, number));
         const QString found = findProgramFile(s_.programFolder, rel);
         s_.player->setFileName(found.isEmpty() ? s_.programFolder + rel : found);
         playerPlayButton_->setEnabled(false);
         playerStopButton_->setEnabled(false);
-        playerTitle_->setText(ui::toQString(slides::musicWaitingTitle()));
+        playerTitle_->setText(ui::toQString(musicWaitingTitle()));
         playerTime_->clear();
     }
     syncListenButtons();
@@ -317,8 +315,8 @@ void MusicPage::musicListen(MusicGroup g) {
     if (path.isEmpty()) {
         const QString full = QDir::toNativeSeparators(s_.programFolder + rel);
         s_.prompter->message(dialogParent(),
-                             {QMessageBox::Warning, ui::toQString(slides::missingTrackCaption()),
-                              ui::toQString(slides::missingTrackText(ui::toGbk(full).bytes)),
+                             {QMessageBox::Warning, ui::toQString(missingTrackCaption()),
+                              ui::toQString(missingTrackText(ui::toGbk(full).bytes)),
                               QMessageBox::Ok, QMessageBox::Ok});
         return;
     }
@@ -345,8 +343,8 @@ void MusicPage::musicListen(MusicGroup g) {
         playerPositionSlider_->setMaximum(static_cast<int>(length / 1000));
     }
     playerPositionSlider_->show();
-    playerTitle_->setText(ui::toQString(slides::musicPlayingTitle(g, number)));
-    playerTime_->setText(ui::toQString(slides::trackLengthText(length)));
+    playerTitle_->setText(ui::toQString(musicPlayingTitle(g, number)));
+    playerTime_->setText(ui::toQString(trackLengthText(length)));
     player.play();
     if (player.mode() == MediaPlayer::Mode::NotReady) {
         playerTimer_->stop();
@@ -376,15 +374,14 @@ void MusicPage::playerTick() {
         // A back end that learns the length only while playing.
         const QSignalBlocker b(playerPositionSlider_);
         playerPositionSlider_->setMaximum(seconds);
-        playerTime_->setText(ui::toQString(slides::trackLengthText(length)));
+        playerTime_->setText(ui::toQString(trackLengthText(length)));
     }
     playerPositionSlider_->setValue(static_cast<int>(player.positionMs() / 1000));
 }
 
 void MusicPage::playerPositionChanged() {
     MediaPlayer& player = *s_.player;
-    const auto target =
-        slides::sliderSeekTarget(player.positionMs(), playerPositionSlider_->value());
+    const auto target = sliderSeekTarget(player.positionMs(), playerPositionSlider_->value());
     if (!target) return;
     const auto m = player.mode();
     if (m == MediaPlayer::Mode::Playing || m == MediaPlayer::Mode::Open) {
@@ -412,7 +409,7 @@ void MusicPage::playerStopClicked() {
 }
 
 void MusicPage::confirmMusicClicked() {
-    const slides::MusicNumbers numbers = music_.confirm();
+    const MusicNumbers numbers = music_.confirm();
     stopIfPlayingOrOpen(*s_.player);
     s_.player->showMusic = 0;
     playerTimer_->stop();
@@ -424,7 +421,7 @@ void MusicPage::musicTextDoubleClicked() {
     const QDir program(s_.programFolder);
     QString music;
     for (const QString& entry : program.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (entry.compare(QLatin1String(slides::kMusicFolder), Qt::CaseInsensitive) == 0) {
+        if (entry.compare(QLatin1String(kMusicFolder), Qt::CaseInsensitive) == 0) {
             music = program.filePath(entry);
             break;
         }
@@ -433,10 +430,9 @@ void MusicPage::musicTextDoubleClicked() {
         s_.desktop->openFolder(music);
         return;
     }
-    s_.prompter->message(
-        dialogParent(),
-        {QMessageBox::Warning, ui::toQString(slides::missingFolderCaption()),
-         ui::toQString(slides::missingFolderText()), QMessageBox::Ok, QMessageBox::Ok});
+    s_.prompter->message(dialogParent(),
+                         {QMessageBox::Warning, ui::toQString(missingFolderCaption()),
+                          ui::toQString(missingFolderText()), QMessageBox::Ok, QMessageBox::Ok});
     s_.desktop->openFolder(s_.programFolder);
 }
 

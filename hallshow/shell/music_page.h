@@ -30,8 +30,8 @@ class MusicPage : public QObject {
     QWidget* buildChooser();
     QWidget* buildPage();
 
-    const slides::MusicChoices& choices() const { return music_; }
-    void setConfirmed(const slides::MusicNumbers& numbers) { music_.setConfirmed(numbers); }
+    const MusicChoices& choices() const { return music_; }
+    void setConfirmed(const MusicNumbers& numbers) { music_.setConfirmed(numbers); }
     // Whether the player panel shows (from "试听" until "确定").
     bool listening() const;
     // The chooser tab comes to the front: the radios show the choices.
@@ -41,7 +41,7 @@ class MusicPage : public QObject {
     // "试听" played a track: the slides tab waits for "确定".
     void listeningStarted();
     // "确定": the numbers to store; the player has stopped.
-    void confirmed(const slides::MusicNumbers& numbers);
+    void confirmed(const MusicNumbers& numbers);
 
   public slots:
     void showMusicRadioClicked(int number);
@@ -59,14 +59,14 @@ class MusicPage : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void musicRadioClick(slides::MusicGroup g, int number);
-    void musicListen(slides::MusicGroup g);
+    void musicRadioClick(MusicGroup g, int number);
+    void musicListen(MusicGroup g);
     void showTrackFailure(const QString& path);
     void syncListenButtons();
     QWidget* dialogParent() const;
 
     ShowServices s_;
-    slides::MusicChoices music_;
+    MusicChoices music_;
     QWidget* chooser_ = nullptr;
     QGroupBox* showMusicBox_ = nullptr;
     QGroupBox* drawMusicBox_ = nullptr;

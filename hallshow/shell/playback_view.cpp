@@ -11,9 +11,6 @@
 
 namespace orvane::hallshow {
 
-using slides::PlaybackPage;
-using slides::TitleLine;
-
 namespace {
 
 // Pixels of a font size in points on the 96 dots-per-inch slides.
@@ -62,9 +59,9 @@ PlaybackView::PlaybackView(const QImage& titlePicture, const QImage& picture1,
         named(new ClickLabel(QString(), playbackTitlePicture_), "playbackExamNameLine");
     playbackExaminersLine_ =
         named(new ClickLabel(QString(), playbackTitlePicture_), "playbackExaminersLine");
-    for (TitleLine line : slides::kTitleLines) {
+    for (TitleLine line : kTitleLines) {
         ClickLabel* l = titleLine(line);
-        const slides::LabelBox b = slides::playbackTitleBox(line);
+        const LabelBox b = playbackTitleBox(line);
         l->setGeometry(b.left, b.top, b.width, b.height);
         connect(l, &ClickLabel::clicked, this, &PlaybackView::slideClicked);
     }

@@ -23,9 +23,9 @@ class PlaybackView : public QWidget {
     PlaybackView(const QImage& titlePicture, const QImage& picture1, const QImage& picture2,
                  QWidget* parent = nullptr);
 
-    ClickLabel* titleLine(slides::TitleLine line) const;
+    ClickLabel* titleLine(TitleLine line) const;
     void setListPicture(const QImage& list);
-    void setSlide(slides::PlaybackPage page);
+    void setSlide(PlaybackPage page);
     void setEndCaption(const QString& caption);
     void focusSlide();
 

@@ -331,7 +331,7 @@ void ShowWindow::endSlideClicked() {
 
 bool ShowWindow::screenCheck() {
     const QSize screen = s_.screen->size();
-    if (slides::isShowScreen(screen.width(), screen.height())) return true;
+    if (isShowScreen(screen.width(), screen.height())) return true;
     s_.prompter->message(this, {QMessageBox::Warning, QStringLiteral("分辨率"),
                                 QStringLiteral("  程序需运行于1024*768分辨率。请手工调整。"),
                                 QMessageBox::Ok, QMessageBox::Ok});
@@ -436,17 +436,17 @@ void ShowWindow::trackEnded() {
     if (drawing_.revealStep() > 0) return;
     MediaPlayer& player = *s_.player;
     const qint64 length = player.lengthMs();
-    if (length > 0 && slides::trackAtEnd(player.positionMs(), length)) {
+    if (length > 0 && trackAtEnd(player.positionMs(), length)) {
         player.pause();
         player.seek(0);
         player.play();
     }
 }
 
-void ShowWindow::musicConfirmed(const slides::MusicNumbers& numbers) {
+void ShowWindow::musicConfirmed(const MusicNumbers& numbers) {
     setBannerButtonsEnabled(true);
-    writeKey(slides::ShowKey::ShowMusic, numbers.show);
-    writeKey(slides::ShowKey::DrawMusic, numbers.draw);
+    writeKey(ShowKey::ShowMusic, numbers.show);
+    writeKey(ShowKey::DrawMusic, numbers.draw);
     workspaceTabs_->setTabEnabled(workspaceTabs_->indexOf(slideChooserTab_), true);
     workspaceTabs_->setCurrentWidget(slideChooserTab_);
 }

@@ -98,15 +98,15 @@ class ShowWindow : public QMainWindow {
     QRect savedWindowRect() const { return savedRect_; }
 
     // The slides' look as the editor holds it, and the confirmed music.
-    const slides::ShowLook& showLook() const { return look_; }
-    const slides::MusicNumbers& musicNumbers() const { return music_->choices().confirmed(); }
-    const slides::MusicChoices& musicChoices() const { return music_->choices(); }
+    const ShowLook& showLook() const { return look_; }
+    const MusicNumbers& musicNumbers() const { return music_->choices().confirmed(); }
+    const MusicChoices& musicChoices() const { return music_->choices(); }
     MusicPage& music() { return *music_; }
-    const slides::ConfigIni& configIni() const { return config_; }
+    const ConfigIni& configIni() const { return config_; }
     int tickCounter() const { return session_.counter(); }
     int previewTag() const { return previewTag_; }
     // The title line the title toolbar acts on; none while nothing is selected.
-    std::optional<slides::TitleLine> selectedTitleLine() const { return selectedLine_; }
+    std::optional<TitleLine> selectedTitleLine() const { return selectedLine_; }
 
   public slots:
     // Builds the pages after the cover, the slide pictures they show and the
@@ -141,7 +141,7 @@ class ShowWindow : public QMainWindow {
     void clockTick();
 
     // Slide editor.
-    void titleLineClicked(int line);  // slides::TitleLine as a number
+    void titleLineClicked(int line);  // TitleLine as a number
     void titlePictureClicked();
     void titleFontChanged();
     void titleFontSizeChanged();
@@ -213,29 +213,28 @@ class ShowWindow : public QMainWindow {
     QWidget* buildPicturePage(int n);
     void loadSlidePictures();
     void refreshListBackground();
-    void showPlaybackSlide(slides::PlaybackPage page);
-    slides::SettingsSection section();
-    void writeKey(slides::ShowKey key, const std::string& value);
-    void writeKey(slides::ShowKey key, int value);
+    void showPlaybackSlide(PlaybackPage page);
+    SettingsSection section();
+    void writeKey(ShowKey key, const std::string& value);
+    void writeKey(ShowKey key, int value);
     void showConfigState();
     void loadSlideSettings(const std::string& sectionName);
     void applyLookToControls();
-    void applyTitleLine(slides::TitleLine line);
+    void applyTitleLine(TitleLine line);
     void fitExamNameBoxes();
     void enableTitleToolbar(bool enabled);
     void showSelectedLineInToolbar();
-    void changeSelectedLine(const std::function<void(slides::TitleLineLook&)>& change,
-                            slides::TitleAttr attr);
+    void changeSelectedLine(const std::function<void(TitleLineLook&)>& change, TitleAttr attr);
     void renderListWith(std::optional<int> minimumOffset);
     void pictureSliderChanged(int n);
     void setPictureSlide(int n, bool enabled);
-    void showRightPage(slides::EditorPage page);
+    void showRightPage(EditorPage page);
     void setBannerButtonsEnabled(bool enabled);
-    ClickLabel* titleLabel(slides::TitleLine line) const;
-    void musicConfirmed(const slides::MusicNumbers& numbers);
+    ClickLabel* titleLabel(TitleLine line) const;
+    void musicConfirmed(const MusicNumbers& numbers);
 
     ShowServices s_;
-    slides::ConfigIni config_;
+    ConfigIni config_;
     std::vector<ConfigLoader> configLoaders_;
     bool fileOpen_ = false;
     bool fullScreen_ = false;
@@ -276,11 +275,11 @@ class ShowWindow : public QMainWindow {
     QTimer* revealTimer_ = nullptr;
 
     // Slides state.
-    slides::ShowLook look_ = slides::startupLook();
-    MusicPage* music_ = nullptr;       // the music tab and page
-    slides::PlaybackSession session_;  // the show or preview on the playback page
+    ShowLook look_ = startupLook();
+    MusicPage* music_ = nullptr;  // the music tab and page
+    PlaybackSession session_;     // the show or preview on the playback page
     int previewTag_ = 1;
-    std::optional<slides::TitleLine> selectedLine_;
+    std::optional<TitleLine> selectedLine_;
     // The slide pictures, decoded once when the pages are built; the list's
     // background is painted under every render of the list.
     QImage titlePicture_, listBackground_, picture3_, picture4_;

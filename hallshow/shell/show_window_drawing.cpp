@@ -34,8 +34,7 @@ void ShowWindow::drawRoomsClicked() {
     if (!rendered_) renderListSlide();
     drawingPage_->prepare(drawingCanvas_);
     drawing_.enter({doc_.groupCount, doc_.roomCount, doc_.backupRoomCount});
-    s_.player->showMusic =
-        playTrack(*s_.player, s_.programFolder, QLatin1String(slides::kGoingTrackFile));
+    s_.player->showMusic = playTrack(*s_.player, s_.programFolder, QLatin1String(kGoingTrackFile));
     mainPages_->setCurrentWidget(drawingPage_);
     enterFullScreen();
     drawingPage_->showLead();
@@ -46,9 +45,8 @@ void ShowWindow::startDrawingClicked() {
     stopIfPlayingOrOpen(*s_.player);
     if (!screenCheck()) return;
     const int track = std::clamp(music_->choices().confirmed().draw, 1, 8);
-    s_.player->showMusic =
-        playTrack(*s_.player, s_.programFolder,
-                  ui::toQString(slides::musicTrackFile(slides::MusicGroup::Draw, track)));
+    s_.player->showMusic = playTrack(*s_.player, s_.programFolder,
+                                     ui::toQString(musicTrackFile(MusicGroup::Draw, track)));
     drawingPage_->hideLead();
     drawing_.start();
     drawingPage_->moveHighlight(1);
@@ -75,7 +73,7 @@ void ShowWindow::drawingPictureClicked() {
     }
     drawingTimer_->stop();
     stopIfPlayingOrOpen(*s_.player);
-    playTrack(*s_.player, s_.programFolder, QLatin1String(slides::kDoneTrackFile));
+    playTrack(*s_.player, s_.programFolder, QLatin1String(kDoneTrackFile));
     revealTimer_->setInterval(scaled(drawing_.revealIntervalMs()));
     syncDrawingTimers();  // the reveal starts
     drawing_.settle(s_.clock->now());

@@ -35,13 +35,6 @@
 
 namespace orvane::hallshow {
 
-using slides::Align;
-using slides::EditorPage;
-using slides::PlaybackPage;
-using slides::ShowKey;
-using slides::TitleAttr;
-using slides::TitleLine;
-
 namespace {
 
 constexpr int kViewLeft = 86;
@@ -54,12 +47,12 @@ int pointsToPixels(int points) {
     return std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0)));
 }
 
-QColor toQColor(slides::Colour c) {
+QColor toQColor(Colour c) {
     return QColor(c.red(), c.green(), c.blue());
 }
 
-slides::Colour fromQColor(const QColor& c) {
-    return slides::Colour::fromRgb(c.red(), c.green(), c.blue());
+Colour fromQColor(const QColor& c) {
+    return Colour::fromRgb(c.red(), c.green(), c.blue());
 }
 
 Qt::Alignment toQtAlign(Align a) {
@@ -74,7 +67,7 @@ Qt::Alignment toQtAlign(Align a) {
     return Qt::AlignHCenter;
 }
 
-QFont titleFont(const slides::TitleLineLook& l, int points) {
+QFont titleFont(const TitleLineLook& l, int points) {
     QFont f(ui::toQString(l.fontName));
     f.setPixelSize(pointsToPixels(points));
     f.setBold(l.bold);
@@ -230,7 +223,7 @@ void ShowWindow::buildWorkspace() {
         "border-top-left-radius: 6px; border-top-right-radius: 6px; margin-right: 2px; }"
         "QTabBar::tab:selected { background: #f4f7fb; font-weight: bold; }"
         "QTabBar::tab:disabled { color: #8a99ad; }"));
-    slideChooserTab_ = new SlideChooser(scaled(slides::kMarqueeStepMs));
+    slideChooserTab_ = new SlideChooser(scaled(kMarqueeStepMs));
     connect(slideChooserTab_, &SlideChooser::slideClicked, this, &ShowWindow::thumbnailClicked);
     musicChooserTab_ = music_->buildChooser();
     workspaceTabs_->addTab(slideChooserTab_, QStringLiteral(" 幻灯片"));
@@ -294,7 +287,7 @@ QWidget* ShowWindow::buildTitlePage() {
     titleColourButton_ = named(new ColourButton(QString(), bar), "titleColourButton");
     titleColourButton_->setToolTip(QStringLiteral("字体颜色"));
     titleIndentBox_ = named(new QComboBox(bar), "titleIndentBox");
-    for (int i = 0; i <= slides::kMaxIndent; ++i) titleIndentBox_->addItem(QString::number(i));
+    for (int i = 0; i <= kMaxIndent; ++i) titleIndentBox_->addItem(QString::number(i));
     titleIndentBox_->setFixedWidth(50);
     titleIndentBox_->setToolTip(QStringLiteral("左侧缩进的空格数"));
     row->addWidget(titleFontBox_);
@@ -347,9 +340,9 @@ QWidget* ShowWindow::buildTitlePage() {
     // cut off at both sides (fitExamNameBoxes makes room below).
     titleExamNameLine_->setWordWrap(true);
     titleExaminersLine_->setWordWrap(true);
-    for (TitleLine line : slides::kTitleLines) {
+    for (TitleLine line : kTitleLines) {
         ClickLabel* l = titleLabel(line);
-        const slides::LabelBox b = slides::editorTitleBox(line);
+        const LabelBox b = editorTitleBox(line);
         l->setGeometry(b.left, b.top, b.width, b.height);
         l->setCursor(Qt::PointingHandCursor);
         l->setToolTip(QStringLiteral("单击后，可在上方定制字体、字号、样式、颜色和缩进"));
@@ -396,7 +389,7 @@ QWidget* ShowWindow::buildListPage() {
     listColourButton_ = named(new ColourButton(QString(), bar), "listColourButton");
     listColourButton_->setToolTip(QStringLiteral("名单的字体颜色"));
     listOffsetBox_ = named(new QComboBox(bar), "listOffsetBox");
-    for (int i = 0; i <= slides::kMaxListOffset; ++i) listOffsetBox_->addItem(QString::number(i));
+    for (int i = 0; i <= kMaxListOffset; ++i) listOffsetBox_->addItem(QString::number(i));
     listOffsetBox_->setFixedWidth(56);
     listOffsetBox_->setToolTip(QStringLiteral("整个名单向右移动的像素数"));
     row->addWidget(listFontBox_);
@@ -527,8 +520,8 @@ ClickLabel* ShowWindow::titleLabel(TitleLine line) const {
 // The open file's section. A section is created with the whole look as it
 // stands, so that the next open reads back exactly that look: a missing key
 // would read as the key table's default, which is not the start-up look.
-slides::SettingsSection ShowWindow::section() {
-    slides::SettingsSection sec(config_, doc_.settingsSection);
+SettingsSection ShowWindow::section() {
+    SettingsSection sec(config_, doc_.settingsSection);
     if (!sec.exists()) sec.storeLook(look_, music_->choices().confirmed());
     return sec;
 }
@@ -560,14 +553,14 @@ void ShowWindow::writeKey(ShowKey key, int value) {
 }
 
 void ShowWindow::loadSlideSettings(const std::string& sectionName) {
-    const slides::SettingsSection sec(config_, sectionName);
-    auto loaded = slides::loadShowSettings(sec, look_, music_->choices().confirmed());
+    const SettingsSection sec(config_, sectionName);
+    auto loaded = loadShowSettings(sec, look_, music_->choices().confirmed());
     if (!loaded) return;
     music_->setConfirmed(loaded->music);
     look_ = loaded->look;
     applyLookToControls();
-    for (const slides::SettingsEffect& e : loaded->effects) {
-        if (e.kind == slides::SettingsEffect::Kind::WriteKey) {
+    for (const SettingsEffect& e : loaded->effects) {
+        if (e.kind == SettingsEffect::Kind::WriteKey) {
             writeKey(e.key, e.value);
         } else {
             look_.list.offset = e.minimumOffset;
@@ -578,19 +571,19 @@ void ShowWindow::loadSlideSettings(const std::string& sectionName) {
 
 // Shows the look in every control without running their actions.
 void ShowWindow::applyLookToControls() {
-    for (TitleLine line : slides::kTitleLines) applyTitleLine(line);
+    for (TitleLine line : kTitleLines) applyTitleLine(line);
     {
         const QSignalBlocker b(durationSliders_[0]);
         durationSliders_[0]->setValue(look_.titleDuration);
     }
-    durationLabels_[0]->setText(ui::toShownText(slides::titleDurationLabel(look_.titleDuration)));
+    durationLabels_[0]->setText(ui::toShownText(titleDurationLabel(look_.titleDuration)));
     {
         const QSignalBlocker b(durationSliders_[1]);
         durationSliders_[1]->setValue(look_.listDuration);
     }
-    durationLabels_[1]->setText(ui::toShownText(slides::listDurationLabel(look_.listDuration)));
+    durationLabels_[1]->setText(ui::toShownText(listDurationLabel(look_.listDuration)));
     for (int n = 3; n <= 4; ++n) {
-        const slides::PictureSlider& ps = n == 3 ? look_.picture1 : look_.picture2;
+        const PictureSlider& ps = n == 3 ? look_.picture1 : look_.picture2;
         QSlider* slider = durationSliders_[n - 1];
         {
             const QSignalBlocker b(slider);
@@ -598,10 +591,10 @@ void ShowWindow::applyLookToControls() {
         }
         slider->setEnabled(ps.enabled);
         const int shown = ps.enabled ? ps.value : 0;
-        durationLabels_[n - 1]->setText(ui::toQString(slides::pictureDurationLabel(shown)));
+        durationLabels_[n - 1]->setText(ui::toQString(pictureDurationLabel(shown)));
         (shown > 0 ? pictureOnButtons_[n - 3] : pictureOffButtons_[n - 3])->setChecked(true);
     }
-    const slides::ListLook& list = look_.list;
+    const ListLook& list = look_.list;
     showInList(listFontBox_, ui::toQString(list.fontName));
     listBoldButton_->setChecked(list.bold);
     {
@@ -618,13 +611,13 @@ void ShowWindow::applyLookToControls() {
 }
 
 void ShowWindow::applyTitleLine(TitleLine line) {
-    const slides::TitleLineLook& l = look_.line(line);
+    const TitleLineLook& l = look_.line(line);
     ClickLabel* label = titleLabel(line);
     label->setFont(titleFont(l, l.size));
     label->setTextColour(toQColor(l.colour));
     label->setAlignment(Qt::AlignTop | toQtAlign(l.align));
     const std::string text = ui::toGbk(label->text()).bytes;
-    label->setText(ui::toQString(slides::withIndent(text, l.indent)));
+    label->setText(ui::toQString(withIndent(text, l.indent)));
     fitExamNameBoxes();
 }
 
@@ -635,19 +628,19 @@ void ShowWindow::applyTitleLine(TitleLine line) {
 // name at most to the examiner line and the examiner line at most to the foot
 // of the slide.
 void ShowWindow::fitExamNameBoxes() {
-    const slides::LabelBox editorDate = slides::editorTitleBox(TitleLine::Date);
-    const slides::LabelBox editorName = slides::editorTitleBox(TitleLine::Title);
-    const slides::LabelBox editorExaminers = slides::editorTitleBox(TitleLine::Examiners);
-    const slides::LabelBox playbackDate = slides::playbackTitleBox(TitleLine::Date);
-    const slides::LabelBox playbackName = slides::playbackTitleBox(TitleLine::Title);
-    const slides::LabelBox playbackExaminers = slides::playbackTitleBox(TitleLine::Examiners);
+    const LabelBox editorDate = editorTitleBox(TitleLine::Date);
+    const LabelBox editorName = editorTitleBox(TitleLine::Title);
+    const LabelBox editorExaminers = editorTitleBox(TitleLine::Examiners);
+    const LabelBox playbackDate = playbackTitleBox(TitleLine::Date);
+    const LabelBox playbackName = playbackTitleBox(TitleLine::Title);
+    const LabelBox playbackExaminers = playbackTitleBox(TitleLine::Examiners);
     // The playback page is built after the editor.
     const auto playback = [this](TitleLine line) {
         return playbackPage_ ? playbackPage_->titleLine(line) : nullptr;
     };
     const struct {
         ClickLabel* label;
-        slides::LabelBox box;
+        LabelBox box;
         int limit;  // the lowest bottom edge
     } boxes[] = {{titleDateLine_, editorDate, kSlideHeight * 5 / 8},
                  {titleExamNameLine_, editorName, editorExaminers.top},
@@ -675,7 +668,7 @@ void ShowWindow::titleLineClicked(int line) {
 }
 
 void ShowWindow::titlePictureClicked() {
-    for (TitleLine line : slides::kTitleLines) titleLabel(line)->setSelected(false);
+    for (TitleLine line : kTitleLines) titleLabel(line)->setSelected(false);
     selectedLine_.reset();
     enableTitleToolbar(false);
 }
@@ -691,7 +684,7 @@ void ShowWindow::enableTitleToolbar(bool enabled) {
 
 void ShowWindow::showSelectedLineInToolbar() {
     if (!selectedLine_) return;
-    const slides::TitleLineLook& l = look_.line(*selectedLine_);
+    const TitleLineLook& l = look_.line(*selectedLine_);
     showInList(titleFontBox_, ui::toQString(l.fontName));
     showInList(titleFontSizeBox_, QString::number(l.size));
     titleBoldButton_->setChecked(l.bold);
@@ -702,21 +695,20 @@ void ShowWindow::showSelectedLineInToolbar() {
                                : titleAlignCentreButton_)
         ->setChecked(true);
     titleColourButton_->setColour(toQColor(l.colour));
-    const int indent =
-        slides::leadingSpaceCount(ui::toGbk(titleLabel(*selectedLine_)->text()).bytes);
+    const int indent = leadingSpaceCount(ui::toGbk(titleLabel(*selectedLine_)->text()).bytes);
     const QSignalBlocker b(titleIndentBox_);
-    titleIndentBox_->setCurrentIndex(std::clamp(indent, 0, slides::kMaxIndent));
+    titleIndentBox_->setCurrentIndex(std::clamp(indent, 0, kMaxIndent));
 }
 
-void ShowWindow::changeSelectedLine(const std::function<void(slides::TitleLineLook&)>& change,
+void ShowWindow::changeSelectedLine(const std::function<void(TitleLineLook&)>& change,
                                     TitleAttr attr) {
     if (!selectedLine_) return;
     const TitleLine line = *selectedLine_;
-    slides::TitleLineLook& l = look_.line(line);
+    TitleLineLook& l = look_.line(line);
     change(l);
     if (!doc_.settingsSection.empty()) {
-        slides::SettingsSection sec = section();
-        const ShowKey key = slides::titleKey(line, attr);
+        SettingsSection sec = section();
+        const ShowKey key = titleKey(line, attr);
         switch (attr) {
             case TitleAttr::Font:
                 sec.set(key, std::string_view(l.fontName));
@@ -750,64 +742,63 @@ void ShowWindow::changeSelectedLine(const std::function<void(slides::TitleLineLo
 
 void ShowWindow::titleFontChanged() {
     const std::string name = ui::toGbk(titleFontBox_->currentText()).bytes;
-    changeSelectedLine([&](slides::TitleLineLook& l) { l.fontName = name; }, TitleAttr::Font);
+    changeSelectedLine([&](TitleLineLook& l) { l.fontName = name; }, TitleAttr::Font);
 }
 
 void ShowWindow::titleFontSizeChanged() {
     bool ok = false;
     const int size = titleFontSizeBox_->currentText().toInt(&ok);
     if (!ok || size <= 0) return;
-    changeSelectedLine([&](slides::TitleLineLook& l) { l.size = size; }, TitleAttr::Size);
+    changeSelectedLine([&](TitleLineLook& l) { l.size = size; }, TitleAttr::Size);
 }
 
 void ShowWindow::titleBoldClicked() {
     const bool on = titleBoldButton_->isChecked();
-    changeSelectedLine([&](slides::TitleLineLook& l) { l.bold = on; }, TitleAttr::Bold);
+    changeSelectedLine([&](TitleLineLook& l) { l.bold = on; }, TitleAttr::Bold);
 }
 
 void ShowWindow::titleItalicClicked() {
     const bool on = titleItalicButton_->isChecked();
-    changeSelectedLine([&](slides::TitleLineLook& l) { l.italic = on; }, TitleAttr::Italic);
+    changeSelectedLine([&](TitleLineLook& l) { l.italic = on; }, TitleAttr::Italic);
 }
 
 void ShowWindow::titleUnderlineClicked() {
     const bool on = titleUnderlineButton_->isChecked();
-    changeSelectedLine([&](slides::TitleLineLook& l) { l.underline = on; }, TitleAttr::Underline);
+    changeSelectedLine([&](TitleLineLook& l) { l.underline = on; }, TitleAttr::Underline);
 }
 
 void ShowWindow::titleAlignLeftClicked() {
-    changeSelectedLine([](slides::TitleLineLook& l) { l.align = Align::Left; }, TitleAttr::Align);
+    changeSelectedLine([](TitleLineLook& l) { l.align = Align::Left; }, TitleAttr::Align);
 }
 
 void ShowWindow::titleAlignCentreClicked() {
-    changeSelectedLine([](slides::TitleLineLook& l) { l.align = Align::Centre; }, TitleAttr::Align);
+    changeSelectedLine([](TitleLineLook& l) { l.align = Align::Centre; }, TitleAttr::Align);
 }
 
 void ShowWindow::titleAlignRightClicked() {
-    changeSelectedLine([](slides::TitleLineLook& l) { l.align = Align::Right; }, TitleAttr::Align);
+    changeSelectedLine([](TitleLineLook& l) { l.align = Align::Right; }, TitleAttr::Align);
 }
 
 void ShowWindow::titleColourChanged(const QColor& c) {
-    changeSelectedLine([&](slides::TitleLineLook& l) { l.colour = fromQColor(c); },
-                       TitleAttr::Colour);
+    changeSelectedLine([&](TitleLineLook& l) { l.colour = fromQColor(c); }, TitleAttr::Colour);
 }
 
 void ShowWindow::titleIndentChanged() {
-    const int indent = std::clamp(titleIndentBox_->currentIndex(), 0, slides::kMaxIndent);
-    changeSelectedLine([&](slides::TitleLineLook& l) { l.indent = indent; }, TitleAttr::Indent);
+    const int indent = std::clamp(titleIndentBox_->currentIndex(), 0, kMaxIndent);
+    changeSelectedLine([&](TitleLineLook& l) { l.indent = indent; }, TitleAttr::Indent);
 }
 
 // ---------------------------------------------------------------- durations
 
 void ShowWindow::titleDurationChanged() {
     look_.titleDuration = durationSliders_[0]->value();
-    durationLabels_[0]->setText(ui::toShownText(slides::titleDurationLabel(look_.titleDuration)));
+    durationLabels_[0]->setText(ui::toShownText(titleDurationLabel(look_.titleDuration)));
     writeKey(ShowKey::TitleDuration, look_.titleDuration);
 }
 
 void ShowWindow::listDurationChanged() {
     look_.listDuration = durationSliders_[1]->value();
-    durationLabels_[1]->setText(ui::toShownText(slides::listDurationLabel(look_.listDuration)));
+    durationLabels_[1]->setText(ui::toShownText(listDurationLabel(look_.listDuration)));
     writeKey(ShowKey::ListDuration, look_.listDuration);
 }
 
@@ -820,23 +811,23 @@ void ShowWindow::picture2DurationChanged() {
 }
 
 void ShowWindow::pictureSliderChanged(int n) {
-    slides::PictureSlider& ps = n == 3 ? look_.picture1 : look_.picture2;
+    PictureSlider& ps = n == 3 ? look_.picture1 : look_.picture2;
     ps.value = durationSliders_[n - 1]->value();
-    durationLabels_[n - 1]->setText(ui::toQString(slides::pictureDurationLabel(ps.value)));
+    durationLabels_[n - 1]->setText(ui::toQString(pictureDurationLabel(ps.value)));
     (ps.value > 0 ? pictureOnButtons_[n - 3] : pictureOffButtons_[n - 3])->setChecked(true);
     writeKey(n == 3 ? ShowKey::Picture1Duration : ShowKey::Picture2Duration, ps.value);
 }
 
 void ShowWindow::setPictureSlide(int n, bool enabled) {
-    slides::PictureSlider& ps = n == 3 ? look_.picture1 : look_.picture2;
-    const int stored = enabled ? slides::enablePictureSlide(ps) : slides::disablePictureSlide(ps);
+    PictureSlider& ps = n == 3 ? look_.picture1 : look_.picture2;
+    const int stored = enabled ? enablePictureSlide(ps) : disablePictureSlide(ps);
     QSlider* slider = durationSliders_[n - 1];
     slider->setEnabled(ps.enabled);
     {
         const QSignalBlocker b(slider);
         slider->setValue(ps.value);
     }
-    durationLabels_[n - 1]->setText(ui::toQString(slides::pictureDurationLabel(stored)));
+    durationLabels_[n - 1]->setText(ui::toQString(pictureDurationLabel(stored)));
     (enabled ? pictureOnButtons_[n - 3] : pictureOffButtons_[n - 3])->setChecked(true);
     writeKey(n == 3 ? ShowKey::Picture1Duration : ShowKey::Picture2Duration, stored);
 }
@@ -867,40 +858,39 @@ void ShowWindow::renderListWith(std::optional<int> minimumOffset) {
 }
 
 void ShowWindow::listFontChanged() {
-    renderListWith(
-        slides::setListFontName(look_.list, ui::toGbk(listFontBox_->currentText()).bytes));
+    renderListWith(setListFontName(look_.list, ui::toGbk(listFontBox_->currentText()).bytes));
 }
 
 void ShowWindow::listBoldClicked() {
-    renderListWith(slides::setListBold(look_.list, listBoldButton_->isChecked()));
+    renderListWith(setListBold(look_.list, listBoldButton_->isChecked()));
 }
 
 void ShowWindow::listLargerClicked() {
-    renderListWith(slides::makeListFontBigger(look_.list));
+    renderListWith(makeListFontBigger(look_.list));
 }
 
 void ShowWindow::listSmallerClicked() {
-    renderListWith(slides::makeListFontSmaller(look_.list));
+    renderListWith(makeListFontSmaller(look_.list));
 }
 
 void ShowWindow::listColumnsChanged() {
-    renderListWith(slides::setListColumns(look_.list, listColumnsBox_->currentIndex() + 1));
+    renderListWith(setListColumns(look_.list, listColumnsBox_->currentIndex() + 1));
 }
 
 void ShowWindow::listColumnsLeftClicked() {
-    renderListWith(slides::setListRemainderLeft(look_.list, true));
+    renderListWith(setListRemainderLeft(look_.list, true));
 }
 
 void ShowWindow::listColumnsRightClicked() {
-    renderListWith(slides::setListRemainderLeft(look_.list, false));
+    renderListWith(setListRemainderLeft(look_.list, false));
 }
 
 void ShowWindow::listColourChanged(const QColor& c) {
-    renderListWith(slides::setListColour(look_.list, fromQColor(c)));
+    renderListWith(setListColour(look_.list, fromQColor(c)));
 }
 
 void ShowWindow::listOffsetChanged() {
-    renderListWith(slides::setListMinimumOffset(look_.list, listOffsetBox_->currentIndex()));
+    renderListWith(setListMinimumOffset(look_.list, listOffsetBox_->currentIndex()));
 }
 
 void ShowWindow::refreshListThumbnail() {
@@ -911,7 +901,7 @@ void ShowWindow::refreshListThumbnail() {
 }
 
 void ShowWindow::renderListSlide() {
-    const slides::ListLook& list = look_.list;
+    const ListLook& list = look_.list;
     listStyle.fontName = ui::toQString(list.fontName);
     listStyle.pointSize = list.size;
     listStyle.bold = list.bold;
@@ -924,7 +914,7 @@ void ShowWindow::renderListSlide() {
     listCanvas_ = std::move(r.listCanvas);
     drawingCanvas_ = std::move(r.drawingCanvas);
     layout_ = std::move(r.layout);
-    slides::listRendered(look_.list, layout_.offset);
+    listRendered(look_.list, layout_.offset);
     {
         const QSignalBlocker b(listOffsetBox_);
         listOffsetBox_->setCurrentIndex(look_.list.offset);
@@ -948,7 +938,7 @@ void ShowWindow::setBannerButtonsEnabled(bool enabled) {
 void ShowWindow::thumbnailClicked(int slide) {
     slideChooserTab_->selectSlide(slide);
     previewTag_ = slide;
-    showRightPage(slides::editorPageOfSlide(slide));
+    showRightPage(editorPageOfSlide(slide));
 }
 
 void ShowWindow::showRightPage(EditorPage page) {
@@ -970,7 +960,7 @@ void ShowWindow::showRightPage(EditorPage page) {
             break;
     }
     editorPages_->setCurrentWidget(w);
-    pageTipLabel_->setText(ui::toQString(slides::editorTip(page)));
+    pageTipLabel_->setText(ui::toQString(editorTip(page)));
     if (page == EditorPage::List && fileOpen_) refreshListThumbnail();
 }
 
@@ -995,7 +985,7 @@ void ShowWindow::workspaceTabChanged(int index) {
             return;
         }
         slideChooserShown();
-        showRightPage(slides::editorPageOfSlide(previewTag_));
+        showRightPage(editorPageOfSlide(previewTag_));
     } else {
         setBannerButtonsEnabled(false);
         music_->chooserShown();
@@ -1010,8 +1000,8 @@ void ShowWindow::playShowClicked() {
     stopIfPlayingOrOpen(*s_.player);
     if (!screenCheck()) return;
     session_.startShow();
-    const QString track = ui::toQString(
-        slides::musicTrackFile(slides::MusicGroup::Show, music_->choices().confirmed().show));
+    const QString track =
+        ui::toQString(musicTrackFile(MusicGroup::Show, music_->choices().confirmed().show));
     s_.player->showMusic = playTrack(*s_.player, s_.programFolder, track) ? 1 : 0;
     enterFullScreen();
     slideTimer_->setInterval(scaled(1000));
@@ -1058,12 +1048,12 @@ void ShowWindow::playbackTitleClicked() {
 }
 
 void ShowWindow::playbackTitleShown() {
-    for (TitleLine line : slides::kTitleLines) {
-        const slides::TitleLineLook& l = look_.line(line);
+    for (TitleLine line : kTitleLines) {
+        const TitleLineLook& l = look_.line(line);
         ClickLabel* from = titleLabel(line);
         ClickLabel* to = playbackPage_->titleLine(line);
         to->setText(from->text());
-        to->setFont(titleFont(l, slides::playbackFontSize(l.size)));
+        to->setFont(titleFont(l, playbackFontSize(l.size)));
         to->setAlignment(from->alignment());
         to->setTextColour(toQColor(l.colour));
     }
@@ -1076,7 +1066,7 @@ void ShowWindow::playbackListShown() {
 
 void ShowWindow::clockTick() {
     const std::string text =
-        slides::clockLineText(ui::toGbk(titleDateLine_->text()).bytes, s_.clock->now());
+        clockLineText(ui::toGbk(titleDateLine_->text()).bytes, s_.clock->now());
     const QString q = ui::toQString(text);
     titleDateLine_->setText(q);
     playbackPage_->titleLine(TitleLine::Date)->setText(q);

@@ -19,7 +19,7 @@ W* named(W* w, const char* name) {
 }
 
 void placeFrame(QFrame* frame, int slide) {
-    const slides::LabelBox b = slides::chooserFrame(slide);
+    const LabelBox b = chooserFrame(slide);
     frame->setGeometry(b.left, b.top, b.width, b.height);
 }
 
@@ -44,7 +44,7 @@ SlideChooser::SlideChooser(int marqueeStepMs, QWidget* parent) : QWidget(parent)
                            "picture2Thumbnail"};
     for (int n = 1; n <= 4; ++n) {
         auto* thumb = named(new SlidePicture(page), names[n - 1]);
-        const slides::LabelBox b = slides::chooserThumbnail(n);
+        const LabelBox b = chooserThumbnail(n);
         thumb->setGeometry(b.left, b.top, b.width, b.height);
         thumb->setCursor(Qt::PointingHandCursor);
         connect(thumb, &SlidePicture::clicked, this, [this, n] { emit slideClicked(n); });
@@ -56,19 +56,19 @@ SlideChooser::SlideChooser(int marqueeStepMs, QWidget* parent) : QWidget(parent)
         slideThumbnails_[n - 1] = thumb;
         if (n > 2) continue;
         // Caption and scrolling text of the title and list thumbnails.
-        auto* caption = named(new ClickLabel(ui::toQString(n == 1 ? slides::titleThumbnailCaption()
-                                                                  : slides::listThumbnailCaption()),
-                                             thumb),
-                              n == 1 ? "titleThumbnailCaption" : "listThumbnailCaption");
+        auto* caption = named(
+            new ClickLabel(ui::toQString(n == 1 ? titleThumbnailCaption() : listThumbnailCaption()),
+                           thumb),
+            n == 1 ? "titleThumbnailCaption" : "listThumbnailCaption");
         caption->setStyleSheet(QStringLiteral(
             "background: #fdfdfd; color: #163666; border: 1px solid #9fb2c8; border-radius: 3px; "
             "padding: 1px 6px; font-size: 12px; font-weight: bold;"));
         caption->adjustSize();
         caption->move(6, 6);
         connect(caption, &ClickLabel::clicked, this, [this, n] { emit slideClicked(n); });
-        auto* marquee = new MarqueeLabel(ui::toQString(n == 1 ? slides::titleThumbnailMarquee()
-                                                              : slides::listThumbnailMarquee()),
-                                         marqueeStepMs, thumb);
+        auto* marquee = new MarqueeLabel(
+            ui::toQString(n == 1 ? titleThumbnailMarquee() : listThumbnailMarquee()), marqueeStepMs,
+            thumb);
         marquee->setObjectName(n == 1 ? QStringLiteral("titleThumbnailMarquee")
                                       : QStringLiteral("listThumbnailMarquee"));
         marquee->setGeometry(0, b.height - 20, b.width, 20);

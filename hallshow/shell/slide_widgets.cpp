@@ -140,12 +140,12 @@ QIcon swatch(const QColor& c) {
     return QIcon(pm);
 }
 
-// The names of the plain colours (slides::kPlainColours), in their order.
+// The names of the plain colours (kPlainColours), in their order.
 constexpr const char* kPlainColourNames[] = {
     "黑色", "褐红", "绿色", "橄榄", "藏青", "紫色", "青色", "灰色", "银色", "红色",
     "亮绿", "黄色", "蓝色", "品红", "浅青", "白色", "钱绿", "天蓝", "乳白", "中灰",
 };
-static_assert(std::size(kPlainColourNames) == slides::kPlainColours.size());
+static_assert(std::size(kPlainColourNames) == kPlainColours.size());
 
 }  // namespace
 
@@ -158,8 +158,8 @@ ColourButton::ColourButton(const QString& caption, QWidget* parent) : QToolButto
         QAction* a = menu->addAction(swatch(c), QString::fromUtf8(name));
         connect(a, &QAction::triggered, this, [this, c] { chooseColour(c); });
     };
-    for (std::size_t i = 0; i < slides::kPlainColours.size(); ++i) {
-        const slides::Colour c{slides::kPlainColours[i].value};
+    for (std::size_t i = 0; i < kPlainColours.size(); ++i) {
+        const Colour c{kPlainColours[i].value};
         addColour(QColor(c.red(), c.green(), c.blue()), kPlainColourNames[i]);
     }
     addColour(QColor(189, 62, 0), "砖红");

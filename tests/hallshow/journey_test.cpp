@@ -114,8 +114,8 @@ struct ProgramRun {
 // Everything the slides show, as rendered.
 struct RenderedSlides {
     QImage titleView, titlePlayback, listView, listCanvas, drawingCanvas, thumbnails;
-    slides::ShowLook look;
-    slides::MusicNumbers music;
+    ShowLook look;
+    MusicNumbers music;
 };
 
 RenderedSlides render(ProgramRun& r) {
@@ -139,8 +139,8 @@ RenderedSlides render(ProgramRun& r) {
 
 // The look as a file keeps it: a picture slide that is not used comes back
 // at 0 seconds.
-slides::ShowLook asStored(slides::ShowLook look) {
-    for (slides::PictureSlider* p : {&look.picture1, &look.picture2}) {
+ShowLook asStored(ShowLook look) {
+    for (PictureSlider* p : {&look.picture1, &look.picture2}) {
         *p = {p->enabled ? p->value : 0, true};
     }
     return look;
@@ -229,8 +229,8 @@ TEST(Journey, AFileOpenedTwiceWithoutChangesLooksTheSame) {
         r.quit();
     }
     // The start-up look: clock line 黑体 on the left, exam name bold.
-    EXPECT_EQ(first.look.line(slides::TitleLine::Date).align, slides::Align::Left);
-    EXPECT_TRUE(first.look.line(slides::TitleLine::Title).bold);
+    EXPECT_EQ(first.look.line(TitleLine::Date).align, Align::Left);
+    EXPECT_TRUE(first.look.line(TitleLine::Title).bold);
 }
 
 TEST(Journey, DoubleClicksOnStartAndOnASlide) {

@@ -356,7 +356,7 @@ TEST(SlideEditor, ChooserFramesAndScrollingTexts) {
     ProgramFolder folder;
     Window f(folder, folder.writeFile(QStringLiteral("a.jk"), 4));
     auto box = [](int slide) {
-        const slides::LabelBox b = slides::chooserFrame(slide);
+        const LabelBox b = chooserFrame(slide);
         return QRect(b.left, b.top, b.width, b.height);
     };
     EXPECT_EQ(f.find("thumbnailSelectedFrame")->geometry(), box(1));
@@ -374,7 +374,7 @@ TEST(SlideEditor, ChooserFramesAndScrollingTexts) {
     EXPECT_EQ(f.find<QStackedWidget>("editorPages")->currentWidget()->objectName(),
               QStringLiteral("listEditorPage"));
     auto* marquee = f.find<MarqueeLabel>("titleThumbnailMarquee");
-    EXPECT_EQ(marquee->text(), ui::toQString(slides::titleThumbnailMarquee()));
+    EXPECT_EQ(marquee->text(), ui::toQString(titleThumbnailMarquee()));
     const int x = marquee->scrollPosition();
     marquee->step();
     EXPECT_EQ(marquee->scrollPosition(), x - 1);
@@ -471,7 +471,7 @@ TEST(SlideEditor, ListToolbarStepsSizesAndKeepsOrResetsTheOffset) {
     Window f(folder, folder.writeFile(QStringLiteral("a.jk"), 10));
     f.click("listThumbnail");
     EXPECT_EQ(f.w->statusBar()->findChild<QLabel*>(QStringLiteral("pageTipLabel"))->text(),
-              ui::toQString(slides::editorTip(slides::EditorPage::List)));
+              ui::toQString(editorTip(EditorPage::List)));
     const int centred = f.w->listLayout().offset;
     ASSERT_LT(centred, 300);
     EXPECT_EQ(f.combo("listOffsetBox")->currentIndex(), centred);
@@ -546,14 +546,14 @@ TEST(SlideSettings, ChangesAreWrittenAtOnceAndReloadedOnTheNextOpen) {
     // Another file keeps its own section and the start-up look.
     {
         Window other(folder, folder.writeFile(QStringLiteral("其他.jk"), 6));
-        EXPECT_EQ(other.w->showLook().line(slides::TitleLine::Title).size, 28);
+        EXPECT_EQ(other.w->showLook().line(TitleLine::Title).size, 28);
         EXPECT_EQ(other.combo("listColumnsBox")->currentText(), QStringLiteral("3"));
     }
     Window again(folder, file);
-    const slides::TitleLineLook& title = again.w->showLook().line(slides::TitleLine::Title);
+    const TitleLineLook& title = again.w->showLook().line(TitleLine::Title);
     EXPECT_EQ(title.size, 36);
     EXPECT_TRUE(title.underline);
-    EXPECT_EQ(title.align, slides::Align::Right);
+    EXPECT_EQ(title.align, Align::Right);
     EXPECT_EQ(again.text("titleExamNameLine"), QStringLiteral("  期末考试"));
     EXPECT_TRUE(again.find("titleExamNameLine")->font().underline());
     EXPECT_EQ(again.combo("listColumnsBox")->currentText(), QStringLiteral("2"));
@@ -610,7 +610,7 @@ TEST(MusicPage, PendingTracksAreDiscardedUnlessConfirmed) {
     EXPECT_TRUE(f.find<QRadioButton>("showMusicRadio1")->isChecked());
 
     f.click("showMusicRadio3");
-    EXPECT_EQ(f.w->musicChoices().group(slides::MusicGroup::Show).pending, 3);
+    EXPECT_EQ(f.w->musicChoices().group(MusicGroup::Show).pending, 3);
     EXPECT_TRUE(f.player.fileName().endsWith(QStringLiteral("music/A3.mp3"), Qt::CaseInsensitive));
     EXPECT_EQ(f.text("playerTitle"), QStringLiteral("请单击[试听]按钮"));
     EXPECT_TRUE(f.player.played.isEmpty());  // only "试听" plays
@@ -638,7 +638,7 @@ TEST(MusicPage, PendingTracksAreDiscardedUnlessConfirmed) {
     EXPECT_EQ(f.leftTabs()->currentWidget()->objectName(), QStringLiteral("musicChooserTab"));
 
     f.click("confirmMusicButton");
-    EXPECT_EQ(f.w->musicNumbers(), (slides::MusicNumbers{3, 2}));
+    EXPECT_EQ(f.w->musicNumbers(), (MusicNumbers{3, 2}));
     EXPECT_EQ(f.w->musicNumbers().draw, 2);
     EXPECT_EQ(folder.stored("a.jk", "幻灯片背景音乐"), "3");
     EXPECT_EQ(folder.stored("a.jk", "随机选择时的音乐"), "2");

@@ -4,7 +4,7 @@
 
 #include "shared/gbk.h"
 
-namespace orvane::slides {
+namespace orvane::hallshow {
 namespace {
 
 using gbk::lit;
@@ -107,4 +107,4 @@ TEST(MusicSlider, SeeksOnlyToAnotherSecond) {
 }
 
 }  // namespace
-}  // namespace orvane::slides
+}  // namespace orvane::hallshow

@@ -10,7 +10,7 @@
 #include "shared/gbk.h"
 #include "tests/support/scratch_folder.h"
 
-namespace orvane::slides {
+namespace orvane::hallshow {
 namespace {
 
 using gbk::lit;
@@ -387,4 +387,4 @@ TEST(LoadSettings, OutOfRangeAndUnreadableValuesAreMended) {
 }
 
 }  // namespace
-}  // namespace orvane::slides
+}  // namespace orvane::hallshow

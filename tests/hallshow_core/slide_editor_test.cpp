@@ -4,7 +4,7 @@
 
 #include "shared/gbk.h"
 
-namespace orvane::slides {
+namespace orvane::hallshow {
 namespace {
 
 TEST(SlideChooser, ThumbnailsAndFrames) {
@@ -25,4 +25,4 @@ TEST(SlideChooser, TipsNameTheReplaceablePictures) {
 }
 
 }  // namespace
-}  // namespace orvane::slides
+}  // namespace orvane::hallshow

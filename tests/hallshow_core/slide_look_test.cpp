@@ -4,7 +4,7 @@
 
 #include "shared/gbk.h"
 
-namespace orvane::slides {
+namespace orvane::hallshow {
 namespace {
 
 TEST(ListFontSize, Steps) {
@@ -102,4 +102,4 @@ TEST(Align, Letters) {
 }
 
 }  // namespace
-}  // namespace orvane::slides
+}  // namespace orvane::hallshow

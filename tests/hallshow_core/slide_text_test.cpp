@@ -4,7 +4,7 @@
 
 #include "shared/gbk.h"
 
-namespace orvane::slides {
+namespace orvane::hallshow {
 namespace {
 
 using gbk::lit;
@@ -51,4 +51,4 @@ TEST(ExaminerLine, DeputiesOnlyWhenPresent) {
 }
 
 }  // namespace
-}  // namespace orvane::slides
+}  // namespace orvane::hallshow

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-namespace orvane::slides {
+namespace orvane::hallshow {
 namespace {
 
 // Runs the show for `seconds` ticks and returns the pages in the order they
@@ -128,9 +128,9 @@ TEST(ShowScreen, OnlyExactly1024By768) {
 }
 
 }  // namespace
-}  // namespace orvane::slides
+}  // namespace orvane::hallshow
 
-namespace orvane::slides {
+namespace orvane::hallshow {
 namespace {
 
 TEST(PlaybackSession, ShowEndsOnClickAndReturnsFromTheEndPage) {
@@ -173,4 +173,4 @@ TEST(PlaybackSession, PreviewHoldsOnePageAndEscapeSkipsTheEndPage) {
 }
 
 }  // namespace
-}  // namespace orvane::slides
+}  // namespace orvane::hallshow
