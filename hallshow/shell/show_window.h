@@ -54,6 +54,7 @@ namespace orvane::hallshow {
 class MediaPlayer;
 class CoverPage;
 class DrawingPage;
+class PictureEditorPage;
 class PlaybackView;
 class SlideChooser;
 class SlidePicture;
@@ -155,12 +156,6 @@ class ShowWindow : public QMainWindow {
     void titleIndentChanged();
     void titleDurationChanged();
     void listDurationChanged();
-    void picture1DurationChanged();
-    void picture2DurationChanged();
-    void picture1OnClicked();
-    void picture1OffClicked();
-    void picture2OnClicked();
-    void picture2OffClicked();
     void listFontChanged();
     void listBoldClicked();
     void listLargerClicked();
@@ -210,7 +205,6 @@ class ShowWindow : public QMainWindow {
     void buildEditorPages();
     QWidget* buildTitlePage();
     QWidget* buildListPage();
-    QWidget* buildPicturePage(int n);
     void loadSlidePictures();
     void refreshListBackground();
     void showPlaybackSlide(PlaybackPage page);
@@ -226,6 +220,7 @@ class ShowWindow : public QMainWindow {
     void showSelectedLineInToolbar();
     void changeSelectedLine(const std::function<void(TitleLineLook&)>& change, TitleAttr attr);
     void renderListWith(std::optional<int> minimumOffset);
+    PictureEditorPage* picturePage(int n) const;  // n: 3 or 4
     void pictureSliderChanged(int n);
     void setPictureSlide(int n, bool enabled);
     void showRightPage(EditorPage page);
@@ -298,11 +293,9 @@ class ShowWindow : public QMainWindow {
     QWidget* musicPage_ = nullptr;
     QWidget* titleEditorPage_ = nullptr;
     QWidget* listEditorPage_ = nullptr;
-    QWidget* picture1EditorPage_ = nullptr;
-    QWidget* picture2EditorPage_ = nullptr;
+    PictureEditorPage* picture1EditorPage_ = nullptr;
+    PictureEditorPage* picture2EditorPage_ = nullptr;
     SlidePicture* titleEditorPicture_ = nullptr;
-    SlidePicture* picture1EditorPicture_ = nullptr;
-    SlidePicture* picture2EditorPicture_ = nullptr;
     ClickLabel* titleDateLine_ = nullptr;
     QComboBox* titleFontBox_ = nullptr;
     QComboBox* titleFontSizeBox_ = nullptr;
@@ -314,10 +307,8 @@ class ShowWindow : public QMainWindow {
     QToolButton* titleAlignRightButton_ = nullptr;
     ColourButton* titleColourButton_ = nullptr;
     QComboBox* titleIndentBox_ = nullptr;
-    QSlider* durationSliders_[4] = {};
-    QLabel* durationLabels_[4] = {};  // title, list, picture 1, picture 2
-    QPushButton* pictureOnButtons_[2] = {};
-    QPushButton* pictureOffButtons_[2] = {};
+    QSlider* durationSliders_[2] = {};
+    QLabel* durationLabels_[2] = {};  // title, list
     QComboBox* listFontBox_ = nullptr;
     QToolButton* listBoldButton_ = nullptr;
     QToolButton* listLargerButton_ = nullptr;

@@ -24,7 +24,9 @@
 #include <cmath>
 
 #include "hallshow/core/slide_text.h"
+#include "hallshow/shell/editor_parts.h"
 #include "hallshow/shell/media_player.h"
+#include "hallshow/shell/picture_editor_page.h"
 #include "hallshow/shell/playback_view.h"
 #include "hallshow/shell/show_window.h"
 #include "hallshow/shell/slide_chooser.h"
@@ -36,11 +38,6 @@
 namespace orvane::hallshow {
 
 namespace {
-
-constexpr int kViewLeft = 86;
-constexpr int kViewTop = 86;
-constexpr int kViewWidth = 640;
-constexpr int kViewHeight = 480;
 
 // Pixels of a font size in points on the 96 dots-per-inch slides.
 int pointsToPixels(int points) {
@@ -75,12 +72,6 @@ QFont titleFont(const TitleLineLook& l, int points) {
     f.setUnderline(l.underline);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
-}
-
-template <class W>
-W* named(W* w, const char* name) {
-    w->setObjectName(QLatin1String(name));
-    return w;
 }
 
 QToolButton* toolButton(QWidget* parent, const char* name, const QString& text, const QString& hint,
@@ -118,44 +109,6 @@ QLabel* stackedCaption(QWidget* parent, const QString& top, const QString& botto
     l->setAlignment(Qt::AlignCenter);
     l->setStyleSheet(QStringLiteral("color: #44546a; font-size: 10px;"));
     return l;
-}
-
-QFrame* toolbarFrame(QWidget* page, const char* name, int height) {
-    auto* bar = named(new QFrame(page), name);
-    bar->setGeometry(kViewLeft, kViewTop - height - 14, kViewWidth + 4, height);
-    bar->setStyleSheet(
-        QStringLiteral(
-            "QFrame#%1 { background: #ffffff; border: 1px solid #b7c6d8; border-radius: 6px; }"
-            "QToolButton { border: 1px solid transparent; border-radius: 4px; background: "
-            "transparent; font-size: 14px; color: #1d2733; }"
-            "QToolButton:hover { border-color: #9fb2c8; background: #eef3f9; }"
-            "QToolButton:checked { border-color: #246896; background: #d6e6f5; }"
-            "QToolButton:disabled { color: #b0b8c4; }"
-            "QLabel { color: #1d2733; }")
-            .arg(QLatin1String(name)));
-    return bar;
-}
-
-// The 640 x 480 editor view with its black shadow, on the page's background.
-template <class V>
-V* editorView(QWidget* page, V* view, const char* name) {
-    auto* shadow = new QFrame(page);
-    shadow->setStyleSheet(QStringLiteral("background: #10161e;"));
-    shadow->setGeometry(kViewLeft + 4, kViewTop + 4, kViewWidth, kViewHeight);
-    view->setParent(page);
-    view->setObjectName(QLatin1String(name));
-    view->setGeometry(kViewLeft, kViewTop, kViewWidth, kViewHeight);
-    view->raise();
-    return view;
-}
-
-QWidget* slidePage(const char* name) {
-    auto* page = named(new QWidget, name);
-    page->setAttribute(Qt::WA_StyledBackground);
-    page->setStyleSheet(QStringLiteral("QWidget#%1 { background: qlineargradient(x1:0, y1:0, "
-                                       "x2:0, y2:1, stop:0 #cfdae6, stop:1 #b9c8d8); }")
-                            .arg(QLatin1String(name)));
-    return page;
 }
 
 QStringList fontChoices() {
@@ -234,10 +187,17 @@ void ShowWindow::buildWorkspace() {
     musicPage_ = music_->buildPage();
     titleEditorPage_ = buildTitlePage();
     listEditorPage_ = buildListPage();
-    picture1EditorPage_ = buildPicturePage(3);
-    picture2EditorPage_ = buildPicturePage(4);
-    for (QWidget* p : {musicPage_, titleEditorPage_, listEditorPage_, picture1EditorPage_,
-                       picture2EditorPage_}) {
+    picture1EditorPage_ = new PictureEditorPage(3);
+    picture2EditorPage_ = new PictureEditorPage(4);
+    for (int n = 3; n <= 4; ++n) {
+        PictureEditorPage* page = picturePage(n);
+        connect(page, &PictureEditorPage::durationChanged, this,
+                [this, n] { pictureSliderChanged(n); });
+        connect(page, &PictureEditorPage::switched, this,
+                [this, n](bool on) { setPictureSlide(n, on); });
+    }
+    for (QWidget* p : std::initializer_list<QWidget*>{musicPage_, titleEditorPage_, listEditorPage_,
+                                                      picture1EditorPage_, picture2EditorPage_}) {
         editorPages_->addWidget(p);
     }
     editorPages_->setCurrentWidget(titleEditorPage_);
@@ -434,63 +394,6 @@ QWidget* ShowWindow::buildListPage() {
     return page;
 }
 
-QWidget* ShowWindow::buildPicturePage(int n) {
-    QWidget* page = slidePage(n == 3 ? "picture1EditorPage" : "picture2EditorPage");
-    QFrame* bar = toolbarFrame(page, n == 3 ? "picture1Toolbar" : "picture2Toolbar", 44);
-    bar->setStyleSheet(bar->styleSheet() +
-                       QStringLiteral("QPushButton { padding: 4px 14px; border-radius: 4px; "
-                                      "border: 1px solid #b7c6d8; background: #f4f7fb; }"
-                                      "QPushButton:checked { background: #246896; color: white; "
-                                      "border-color: #163666; }"));
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(12, 4, 12, 4);
-    row->setSpacing(10);
-    const int i = n - 1;
-    auto* title =
-        new QLabel(n == 3 ? QStringLiteral("对号入座页") : QStringLiteral("依法治考页"), bar);
-    title->setStyleSheet(QStringLiteral("font-weight: bold; color: #163666;"));
-    durationLabels_[i] =
-        named(new QLabel(bar), n == 3 ? "picture1DurationLabel" : "picture2DurationLabel");
-    durationLabels_[i]->setMinimumWidth(120);
-    durationSliders_[i] = named(new QSlider(Qt::Horizontal, bar),
-                                n == 3 ? "picture1DurationSlider" : "picture2DurationSlider");
-    durationSliders_[i]->setRange(0, 10);
-    durationSliders_[i]->setValue(3);
-    durationSliders_[i]->setFixedWidth(180);
-    durationSliders_[i]->setToolTip(QStringLiteral("本页持续显示的秒数; 0 = 不显示"));
-    QPushButton*& ok = pictureOnButtons_[n - 3];
-    QPushButton*& no = pictureOffButtons_[n - 3];
-    ok = named(new QPushButton(QStringLiteral("启用"), bar),
-               n == 3 ? "picture1OnButton" : "picture2OnButton");
-    no = named(new QPushButton(QStringLiteral("不启用"), bar),
-               n == 3 ? "picture1OffButton" : "picture2OffButton");
-    ok->setCheckable(true);
-    no->setCheckable(true);
-    auto* pair = new QButtonGroup(bar);
-    pair->addButton(ok);
-    pair->addButton(no);
-    row->addWidget(title);
-    row->addWidget(durationLabels_[i]);
-    row->addWidget(durationSliders_[i]);
-    row->addStretch();
-    row->addWidget(ok);
-    row->addWidget(no);
-    if (n == 3) {
-        connect(durationSliders_[i], &QSlider::valueChanged, this,
-                &ShowWindow::picture1DurationChanged);
-        connect(ok, &QPushButton::clicked, this, &ShowWindow::picture1OnClicked);
-        connect(no, &QPushButton::clicked, this, &ShowWindow::picture1OffClicked);
-        picture1EditorPicture_ = editorView(page, new SlidePicture, "picture1EditorPicture");
-    } else {
-        connect(durationSliders_[i], &QSlider::valueChanged, this,
-                &ShowWindow::picture2DurationChanged);
-        connect(ok, &QPushButton::clicked, this, &ShowWindow::picture2OnClicked);
-        connect(no, &QPushButton::clicked, this, &ShowWindow::picture2OffClicked);
-        picture2EditorPicture_ = editorView(page, new SlidePicture, "picture2EditorPicture");
-    }
-    return page;
-}
-
 void ShowWindow::buildPlaybackPage() {
     playbackPage_ = new PlaybackView(titlePicture_, picture3_, picture4_);
     connect(playbackPage_, &PlaybackView::slideClicked, this, &ShowWindow::playbackTitleClicked);
@@ -584,15 +487,9 @@ void ShowWindow::applyLookToControls() {
     durationLabels_[1]->setText(ui::toShownText(listDurationLabel(look_.listDuration)));
     for (int n = 3; n <= 4; ++n) {
         const PictureSlider& ps = n == 3 ? look_.picture1 : look_.picture2;
-        QSlider* slider = durationSliders_[n - 1];
-        {
-            const QSignalBlocker b(slider);
-            slider->setValue(ps.value);
-        }
-        slider->setEnabled(ps.enabled);
+        picturePage(n)->setSlider(ps.value, ps.enabled);
         const int shown = ps.enabled ? ps.value : 0;
-        durationLabels_[n - 1]->setText(ui::toQString(pictureDurationLabel(shown)));
-        (shown > 0 ? pictureOnButtons_[n - 3] : pictureOffButtons_[n - 3])->setChecked(true);
+        picturePage(n)->showState(shown, shown > 0);
     }
     const ListLook& list = look_.list;
     showInList(listFontBox_, ui::toQString(list.fontName));
@@ -802,47 +699,23 @@ void ShowWindow::listDurationChanged() {
     writeKey(ShowKey::ListDuration, look_.listDuration);
 }
 
-void ShowWindow::picture1DurationChanged() {
-    pictureSliderChanged(3);
-}
-
-void ShowWindow::picture2DurationChanged() {
-    pictureSliderChanged(4);
+PictureEditorPage* ShowWindow::picturePage(int n) const {
+    return n == 3 ? picture1EditorPage_ : picture2EditorPage_;
 }
 
 void ShowWindow::pictureSliderChanged(int n) {
     PictureSlider& ps = n == 3 ? look_.picture1 : look_.picture2;
-    ps.value = durationSliders_[n - 1]->value();
-    durationLabels_[n - 1]->setText(ui::toQString(pictureDurationLabel(ps.value)));
-    (ps.value > 0 ? pictureOnButtons_[n - 3] : pictureOffButtons_[n - 3])->setChecked(true);
+    ps.value = picturePage(n)->sliderValue();
+    picturePage(n)->showState(ps.value, ps.value > 0);
     writeKey(n == 3 ? ShowKey::Picture1Duration : ShowKey::Picture2Duration, ps.value);
 }
 
 void ShowWindow::setPictureSlide(int n, bool enabled) {
     PictureSlider& ps = n == 3 ? look_.picture1 : look_.picture2;
     const int stored = enabled ? enablePictureSlide(ps) : disablePictureSlide(ps);
-    QSlider* slider = durationSliders_[n - 1];
-    slider->setEnabled(ps.enabled);
-    {
-        const QSignalBlocker b(slider);
-        slider->setValue(ps.value);
-    }
-    durationLabels_[n - 1]->setText(ui::toQString(pictureDurationLabel(stored)));
-    (enabled ? pictureOnButtons_[n - 3] : pictureOffButtons_[n - 3])->setChecked(true);
+    picturePage(n)->setSlider(ps.value, ps.enabled);
+    picturePage(n)->showState(stored, enabled);
     writeKey(n == 3 ? ShowKey::Picture1Duration : ShowKey::Picture2Duration, stored);
-}
-
-void ShowWindow::picture1OnClicked() {
-    setPictureSlide(3, true);
-}
-void ShowWindow::picture1OffClicked() {
-    setPictureSlide(3, false);
-}
-void ShowWindow::picture2OnClicked() {
-    setPictureSlide(4, true);
-}
-void ShowWindow::picture2OffClicked() {
-    setPictureSlide(4, false);
 }
 
 // ---------------------------------------------------------------- list toolbar
@@ -970,9 +843,11 @@ void ShowWindow::slideChooserShown() {
     if (titleEditorPicture_->isEmpty()) titleEditorPicture_->setImage(titlePicture_);
     if (listEditorPicture_->isEmpty()) refreshListThumbnail();
     slideChooserTab_->setThumbnailIfEmpty(3, picture3_);
-    if (picture1EditorPicture_->isEmpty()) picture1EditorPicture_->setImage(picture3_);
+    if (picture1EditorPage_->picture()->isEmpty())
+        picture1EditorPage_->picture()->setImage(picture3_);
     slideChooserTab_->setThumbnailIfEmpty(4, picture4_);
-    if (picture2EditorPicture_->isEmpty()) picture2EditorPicture_->setImage(picture4_);
+    if (picture2EditorPage_->picture()->isEmpty())
+        picture2EditorPage_->picture()->setImage(picture4_);
 }
 
 void ShowWindow::workspaceTabChanged(int index) {
