@@ -7,24 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "hallshow/shell/editor_parts.h"
 #include "hallshow/shell/slide_widgets.h"
 
 namespace orvane::hallshow {
-
-namespace {
-
-// Pixels of a font size in points on the 96 dots-per-inch slides.
-int pointsToPixels(int points) {
-    return std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0)));
-}
-
-template <class W>
-W* named(W* w, const char* name) {
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
-}  // namespace
 
 PlaybackView::PlaybackView(const QImage& titlePicture, const QImage& picture1,
                            const QImage& picture2, QWidget* parent)

@@ -5,19 +5,13 @@
 
 #include "hallshow/core/slide_editor.h"
 #include "hallshow/core/slide_timing.h"
+#include "hallshow/shell/editor_parts.h"
 #include "hallshow/shell/slide_widgets.h"
 #include "ui_common/qt_text.h"
 
 namespace orvane::hallshow {
 
 namespace {
-
-template <class W>
-W* named(W* w, const char* name) {
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
 void placeFrame(QFrame* frame, int slide) {
     const LabelBox b = chooserFrame(slide);
     frame->setGeometry(b.left, b.top, b.width, b.height);
