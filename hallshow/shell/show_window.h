@@ -54,6 +54,7 @@ namespace orvane::hallshow {
 class MediaPlayer;
 class CoverPage;
 class DrawingPage;
+class ListEditorPage;
 class PictureEditorPage;
 class PlaybackView;
 class SlideChooser;
@@ -156,15 +157,6 @@ class ShowWindow : public QMainWindow {
     void titleIndentChanged();
     void titleDurationChanged();
     void listDurationChanged();
-    void listFontChanged();
-    void listBoldClicked();
-    void listLargerClicked();
-    void listSmallerClicked();
-    void listColumnsChanged();
-    void listColumnsLeftClicked();
-    void listColumnsRightClicked();
-    void listColourChanged(const QColor& c);
-    void listOffsetChanged();
     void refreshListThumbnail();
     void thumbnailClicked(int slide);
     void slideChooserShown();
@@ -204,7 +196,6 @@ class ShowWindow : public QMainWindow {
     void buildPlaybackPage();
     void buildEditorPages();
     QWidget* buildTitlePage();
-    QWidget* buildListPage();
     void loadSlidePictures();
     void refreshListBackground();
     void showPlaybackSlide(PlaybackPage page);
@@ -220,6 +211,7 @@ class ShowWindow : public QMainWindow {
     void showSelectedLineInToolbar();
     void changeSelectedLine(const std::function<void(TitleLineLook&)>& change, TitleAttr attr);
     void renderListWith(std::optional<int> minimumOffset);
+    void connectListEditor();
     PictureEditorPage* picturePage(int n) const;  // n: 3 or 4
     void pictureSliderChanged(int n);
     void setPictureSlide(int n, bool enabled);
@@ -262,7 +254,6 @@ class ShowWindow : public QMainWindow {
     DrawingPage* drawingPage_ = nullptr;
     ClickLabel* titleExamNameLine_ = nullptr;
     ClickLabel* titleExaminersLine_ = nullptr;
-    SlidePicture* listEditorPicture_ = nullptr;
     QLabel* pageTipLabel_ = nullptr;
     QLabel* settingsStateLabel_ = nullptr;
 
@@ -292,7 +283,7 @@ class ShowWindow : public QMainWindow {
     QStackedWidget* editorPages_ = nullptr;
     QWidget* musicPage_ = nullptr;
     QWidget* titleEditorPage_ = nullptr;
-    QWidget* listEditorPage_ = nullptr;
+    ListEditorPage* listEditorPage_ = nullptr;
     PictureEditorPage* picture1EditorPage_ = nullptr;
     PictureEditorPage* picture2EditorPage_ = nullptr;
     SlidePicture* titleEditorPicture_ = nullptr;
@@ -307,17 +298,8 @@ class ShowWindow : public QMainWindow {
     QToolButton* titleAlignRightButton_ = nullptr;
     ColourButton* titleColourButton_ = nullptr;
     QComboBox* titleIndentBox_ = nullptr;
-    QSlider* durationSliders_[2] = {};
-    QLabel* durationLabels_[2] = {};  // title, list
-    QComboBox* listFontBox_ = nullptr;
-    QToolButton* listBoldButton_ = nullptr;
-    QToolButton* listLargerButton_ = nullptr;
-    QToolButton* listSmallerButton_ = nullptr;
-    QComboBox* listColumnsBox_ = nullptr;
-    QToolButton* listColumnsLeftButton_ = nullptr;
-    QToolButton* listColumnsRightButton_ = nullptr;
-    ColourButton* listColourButton_ = nullptr;
-    QComboBox* listOffsetBox_ = nullptr;
+    QSlider* titleDurationSlider_ = nullptr;
+    QLabel* titleDurationLabel_ = nullptr;
 };
 
 }  // namespace orvane::hallshow

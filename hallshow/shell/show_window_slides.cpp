@@ -25,6 +25,7 @@
 
 #include "hallshow/core/slide_text.h"
 #include "hallshow/shell/editor_parts.h"
+#include "hallshow/shell/list_editor_page.h"
 #include "hallshow/shell/media_player.h"
 #include "hallshow/shell/picture_editor_page.h"
 #include "hallshow/shell/playback_view.h"
@@ -91,7 +92,8 @@ void ShowWindow::buildWorkspace() {
     editorPages_ = named(new QStackedWidget(workspacePage_), "editorPages");
     musicPage_ = music_->buildPage();
     titleEditorPage_ = buildTitlePage();
-    listEditorPage_ = buildListPage();
+    listEditorPage_ = new ListEditorPage;
+    connectListEditor();
     picture1EditorPage_ = new PictureEditorPage(3);
     picture2EditorPage_ = new PictureEditorPage(4);
     for (int n = 3; n <= 4; ++n) {
@@ -169,15 +171,15 @@ QWidget* ShowWindow::buildTitlePage() {
     row->addWidget(stackedCaption(bar, QStringLiteral("左侧"), QStringLiteral("缩进")));
     row->addWidget(titleIndentBox_);
     row->addStretch();
-    durationLabels_[0] = named(new QLabel(bar), "titleDurationLabel");
-    durationLabels_[0]->setStyleSheet(QStringLiteral("font-size: 11px;"));
-    durationSliders_[0] = named(new QSlider(Qt::Horizontal, bar), "titleDurationSlider");
-    durationSliders_[0]->setRange(4, 16);
-    durationSliders_[0]->setValue(8);
-    durationSliders_[0]->setFixedWidth(86);
-    durationSliders_[0]->setToolTip(QStringLiteral("本页持续显示的秒数"));
-    row->addWidget(durationLabels_[0]);
-    row->addWidget(durationSliders_[0]);
+    titleDurationLabel_ = named(new QLabel(bar), "titleDurationLabel");
+    titleDurationLabel_->setStyleSheet(QStringLiteral("font-size: 11px;"));
+    titleDurationSlider_ = named(new QSlider(Qt::Horizontal, bar), "titleDurationSlider");
+    titleDurationSlider_->setRange(4, 16);
+    titleDurationSlider_->setValue(8);
+    titleDurationSlider_->setFixedWidth(86);
+    titleDurationSlider_->setToolTip(QStringLiteral("本页持续显示的秒数"));
+    row->addWidget(titleDurationLabel_);
+    row->addWidget(titleDurationSlider_);
 
     connect(titleFontBox_, &QComboBox::currentIndexChanged, this, &ShowWindow::titleFontChanged);
     connect(titleFontSizeBox_, &QComboBox::currentIndexChanged, this,
@@ -193,7 +195,7 @@ QWidget* ShowWindow::buildTitlePage() {
     connect(titleColourButton_, &ColourButton::colourChosen, this, &ShowWindow::titleColourChanged);
     connect(titleIndentBox_, &QComboBox::currentIndexChanged, this,
             &ShowWindow::titleIndentChanged);
-    connect(durationSliders_[0], &QSlider::valueChanged, this, &ShowWindow::titleDurationChanged);
+    connect(titleDurationSlider_, &QSlider::valueChanged, this, &ShowWindow::titleDurationChanged);
 
     titleEditorPicture_ = editorView(page, new SlidePicture, "titleEditorPicture");
     connect(titleEditorPicture_, &SlidePicture::clicked, this, &ShowWindow::titlePictureClicked);
@@ -215,87 +217,6 @@ QWidget* ShowWindow::buildTitlePage() {
                 [this, line] { titleLineClicked(static_cast<int>(line)); });
     }
     enableTitleToolbar(false);
-    return page;
-}
-
-QWidget* ShowWindow::buildListPage() {
-    QWidget* page = slidePage("listEditorPage");
-    QFrame* bar = toolbarFrame(page, "listToolbar", 44);
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(8, 4, 8, 4);
-    row->setSpacing(3);
-    listFontBox_ = named(new QComboBox(bar), "listFontBox");
-    listFontBox_->addItems(fontChoices());
-    listFontBox_->setFixedWidth(104);
-    listFontBox_->setToolTip(QStringLiteral("名单的字体"));
-    listBoldButton_ =
-        toolButton(bar, "listBoldButton", QStringLiteral("B"), QStringLiteral("加粗"), true);
-    listBoldButton_->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    listLargerButton_ = toolButton(bar, "listLargerButton", QStringLiteral("A+"),
-                                   QStringLiteral("字号增大"), false);
-    listSmallerButton_ = toolButton(bar, "listSmallerButton", QStringLiteral("A-"),
-                                    QStringLiteral("字号减小"), false);
-    listColumnsBox_ = named(new QComboBox(bar), "listColumnsBox");
-    for (int i = 1; i <= 6; ++i) listColumnsBox_->addItem(QString::number(i));
-    listColumnsBox_->setFixedWidth(42);
-    listColumnsBox_->setToolTip(QStringLiteral("名单分几列显示"));
-    listColumnsLeftButton_ =
-        toolButton(bar, "listColumnsLeftButton", QString(),
-                   QStringLiteral("不能平均分列时，多出的组排在左侧各列"), true);
-    listColumnsRightButton_ =
-        toolButton(bar, "listColumnsRightButton", QString(),
-                   QStringLiteral("不能平均分列时，多出的组排在右侧各列"), true);
-    listColumnsLeftButton_->setIcon(linesIcon(0));
-    listColumnsRightButton_->setIcon(linesIcon(2));
-    listColumnsLeftButton_->setChecked(true);
-    auto* sides = new QButtonGroup(bar);
-    sides->addButton(listColumnsLeftButton_);
-    sides->addButton(listColumnsRightButton_);
-    listColourButton_ = named(new ColourButton(QString(), bar), "listColourButton");
-    listColourButton_->setToolTip(QStringLiteral("名单的字体颜色"));
-    listOffsetBox_ = named(new QComboBox(bar), "listOffsetBox");
-    for (int i = 0; i <= kMaxListOffset; ++i) listOffsetBox_->addItem(QString::number(i));
-    listOffsetBox_->setFixedWidth(56);
-    listOffsetBox_->setToolTip(QStringLiteral("整个名单向右移动的像素数"));
-    row->addWidget(listFontBox_);
-    for (QToolButton* b : {listBoldButton_, listLargerButton_, listSmallerButton_})
-        row->addWidget(b);
-    row->addSpacing(4);
-    row->addWidget(stackedCaption(bar, QStringLiteral(" 分 "), QStringLiteral(" 列 ")));
-    row->addWidget(listColumnsBox_);
-    row->addWidget(listColumnsLeftButton_);
-    row->addWidget(listColumnsRightButton_);
-    row->addSpacing(4);
-    row->addWidget(stackedCaption(bar, QStringLiteral("字体"), QStringLiteral("颜色")));
-    row->addWidget(listColourButton_);
-    row->addWidget(stackedCaption(bar, QStringLiteral("整体"), QStringLiteral("右移")));
-    row->addWidget(listOffsetBox_);
-    row->addStretch();
-    durationLabels_[1] = named(new QLabel(bar), "listDurationLabel");
-    durationLabels_[1]->setStyleSheet(QStringLiteral("font-size: 11px;"));
-    durationSliders_[1] = named(new QSlider(Qt::Horizontal, bar), "listDurationSlider");
-    durationSliders_[1]->setRange(10, 30);
-    durationSliders_[1]->setValue(20);
-    durationSliders_[1]->setFixedWidth(86);
-    durationSliders_[1]->setToolTip(QStringLiteral("本页持续显示的秒数"));
-    row->addWidget(durationLabels_[1]);
-    row->addWidget(durationSliders_[1]);
-
-    connect(listFontBox_, &QComboBox::currentIndexChanged, this, &ShowWindow::listFontChanged);
-    connect(listBoldButton_, &QToolButton::clicked, this, &ShowWindow::listBoldClicked);
-    connect(listLargerButton_, &QToolButton::clicked, this, &ShowWindow::listLargerClicked);
-    connect(listSmallerButton_, &QToolButton::clicked, this, &ShowWindow::listSmallerClicked);
-    connect(listColumnsBox_, &QComboBox::currentIndexChanged, this,
-            &ShowWindow::listColumnsChanged);
-    connect(listColumnsLeftButton_, &QToolButton::clicked, this,
-            &ShowWindow::listColumnsLeftClicked);
-    connect(listColumnsRightButton_, &QToolButton::clicked, this,
-            &ShowWindow::listColumnsRightClicked);
-    connect(listColourButton_, &ColourButton::colourChosen, this, &ShowWindow::listColourChanged);
-    connect(listOffsetBox_, &QComboBox::currentIndexChanged, this, &ShowWindow::listOffsetChanged);
-    connect(durationSliders_[1], &QSlider::valueChanged, this, &ShowWindow::listDurationChanged);
-
-    listEditorPicture_ = editorView(page, new SlidePicture, "listEditorPicture");
     return page;
 }
 
@@ -381,34 +302,18 @@ void ShowWindow::loadSlideSettings(const std::string& sectionName) {
 void ShowWindow::applyLookToControls() {
     for (TitleLine line : kTitleLines) applyTitleLine(line);
     {
-        const QSignalBlocker b(durationSliders_[0]);
-        durationSliders_[0]->setValue(look_.titleDuration);
+        const QSignalBlocker b(titleDurationSlider_);
+        titleDurationSlider_->setValue(look_.titleDuration);
     }
-    durationLabels_[0]->setText(ui::toShownText(titleDurationLabel(look_.titleDuration)));
-    {
-        const QSignalBlocker b(durationSliders_[1]);
-        durationSliders_[1]->setValue(look_.listDuration);
-    }
-    durationLabels_[1]->setText(ui::toShownText(listDurationLabel(look_.listDuration)));
+    titleDurationLabel_->setText(ui::toShownText(titleDurationLabel(look_.titleDuration)));
+    listEditorPage_->showDuration(look_.listDuration);
     for (int n = 3; n <= 4; ++n) {
         const PictureSlider& ps = n == 3 ? look_.picture1 : look_.picture2;
         picturePage(n)->setSlider(ps.value, ps.enabled);
         const int shown = ps.enabled ? ps.value : 0;
         picturePage(n)->showState(shown, shown > 0);
     }
-    const ListLook& list = look_.list;
-    showInList(listFontBox_, ui::toQString(list.fontName));
-    listBoldButton_->setChecked(list.bold);
-    {
-        const QSignalBlocker b(listColumnsBox_);
-        listColumnsBox_->setCurrentIndex(list.columns - 1);
-    }
-    (list.remainderLeft ? listColumnsLeftButton_ : listColumnsRightButton_)->setChecked(true);
-    listColourButton_->setColour(toQColor(list.colour));
-    {
-        const QSignalBlocker b(listOffsetBox_);
-        listOffsetBox_->setCurrentIndex(list.offset);
-    }
+    listEditorPage_->showLook(look_.list);
     if (selectedLine_) showSelectedLineInToolbar();
 }
 
@@ -593,14 +498,14 @@ void ShowWindow::titleIndentChanged() {
 // ---------------------------------------------------------------- durations
 
 void ShowWindow::titleDurationChanged() {
-    look_.titleDuration = durationSliders_[0]->value();
-    durationLabels_[0]->setText(ui::toShownText(titleDurationLabel(look_.titleDuration)));
+    look_.titleDuration = titleDurationSlider_->value();
+    titleDurationLabel_->setText(ui::toShownText(titleDurationLabel(look_.titleDuration)));
     writeKey(ShowKey::TitleDuration, look_.titleDuration);
 }
 
 void ShowWindow::listDurationChanged() {
-    look_.listDuration = durationSliders_[1]->value();
-    durationLabels_[1]->setText(ui::toShownText(listDurationLabel(look_.listDuration)));
+    look_.listDuration = listEditorPage_->duration();
+    listEditorPage_->showDurationLabel(look_.listDuration);
     writeKey(ShowKey::ListDuration, look_.listDuration);
 }
 
@@ -628,47 +533,30 @@ void ShowWindow::setPictureSlide(int n, bool enabled) {
 void ShowWindow::renderListWith(std::optional<int> minimumOffset) {
     if (!minimumOffset) return;
     look_.list.offset = *minimumOffset;
-    {
-        const QSignalBlocker b(listOffsetBox_);
-        listOffsetBox_->setCurrentIndex(*minimumOffset);
-    }
+    listEditorPage_->showOffset(*minimumOffset);
     refreshListThumbnail();
 }
 
-void ShowWindow::listFontChanged() {
-    renderListWith(setListFontName(look_.list, ui::toGbk(listFontBox_->currentText()).bytes));
-}
-
-void ShowWindow::listBoldClicked() {
-    renderListWith(setListBold(look_.list, listBoldButton_->isChecked()));
-}
-
-void ShowWindow::listLargerClicked() {
-    renderListWith(makeListFontBigger(look_.list));
-}
-
-void ShowWindow::listSmallerClicked() {
-    renderListWith(makeListFontSmaller(look_.list));
-}
-
-void ShowWindow::listColumnsChanged() {
-    renderListWith(setListColumns(look_.list, listColumnsBox_->currentIndex() + 1));
-}
-
-void ShowWindow::listColumnsLeftClicked() {
-    renderListWith(setListRemainderLeft(look_.list, true));
-}
-
-void ShowWindow::listColumnsRightClicked() {
-    renderListWith(setListRemainderLeft(look_.list, false));
-}
-
-void ShowWindow::listColourChanged(const QColor& c) {
-    renderListWith(setListColour(look_.list, fromQColor(c)));
-}
-
-void ShowWindow::listOffsetChanged() {
-    renderListWith(setListMinimumOffset(look_.list, listOffsetBox_->currentIndex()));
+void ShowWindow::connectListEditor() {
+    ListEditorPage* page = listEditorPage_;
+    connect(page, &ListEditorPage::fontChosen, this, [this](const QString& name) {
+        renderListWith(setListFontName(look_.list, ui::toGbk(name).bytes));
+    });
+    connect(page, &ListEditorPage::boldChosen, this,
+            [this](bool bold) { renderListWith(setListBold(look_.list, bold)); });
+    connect(page, &ListEditorPage::largerClicked, this,
+            [this] { renderListWith(makeListFontBigger(look_.list)); });
+    connect(page, &ListEditorPage::smallerClicked, this,
+            [this] { renderListWith(makeListFontSmaller(look_.list)); });
+    connect(page, &ListEditorPage::columnsChosen, this,
+            [this](int columns) { renderListWith(setListColumns(look_.list, columns)); });
+    connect(page, &ListEditorPage::remainderSideChosen, this,
+            [this](bool left) { renderListWith(setListRemainderLeft(look_.list, left)); });
+    connect(page, &ListEditorPage::colourChosen, this,
+            [this](const QColor& c) { renderListWith(setListColour(look_.list, fromQColor(c))); });
+    connect(page, &ListEditorPage::offsetChosen, this,
+            [this](int offset) { renderListWith(setListMinimumOffset(look_.list, offset)); });
+    connect(page, &ListEditorPage::durationChanged, this, &ShowWindow::listDurationChanged);
 }
 
 void ShowWindow::refreshListThumbnail() {
@@ -693,12 +581,9 @@ void ShowWindow::renderListSlide() {
     drawingCanvas_ = std::move(r.drawingCanvas);
     layout_ = std::move(r.layout);
     listRendered(look_.list, layout_.offset);
-    {
-        const QSignalBlocker b(listOffsetBox_);
-        listOffsetBox_->setCurrentIndex(look_.list.offset);
-    }
+    listEditorPage_->showOffset(look_.list.offset);
     playbackPage_->setListPicture(listCanvas_);
-    listEditorPicture_->setImage(listCanvas_);
+    listEditorPage_->picture()->setImage(listCanvas_);
     if (!doc_.settingsSection.empty()) {
         section().storeListLook(look_.list);
         showConfigState();
@@ -746,7 +631,7 @@ void ShowWindow::slideChooserShown() {
     setBannerButtonsEnabled(true);
     slideChooserTab_->setThumbnailIfEmpty(1, titlePicture_);
     if (titleEditorPicture_->isEmpty()) titleEditorPicture_->setImage(titlePicture_);
-    if (listEditorPicture_->isEmpty()) refreshListThumbnail();
+    if (listEditorPage_->picture()->isEmpty()) refreshListThumbnail();
     slideChooserTab_->setThumbnailIfEmpty(3, picture3_);
     if (picture1EditorPage_->picture()->isEmpty())
         picture1EditorPage_->picture()->setImage(picture3_);
