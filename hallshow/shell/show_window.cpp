@@ -364,11 +364,11 @@ bool ShowWindow::openShowFile(const QString& path) {
     // Fields read so far keep their values, as the next load overwrites them.
     doc_ = std::move(loaded.doc);
     if (!doc_.examName.empty()) {
-        titleExamNameLine_->setText(ui::toQString(doc_.examName));
+        titleLabel(TitleLine::Title)->setText(ui::toQString(doc_.examName));
         fitExamNameBoxes();
     }
     if (!doc_.chiefExaminer.empty()) {
-        titleExaminersLine_->setText(ui::toQString(doc_.examinerLine()));
+        titleLabel(TitleLine::Examiners)->setText(ui::toQString(doc_.examinerLine()));
         fitExamNameBoxes();
     }
     switch (loaded.status) {

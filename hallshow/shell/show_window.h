@@ -58,6 +58,7 @@ class ListEditorPage;
 class PictureEditorPage;
 class PlaybackView;
 class SlideChooser;
+class TitleEditorPage;
 class SlidePicture;
 class ClickLabel;
 class MarqueeLabel;
@@ -150,9 +151,7 @@ class ShowWindow : public QMainWindow {
     void titleBoldClicked();
     void titleItalicClicked();
     void titleUnderlineClicked();
-    void titleAlignLeftClicked();
-    void titleAlignCentreClicked();
-    void titleAlignRightClicked();
+    void titleAlignChosen(Align align);
     void titleColourChanged(const QColor& c);
     void titleIndentChanged();
     void titleDurationChanged();
@@ -195,7 +194,6 @@ class ShowWindow : public QMainWindow {
     // Slides (show_window_slides.cpp).
     void buildPlaybackPage();
     void buildEditorPages();
-    QWidget* buildTitlePage();
     void loadSlidePictures();
     void refreshListBackground();
     void showPlaybackSlide(PlaybackPage page);
@@ -211,6 +209,7 @@ class ShowWindow : public QMainWindow {
     void showSelectedLineInToolbar();
     void changeSelectedLine(const std::function<void(TitleLineLook&)>& change, TitleAttr attr);
     void renderListWith(std::optional<int> minimumOffset);
+    void connectTitleEditor();
     void connectListEditor();
     PictureEditorPage* picturePage(int n) const;  // n: 3 or 4
     void pictureSliderChanged(int n);
@@ -252,8 +251,6 @@ class ShowWindow : public QMainWindow {
     CoverPage* coverPage_ = nullptr;
     QWidget* workspacePage_ = nullptr;
     DrawingPage* drawingPage_ = nullptr;
-    ClickLabel* titleExamNameLine_ = nullptr;
-    ClickLabel* titleExaminersLine_ = nullptr;
     QLabel* pageTipLabel_ = nullptr;
     QLabel* settingsStateLabel_ = nullptr;
 
@@ -282,24 +279,10 @@ class ShowWindow : public QMainWindow {
     QWidget* musicChooserTab_ = nullptr;
     QStackedWidget* editorPages_ = nullptr;
     QWidget* musicPage_ = nullptr;
-    QWidget* titleEditorPage_ = nullptr;
+    TitleEditorPage* titleEditorPage_ = nullptr;
     ListEditorPage* listEditorPage_ = nullptr;
     PictureEditorPage* picture1EditorPage_ = nullptr;
     PictureEditorPage* picture2EditorPage_ = nullptr;
-    SlidePicture* titleEditorPicture_ = nullptr;
-    ClickLabel* titleDateLine_ = nullptr;
-    QComboBox* titleFontBox_ = nullptr;
-    QComboBox* titleFontSizeBox_ = nullptr;
-    QToolButton* titleBoldButton_ = nullptr;
-    QToolButton* titleItalicButton_ = nullptr;
-    QToolButton* titleUnderlineButton_ = nullptr;
-    QToolButton* titleAlignLeftButton_ = nullptr;
-    QToolButton* titleAlignCentreButton_ = nullptr;
-    QToolButton* titleAlignRightButton_ = nullptr;
-    ColourButton* titleColourButton_ = nullptr;
-    QComboBox* titleIndentBox_ = nullptr;
-    QSlider* titleDurationSlider_ = nullptr;
-    QLabel* titleDurationLabel_ = nullptr;
 };
 
 }  // namespace orvane::hallshow

@@ -32,6 +32,7 @@
 #include "hallshow/shell/show_window.h"
 #include "hallshow/shell/slide_chooser.h"
 #include "hallshow/shell/slide_widgets.h"
+#include "hallshow/shell/title_editor_page.h"
 #include "hallshow/slides/program_files.h"
 #include "hallshow/slides/slide_pictures.h"
 #include "ui_common/qt_text.h"
@@ -91,7 +92,8 @@ void ShowWindow::buildWorkspace() {
 
     editorPages_ = named(new QStackedWidget(workspacePage_), "editorPages");
     musicPage_ = music_->buildPage();
-    titleEditorPage_ = buildTitlePage();
+    titleEditorPage_ = new TitleEditorPage;
+    connectTitleEditor();
     listEditorPage_ = new ListEditorPage;
     connectListEditor();
     picture1EditorPage_ = new PictureEditorPage(3);
@@ -114,112 +116,6 @@ void ShowWindow::buildWorkspace() {
     applyLookToControls();
 }
 
-QWidget* ShowWindow::buildTitlePage() {
-    QWidget* page = slidePage("titleEditorPage");
-    QFrame* bar = toolbarFrame(page, "titleToolbar", 44);
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(8, 4, 8, 4);
-    row->setSpacing(3);
-    titleFontBox_ = named(new QComboBox(bar), "titleFontBox");
-    titleFontBox_->addItems(fontChoices());
-    titleFontBox_->setFixedWidth(104);
-    titleFontBox_->setToolTip(QStringLiteral("字体"));
-    titleFontSizeBox_ = named(new QComboBox(bar), "titleFontSizeBox");
-    for (int size : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 32, 36, 40, 48, 56, 64, 72})
-        titleFontSizeBox_->addItem(QString::number(size));
-    titleFontSizeBox_->setFixedWidth(52);
-    titleFontSizeBox_->setToolTip(QStringLiteral("字号"));
-    titleBoldButton_ =
-        toolButton(bar, "titleBoldButton", QStringLiteral("B"), QStringLiteral("加粗"), true);
-    titleItalicButton_ =
-        toolButton(bar, "titleItalicButton", QStringLiteral("I"), QStringLiteral("倾斜"), true);
-    titleUnderlineButton_ = toolButton(bar, "titleUnderlineButton", QStringLiteral("U"),
-                                       QStringLiteral("下划线"), true);
-    titleBoldButton_->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    titleItalicButton_->setStyleSheet(QStringLiteral("font-style: italic;"));
-    titleUnderlineButton_->setStyleSheet(QStringLiteral("text-decoration: underline;"));
-    titleAlignLeftButton_ =
-        toolButton(bar, "titleAlignLeftButton", QString(), QStringLiteral("左对齐"), true);
-    titleAlignCentreButton_ =
-        toolButton(bar, "titleAlignCentreButton", QString(), QStringLiteral("居中"), true);
-    titleAlignRightButton_ =
-        toolButton(bar, "titleAlignRightButton", QString(), QStringLiteral("右对齐"), true);
-    titleAlignLeftButton_->setIcon(linesIcon(0));
-    titleAlignCentreButton_->setIcon(linesIcon(1));
-    titleAlignRightButton_->setIcon(linesIcon(2));
-    auto* aligns = new QButtonGroup(bar);
-    aligns->setExclusive(true);
-    for (QToolButton* b : {titleAlignLeftButton_, titleAlignCentreButton_, titleAlignRightButton_})
-        aligns->addButton(b);
-    titleColourButton_ = named(new ColourButton(QString(), bar), "titleColourButton");
-    titleColourButton_->setToolTip(QStringLiteral("字体颜色"));
-    titleIndentBox_ = named(new QComboBox(bar), "titleIndentBox");
-    for (int i = 0; i <= kMaxIndent; ++i) titleIndentBox_->addItem(QString::number(i));
-    titleIndentBox_->setFixedWidth(50);
-    titleIndentBox_->setToolTip(QStringLiteral("左侧缩进的空格数"));
-    row->addWidget(titleFontBox_);
-    row->addWidget(titleFontSizeBox_);
-    row->addSpacing(4);
-    for (QToolButton* b : {titleBoldButton_, titleItalicButton_, titleUnderlineButton_})
-        row->addWidget(b);
-    row->addSpacing(4);
-    for (QToolButton* b : {titleAlignLeftButton_, titleAlignCentreButton_, titleAlignRightButton_})
-        row->addWidget(b);
-    row->addSpacing(4);
-    row->addWidget(stackedCaption(bar, QStringLiteral("字体"), QStringLiteral("颜色")));
-    row->addWidget(titleColourButton_);
-    row->addWidget(stackedCaption(bar, QStringLiteral("左侧"), QStringLiteral("缩进")));
-    row->addWidget(titleIndentBox_);
-    row->addStretch();
-    titleDurationLabel_ = named(new QLabel(bar), "titleDurationLabel");
-    titleDurationLabel_->setStyleSheet(QStringLiteral("font-size: 11px;"));
-    titleDurationSlider_ = named(new QSlider(Qt::Horizontal, bar), "titleDurationSlider");
-    titleDurationSlider_->setRange(4, 16);
-    titleDurationSlider_->setValue(8);
-    titleDurationSlider_->setFixedWidth(86);
-    titleDurationSlider_->setToolTip(QStringLiteral("本页持续显示的秒数"));
-    row->addWidget(titleDurationLabel_);
-    row->addWidget(titleDurationSlider_);
-
-    connect(titleFontBox_, &QComboBox::currentIndexChanged, this, &ShowWindow::titleFontChanged);
-    connect(titleFontSizeBox_, &QComboBox::currentIndexChanged, this,
-            &ShowWindow::titleFontSizeChanged);
-    connect(titleBoldButton_, &QToolButton::clicked, this, &ShowWindow::titleBoldClicked);
-    connect(titleItalicButton_, &QToolButton::clicked, this, &ShowWindow::titleItalicClicked);
-    connect(titleUnderlineButton_, &QToolButton::clicked, this, &ShowWindow::titleUnderlineClicked);
-    connect(titleAlignLeftButton_, &QToolButton::clicked, this, &ShowWindow::titleAlignLeftClicked);
-    connect(titleAlignCentreButton_, &QToolButton::clicked, this,
-            &ShowWindow::titleAlignCentreClicked);
-    connect(titleAlignRightButton_, &QToolButton::clicked, this,
-            &ShowWindow::titleAlignRightClicked);
-    connect(titleColourButton_, &ColourButton::colourChosen, this, &ShowWindow::titleColourChanged);
-    connect(titleIndentBox_, &QComboBox::currentIndexChanged, this,
-            &ShowWindow::titleIndentChanged);
-    connect(titleDurationSlider_, &QSlider::valueChanged, this, &ShowWindow::titleDurationChanged);
-
-    titleEditorPicture_ = editorView(page, new SlidePicture, "titleEditorPicture");
-    connect(titleEditorPicture_, &SlidePicture::clicked, this, &ShowWindow::titlePictureClicked);
-    titleDateLine_ = named(new ClickLabel(QString(), titleEditorPicture_), "titleDateLine");
-    titleExamNameLine_ = named(new ClickLabel(QString(), titleEditorPicture_), "titleExamNameLine");
-    titleExaminersLine_ =
-        named(new ClickLabel(QString(), titleEditorPicture_), "titleExaminersLine");
-    // A name or examiner line wider than the slide wraps instead of being
-    // cut off at both sides (fitExamNameBoxes makes room below).
-    titleExamNameLine_->setWordWrap(true);
-    titleExaminersLine_->setWordWrap(true);
-    for (TitleLine line : kTitleLines) {
-        ClickLabel* l = titleLabel(line);
-        const LabelBox b = editorTitleBox(line);
-        l->setGeometry(b.left, b.top, b.width, b.height);
-        l->setCursor(Qt::PointingHandCursor);
-        l->setToolTip(QStringLiteral("单击后，可在上方定制字体、字号、样式、颜色和缩进"));
-        connect(l, &ClickLabel::clicked, this,
-                [this, line] { titleLineClicked(static_cast<int>(line)); });
-    }
-    enableTitleToolbar(false);
-    return page;
-}
-
 void ShowWindow::buildPlaybackPage() {
     playbackPage_ = new PlaybackView(titlePicture_, picture3_, picture4_);
     connect(playbackPage_, &PlaybackView::slideClicked, this, &ShowWindow::playbackTitleClicked);
@@ -233,15 +129,7 @@ void ShowWindow::buildPlaybackPage() {
 }
 
 ClickLabel* ShowWindow::titleLabel(TitleLine line) const {
-    switch (line) {
-        case TitleLine::Date:
-            return titleDateLine_;
-        case TitleLine::Title:
-            return titleExamNameLine_;
-        case TitleLine::Examiners:
-            break;
-    }
-    return titleExaminersLine_;
+    return titleEditorPage_->titleLine(line);
 }
 
 // ---------------------------------------------------------------- settings
@@ -301,11 +189,7 @@ void ShowWindow::loadSlideSettings(const std::string& sectionName) {
 // Shows the look in every control without running their actions.
 void ShowWindow::applyLookToControls() {
     for (TitleLine line : kTitleLines) applyTitleLine(line);
-    {
-        const QSignalBlocker b(titleDurationSlider_);
-        titleDurationSlider_->setValue(look_.titleDuration);
-    }
-    titleDurationLabel_->setText(ui::toShownText(titleDurationLabel(look_.titleDuration)));
+    titleEditorPage_->showDuration(look_.titleDuration);
     listEditorPage_->showDuration(look_.listDuration);
     for (int n = 3; n <= 4; ++n) {
         const PictureSlider& ps = n == 3 ? look_.picture1 : look_.picture2;
@@ -349,9 +233,9 @@ void ShowWindow::fitExamNameBoxes() {
         ClickLabel* label;
         LabelBox box;
         int limit;  // the lowest bottom edge
-    } boxes[] = {{titleDateLine_, editorDate, kSlideHeight * 5 / 8},
-                 {titleExamNameLine_, editorName, editorExaminers.top},
-                 {titleExaminersLine_, editorExaminers, kSlideHeight * 5 / 8},
+    } boxes[] = {{titleLabel(TitleLine::Date), editorDate, kSlideHeight * 5 / 8},
+                 {titleLabel(TitleLine::Title), editorName, editorExaminers.top},
+                 {titleLabel(TitleLine::Examiners), editorExaminers, kSlideHeight * 5 / 8},
                  {playback(TitleLine::Date), playbackDate, kSlideHeight},
                  {playback(TitleLine::Title), playbackName, playbackExaminers.top},
                  {playback(TitleLine::Examiners), playbackExaminers, kSlideHeight}};
@@ -381,30 +265,13 @@ void ShowWindow::titlePictureClicked() {
 }
 
 void ShowWindow::enableTitleToolbar(bool enabled) {
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             titleFontBox_, titleFontSizeBox_, titleBoldButton_, titleItalicButton_,
-             titleUnderlineButton_, titleAlignLeftButton_, titleAlignCentreButton_,
-             titleAlignRightButton_, titleColourButton_, titleIndentBox_}) {
-        w->setEnabled(enabled);
-    }
+    titleEditorPage_->enableToolbar(enabled);
 }
 
 void ShowWindow::showSelectedLineInToolbar() {
     if (!selectedLine_) return;
-    const TitleLineLook& l = look_.line(*selectedLine_);
-    showInList(titleFontBox_, ui::toQString(l.fontName));
-    showInList(titleFontSizeBox_, QString::number(l.size));
-    titleBoldButton_->setChecked(l.bold);
-    titleItalicButton_->setChecked(l.italic);
-    titleUnderlineButton_->setChecked(l.underline);
-    (l.align == Align::Left    ? titleAlignLeftButton_
-     : l.align == Align::Right ? titleAlignRightButton_
-                               : titleAlignCentreButton_)
-        ->setChecked(true);
-    titleColourButton_->setColour(toQColor(l.colour));
     const int indent = leadingSpaceCount(ui::toGbk(titleLabel(*selectedLine_)->text()).bytes);
-    const QSignalBlocker b(titleIndentBox_);
-    titleIndentBox_->setCurrentIndex(std::clamp(indent, 0, kMaxIndent));
+    titleEditorPage_->showLineLook(look_.line(*selectedLine_), indent);
 }
 
 void ShowWindow::changeSelectedLine(const std::function<void(TitleLineLook&)>& change,
@@ -447,43 +314,50 @@ void ShowWindow::changeSelectedLine(const std::function<void(TitleLineLook&)>& c
     applyTitleLine(line);
 }
 
+void ShowWindow::connectTitleEditor() {
+    TitleEditorPage* page = titleEditorPage_;
+    connect(page, &TitleEditorPage::lineClicked, this, &ShowWindow::titleLineClicked);
+    connect(page, &TitleEditorPage::pictureClicked, this, &ShowWindow::titlePictureClicked);
+    connect(page, &TitleEditorPage::fontChosen, this, &ShowWindow::titleFontChanged);
+    connect(page, &TitleEditorPage::fontSizeChosen, this, &ShowWindow::titleFontSizeChanged);
+    connect(page, &TitleEditorPage::boldClicked, this, &ShowWindow::titleBoldClicked);
+    connect(page, &TitleEditorPage::italicClicked, this, &ShowWindow::titleItalicClicked);
+    connect(page, &TitleEditorPage::underlineClicked, this, &ShowWindow::titleUnderlineClicked);
+    connect(page, &TitleEditorPage::alignChosen, this, &ShowWindow::titleAlignChosen);
+    connect(page, &TitleEditorPage::colourChosen, this, &ShowWindow::titleColourChanged);
+    connect(page, &TitleEditorPage::indentChosen, this, &ShowWindow::titleIndentChanged);
+    connect(page, &TitleEditorPage::durationChanged, this, &ShowWindow::titleDurationChanged);
+}
+
 void ShowWindow::titleFontChanged() {
-    const std::string name = ui::toGbk(titleFontBox_->currentText()).bytes;
+    const std::string name = ui::toGbk(titleEditorPage_->fontName()).bytes;
     changeSelectedLine([&](TitleLineLook& l) { l.fontName = name; }, TitleAttr::Font);
 }
 
 void ShowWindow::titleFontSizeChanged() {
     bool ok = false;
-    const int size = titleFontSizeBox_->currentText().toInt(&ok);
+    const int size = titleEditorPage_->fontSizeText().toInt(&ok);
     if (!ok || size <= 0) return;
     changeSelectedLine([&](TitleLineLook& l) { l.size = size; }, TitleAttr::Size);
 }
 
 void ShowWindow::titleBoldClicked() {
-    const bool on = titleBoldButton_->isChecked();
+    const bool on = titleEditorPage_->bold();
     changeSelectedLine([&](TitleLineLook& l) { l.bold = on; }, TitleAttr::Bold);
 }
 
 void ShowWindow::titleItalicClicked() {
-    const bool on = titleItalicButton_->isChecked();
+    const bool on = titleEditorPage_->italic();
     changeSelectedLine([&](TitleLineLook& l) { l.italic = on; }, TitleAttr::Italic);
 }
 
 void ShowWindow::titleUnderlineClicked() {
-    const bool on = titleUnderlineButton_->isChecked();
+    const bool on = titleEditorPage_->underline();
     changeSelectedLine([&](TitleLineLook& l) { l.underline = on; }, TitleAttr::Underline);
 }
 
-void ShowWindow::titleAlignLeftClicked() {
-    changeSelectedLine([](TitleLineLook& l) { l.align = Align::Left; }, TitleAttr::Align);
-}
-
-void ShowWindow::titleAlignCentreClicked() {
-    changeSelectedLine([](TitleLineLook& l) { l.align = Align::Centre; }, TitleAttr::Align);
-}
-
-void ShowWindow::titleAlignRightClicked() {
-    changeSelectedLine([](TitleLineLook& l) { l.align = Align::Right; }, TitleAttr::Align);
+void ShowWindow::titleAlignChosen(Align align) {
+    changeSelectedLine([align](TitleLineLook& l) { l.align = align; }, TitleAttr::Align);
 }
 
 void ShowWindow::titleColourChanged(const QColor& c) {
@@ -491,15 +365,15 @@ void ShowWindow::titleColourChanged(const QColor& c) {
 }
 
 void ShowWindow::titleIndentChanged() {
-    const int indent = std::clamp(titleIndentBox_->currentIndex(), 0, kMaxIndent);
+    const int indent = std::clamp(titleEditorPage_->indent(), 0, kMaxIndent);
     changeSelectedLine([&](TitleLineLook& l) { l.indent = indent; }, TitleAttr::Indent);
 }
 
 // ---------------------------------------------------------------- durations
 
 void ShowWindow::titleDurationChanged() {
-    look_.titleDuration = titleDurationSlider_->value();
-    titleDurationLabel_->setText(ui::toShownText(titleDurationLabel(look_.titleDuration)));
+    look_.titleDuration = titleEditorPage_->duration();
+    titleEditorPage_->showDurationLabel(look_.titleDuration);
     writeKey(ShowKey::TitleDuration, look_.titleDuration);
 }
 
@@ -630,7 +504,8 @@ void ShowWindow::showRightPage(EditorPage page) {
 void ShowWindow::slideChooserShown() {
     setBannerButtonsEnabled(true);
     slideChooserTab_->setThumbnailIfEmpty(1, titlePicture_);
-    if (titleEditorPicture_->isEmpty()) titleEditorPicture_->setImage(titlePicture_);
+    if (titleEditorPage_->picture()->isEmpty())
+        titleEditorPage_->picture()->setImage(titlePicture_);
     if (listEditorPage_->picture()->isEmpty()) refreshListThumbnail();
     slideChooserTab_->setThumbnailIfEmpty(3, picture3_);
     if (picture1EditorPage_->picture()->isEmpty())
@@ -731,9 +606,9 @@ void ShowWindow::playbackListShown() {
 
 void ShowWindow::clockTick() {
     const std::string text =
-        clockLineText(ui::toGbk(titleDateLine_->text()).bytes, s_.clock->now());
+        clockLineText(ui::toGbk(titleLabel(TitleLine::Date)->text()).bytes, s_.clock->now());
     const QString q = ui::toQString(text);
-    titleDateLine_->setText(q);
+    titleLabel(TitleLine::Date)->setText(q);
     playbackPage_->titleLine(TitleLine::Date)->setText(q);
 }
 
