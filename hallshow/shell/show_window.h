@@ -1,6 +1,9 @@
 #pragma once
-// The main window of hallshow: the cover with the open command, the
-// workspace, and the full-screen drawing with its record.
+// The main window of hallshow. It owns the pages (the cover, the workspace
+// with the slide chooser, the music tab and the slide editor pages, the
+// full-screen playback and drawing), the open file, the slides' look with its
+// settings, and the drawing and playback sessions; the pages show what it
+// tells them and report the user's acts.
 
 #include <QImage>
 #include <QMainWindow>
@@ -28,19 +31,12 @@
 #include "shared/local_time.h"
 #include "shared/random.h"
 
-class QAbstractButton;
-class QButtonGroup;
-class QComboBox;
 class QFrame;
-class QGroupBox;
 class QLabel;
 class QPushButton;
-class QRadioButton;
-class QSlider;
 class QStackedWidget;
 class QTabWidget;
 class QTimer;
-class QToolButton;
 
 namespace orvane::ui {
 class DeferredBuild;
@@ -51,7 +47,6 @@ class Screen;
 
 namespace orvane::hallshow {
 
-class MediaPlayer;
 class CoverPage;
 class DrawingPage;
 class ListEditorPage;
@@ -59,10 +54,7 @@ class PictureEditorPage;
 class PlaybackView;
 class SlideChooser;
 class TitleEditorPage;
-class SlidePicture;
 class ClickLabel;
-class MarqueeLabel;
-class ColourButton;
 
 class ShowWindow : public QMainWindow {
     Q_OBJECT
