@@ -16,7 +16,7 @@
 #include <QStackedWidget>
 #include <QTableView>
 
-#include "rosterpad/shell/frm_edt_main.h"
+#include "rosterpad/shell/editor_window.h"
 #include "rosterpad/shell/invigilator_model.h"
 #include "rosterpad/shell/ui_text.h"
 #include "rosterpad/tools/exports.h"
@@ -37,26 +37,26 @@ bool isChecked(const QObject* window, const char* name) {
 
 }  // namespace
 
-void TFrmEdtMain::connectToolCommands() {
-    const std::pair<const char*, void (TFrmEdtMain::*)()> buttons[] = {
-        {"sBtBtn_AddSpace", &TFrmEdtMain::sBtBtn_AddSpaceClick},
-        {"sBtBtn_NoAddSpace", &TFrmEdtMain::sBtBtn_NoAddSpaceClick},
-        {"AdOfCk_Find_NoSex", &TFrmEdtMain::AdOfCk_Find_NoSexClick},
-        {"AdOfCk_Found_NoSex", &TFrmEdtMain::AdOfCk_Found_NoSexClick},
-        {"sBtBtn_Find", &TFrmEdtMain::sBtBtn_FindClick},
-        {"sBtBtn_Found_Find", &TFrmEdtMain::sBtBtn_Found_FindClick},
-        {"sBtBtn_Found_Return", &TFrmEdtMain::sBtBtn_Found_ReturnClick},
-        {"sBtBtn_Sort_PY_Up", &TFrmEdtMain::sBtBtn_Sort_PY_UpClick},
-        {"sBtBtn_Sort_PY_Down", &TFrmEdtMain::sBtBtn_Sort_PY_DownClick},
-        {"AdOfRb_43_Same", &TFrmEdtMain::AdOfRb_43_SameClick},
-        {"AdOfRb_43_Mix", &TFrmEdtMain::AdOfRb_43_SameClick},
-        {"sBtBtn_Sort_SameOrMix", &TFrmEdtMain::sBtBtn_Sort_SameOrMixClick},
-        {"sBtBtn_Sort_Save", &TFrmEdtMain::sBtBtn_Sort_SaveClick},
-        {"sBtBtn_Sort_Load", &TFrmEdtMain::sBtBtn_Sort_LoadClick},
-        {"sBtBtn_To_Txt", &TFrmEdtMain::sBtBtn_To_TxtClick},
-        {"sBtBtn_To_CSV", &TFrmEdtMain::sBtBtn_To_CSVClick},
-        {"sBtBtn_To_Html", &TFrmEdtMain::sBtBtn_To_HtmlClick},
-        {"sBtBtn_To_Clip", &TFrmEdtMain::sBtBtn_To_ClipClick},
+void EditorWindow::connectToolCommands() {
+    const std::pair<const char*, void (EditorWindow::*)()> buttons[] = {
+        {"addSpaceButton", &EditorWindow::onAddSpaceClicked},
+        {"removeSpaceButton", &EditorWindow::onRemoveSpaceClicked},
+        {"findSexOptionCheck", &EditorWindow::onFindSexOptionClicked},
+        {"resultsSexOptionCheck", &EditorWindow::onResultsSexOptionClicked},
+        {"findDuplicatesButton", &EditorWindow::onFindDuplicatesClicked},
+        {"findAgainButton", &EditorWindow::onFindAgainClicked},
+        {"duplicatesBackButton", &EditorWindow::onDuplicatesBackClicked},
+        {"sortAscendingButton", &EditorWindow::onSortAscendingClicked},
+        {"sortDescendingButton", &EditorWindow::onSortDescendingClicked},
+        {"sameSexShuffleRadio", &EditorWindow::onRandomModeClicked},
+        {"oppositeSexPairsRadio", &EditorWindow::onRandomModeClicked},
+        {"runRandomToolButton", &EditorWindow::onRunRandomToolClicked},
+        {"rememberButton", &EditorWindow::onRememberClicked},
+        {"restoreMemoryButton", &EditorWindow::onRestoreMemoryClicked},
+        {"exportTextButton", &EditorWindow::onExportTextClicked},
+        {"exportCsvButton", &EditorWindow::onExportCsvClicked},
+        {"exportWebPageButton", &EditorWindow::onExportWebPageClicked},
+        {"exportClipboardButton", &EditorWindow::onExportClipboardClicked},
     };
     for (const auto& [name, handler] : buttons) {
         auto* b = findChild<QAbstractButton*>(QLatin1String(name));
@@ -67,32 +67,33 @@ void TFrmEdtMain::connectToolCommands() {
 
 // ---------------------------------------------------------------- name spacing
 
-void TFrmEdtMain::sBtBtn_AddSpaceClick() {
+void EditorWindow::onAddSpaceClicked() {
     finishTableEditing();
     tools::applyNameSpacing(doc_, true);
     model_->teachersChanged();
-    pAppeOrModiLog();
-    pEnableSaveBtn();
+    recordLogEntry();
+    markModified();
 }
 
-void TFrmEdtMain::sBtBtn_NoAddSpaceClick() {
+void EditorWindow::onRemoveSpaceClicked() {
     finishTableEditing();
     tools::applyNameSpacing(doc_, false);
     model_->teachersChanged();
-    pAppeOrModiLog();
-    pEnableSaveBtn();
+    recordLogEntry();
+    markModified();
 }
 
 // ---------------------------------------------------------------- duplicate finder
 
-void TFrmEdtMain::readFinderChecks() {
-    finder_.panel = {isChecked(this, "AdOfCk_Find_NoSex"), isChecked(this, "AdOfCk_Find_J"),
-                     isChecked(this, "AdOfCk_Find_Y")};
-    finder_.results = {isChecked(this, "AdOfCk_Found_NoSex"), isChecked(this, "AdOfCk_Found_J"),
-                       isChecked(this, "AdOfCk_Found_Y")};
+void EditorWindow::readFinderChecks() {
+    finder_.panel = {isChecked(this, "findSexOptionCheck"), isChecked(this, "findSchoolACheck"),
+                     isChecked(this, "findSchoolBCheck")};
+    finder_.results = {isChecked(this, "resultsSexOptionCheck"),
+                       isChecked(this, "resultsSchoolACheck"),
+                       isChecked(this, "resultsSchoolBCheck")};
 }
 
-void TFrmEdtMain::showFinderChecks() {
+void EditorWindow::showFinderChecks() {
     auto show = [this](const char* noSex, const char* j, const char* y,
                        const tools::FinderChecks& c) {
         if (auto* b = findChild<QCheckBox*>(QLatin1String(noSex))) {
@@ -103,23 +104,23 @@ void TFrmEdtMain::showFinderChecks() {
         if (auto* b = findChild<QCheckBox*>(QLatin1String(j))) b->setChecked(c.schoolA);
         if (auto* b = findChild<QCheckBox*>(QLatin1String(y))) b->setChecked(c.schoolB);
     };
-    show("AdOfCk_Find_NoSex", "AdOfCk_Find_J", "AdOfCk_Find_Y", finder_.panel);
-    show("AdOfCk_Found_NoSex", "AdOfCk_Found_J", "AdOfCk_Found_Y", finder_.results);
+    show("findSexOptionCheck", "findSchoolACheck", "findSchoolBCheck", finder_.panel);
+    show("resultsSexOptionCheck", "resultsSchoolACheck", "resultsSchoolBCheck", finder_.results);
 }
 
-void TFrmEdtMain::AdOfCk_Find_NoSexClick() {
+void EditorWindow::onFindSexOptionClicked() {
     readFinderChecks();
     finder_.panelSexOptionClicked(finder_.panel.differentSexMayShare);
     showFinderChecks();
 }
 
-void TFrmEdtMain::AdOfCk_Found_NoSexClick() {
+void EditorWindow::onResultsSexOptionClicked() {
     readFinderChecks();
     finder_.resultSexOptionClicked(finder_.results.differentSexMayShare);
     showFinderChecks();
 }
 
-void TFrmEdtMain::sBtBtn_FindClick() {
+void EditorWindow::onFindDuplicatesClicked() {
     finishTableEditing();
     readFinderChecks();
     const std::optional<tools::FinderReport> report = finder_.find(doc_);
@@ -130,74 +131,75 @@ void TFrmEdtMain::sBtBtn_FindClick() {
         return;
     }
     showFinderReport(*report);
-    RzPgCtl_Right->setCurrentIndex(2);
+    rightPages_->setCurrentIndex(2);
     showFinderChecks();
 }
 
-void TFrmEdtMain::showFinderReport(const tools::FinderReport& report) {
-    if (auto* memo = findChild<QPlainTextEdit*>(QStringLiteral("RzMmo_Found"))) {
+void EditorWindow::showFinderReport(const tools::FinderReport& report) {
+    if (auto* memo = findChild<QPlainTextEdit*>(QStringLiteral("duplicatesReport"))) {
         memo->setPlainText(ui::toShownText(report.memoText()));
     }
 }
 
-void TFrmEdtMain::sBtBtn_Found_FindClick() {
+void EditorWindow::onFindAgainClicked() {
     readFinderChecks();
     finder_.resultsToPanel();
     showFinderChecks();
-    sBtBtn_FindClick();
+    onFindDuplicatesClicked();
 }
 
-void TFrmEdtMain::sBtBtn_Found_ReturnClick() {
+void EditorWindow::onDuplicatesBackClicked() {
     readFinderChecks();
     finder_.resultsToPanel();
     showFinderChecks();
-    RzPgCtl_Right->setCurrentIndex(0);
-    AdGrd_1->setFocus();  // not a control of a panel that may be folded away
+    rightPages_->setCurrentIndex(0);
+    invigilatorTable_->setFocus();  // not a control of a panel that may be folded away
 }
 
 // ---------------------------------------------------------------- pinyin sort
 
-void TFrmEdtMain::sBtBtn_Sort_PY_UpClick() {
+void EditorWindow::onSortAscendingClicked() {
     sortByPinyin(true);
 }
 
-void TFrmEdtMain::sBtBtn_Sort_PY_DownClick() {
+void EditorWindow::onSortDescendingClicked() {
     sortByPinyin(false);
 }
 
-void TFrmEdtMain::sortByPinyin(bool ascending) {
+void EditorWindow::sortByPinyin(bool ascending) {
     finishTableEditing();
-    const tools::SexBlocks blocks = isChecked(this, "AdOfRb_41_Un") ? tools::SexBlocks::Regardless
-                                    : isChecked(this, "AdOfRb_41_Man")
-                                        ? tools::SexBlocks::MenFirst
-                                        : tools::SexBlocks::WomenFirst;
+    const tools::SexBlocks blocks =
+        isChecked(this, "sortRegardlessRadio") ? tools::SexBlocks::Regardless
+        : isChecked(this, "sortMenFirstRadio") ? tools::SexBlocks::MenFirst
+                                               : tools::SexBlocks::WomenFirst;
     if (!tools::sortByPinyin(doc_, states_.targetCode, ascending, blocks)) return;
     teachersRewritten();
 }
 
 // ---------------------------------------------------------------- random tools
 
-void TFrmEdtMain::AdOfRb_43_SameClick() {
-    auto* same = findChild<QRadioButton*>(QStringLiteral("AdOfRb_43_Same"));
+void EditorWindow::onRandomModeClicked() {
+    auto* same = findChild<QRadioButton*>(QStringLiteral("sameSexShuffleRadio"));
     const bool sameSex = same && same->isChecked();
     const tools::RandomMode mode =
         sameSex ? tools::RandomMode::SameSex : tools::RandomMode::OppositeSexPairs;
-    if (auto* w = findChild<QWidget*>(QStringLiteral("RzPnl_43_WomanMan"))) w->setVisible(sameSex);
-    if (auto* w = findChild<QWidget*>(QStringLiteral("RzPnl_43_Mix"))) w->setVisible(!sameSex);
-    if (auto* w = findChild<QWidget*>(QStringLiteral("RzLbl_Sort_43"))) w->setVisible(sameSex);
-    if (auto* b = findChild<QPushButton*>(QStringLiteral("sBtBtn_Sort_SameOrMix")))
+    if (auto* w = findChild<QWidget*>(QStringLiteral("shuffleOrderPanel"))) w->setVisible(sameSex);
+    if (auto* w = findChild<QWidget*>(QStringLiteral("pairingNotePanel"))) w->setVisible(!sameSex);
+    if (auto* w = findChild<QWidget*>(QStringLiteral("randomToolTargetLabel")))
+        w->setVisible(sameSex);
+    if (auto* b = findChild<QPushButton*>(QStringLiteral("runRandomToolButton")))
         b->setText(ui::toQString(tools::randomToolButtonCaption(mode)));
-    if (auto* g = findChild<QGroupBox*>(QStringLiteral("RzGb_43")))
+    if (auto* g = findChild<QGroupBox*>(QStringLiteral("randomToolBox")))
         g->setTitle(ui::toQString(tools::randomToolGroupCaption(mode)));
 }
 
-void TFrmEdtMain::sBtBtn_Sort_SameOrMixClick() {
+void EditorWindow::onRunRandomToolClicked() {
     finishTableEditing();
-    const tools::RandomMode mode = isChecked(this, "AdOfRb_43_Mix")
+    const tools::RandomMode mode = isChecked(this, "oppositeSexPairsRadio")
                                        ? tools::RandomMode::OppositeSexPairs
                                        : tools::RandomMode::SameSex;
-    if (!tools::runRandomTool(doc_, states_.targetCode, mode, isChecked(this, "AdOfRb_43_Woman"),
-                              services_.seeds)) {
+    if (!tools::runRandomTool(doc_, states_.targetCode, mode,
+                              isChecked(this, "shuffleWomenFirstRadio"), services_.seeds)) {
         return;
     }
     teachersRewritten();
@@ -205,19 +207,19 @@ void TFrmEdtMain::sBtBtn_Sort_SameOrMixClick() {
 
 // ---------------------------------------------------------------- memory point
 
-void TFrmEdtMain::sBtBtn_Sort_SaveClick() {
+void EditorWindow::onRememberClicked() {
     finishTableEditing();
     memory_.store(doc_, services_.clock.now());
-    if (auto* l = findChild<QLabel*>(QStringLiteral("RzLbl_Sort_44")))
+    if (auto* l = findChild<QLabel*>(QStringLiteral("memoryLabel")))
         l->setText(ui::toQString(memory_.label()));
-    if (auto* b = findChild<QPushButton*>(QStringLiteral("sBtBtn_Sort_Load")))
+    if (auto* b = findChild<QPushButton*>(QStringLiteral("restoreMemoryButton")))
         b->setEnabled(memory_.canRestore());
 }
 
-void TFrmEdtMain::sBtBtn_Sort_LoadClick() {
+void EditorWindow::onRestoreMemoryClicked() {
     if (!memory_.canRestore()) return;
     finishTableEditing();
-    auto* label = findChild<QLabel*>(QStringLiteral("RzLbl_Sort_44"));
+    auto* label = findChild<QLabel*>(QStringLiteral("memoryLabel"));
     const std::string question =
         tools::MemoryPoints::restoreQuestion(ui::toGbk(label ? label->text() : QString()).bytes);
     const auto answer = services_.prompter.message(
@@ -230,15 +232,15 @@ void TFrmEdtMain::sBtBtn_Sort_LoadClick() {
 
 // ---------------------------------------------------------------- exports
 
-QString TFrmEdtMain::exportPath(const std::string& dialogTitle, const std::string& qtFilter,
-                                const std::string& suffix) {
+QString EditorWindow::exportPath(const std::string& dialogTitle, const std::string& qtFilter,
+                                 const std::string& suffix) {
     QString folder = lastExportFolder_;
     if (folder.isEmpty() && !doc_.filePath.empty()) {
         folder = QFileInfo(QFile::decodeName(doc_.filePath.c_str())).absolutePath();
     }
     if (folder.isEmpty()) folder = QDir::homePath();
     // The exam name as entered; a slash in it must not lead into another folder.
-    QString proposed = sEdit_KsMc->text();
+    QString proposed = examNameEdit_->text();
     proposed.replace(QLatin1Char('/'), QLatin1Char('_'));
     proposed.replace(QLatin1Char('\\'), QLatin1Char('_'));
     const QString suffixText = QString::fromStdString(suffix);
@@ -256,13 +258,13 @@ QString TFrmEdtMain::exportPath(const std::string& dialogTitle, const std::strin
     return path;
 }
 
-void TFrmEdtMain::reportExportFailure() {
+void EditorWindow::reportExportFailure() {
     services_.prompter.message(
         this, {QMessageBox::Critical, ui::toShownText(tools::exportFailedCaption()),
                ui::toShownText(tools::exportFailedText()), QMessageBox::Ok, QMessageBox::Ok});
 }
 
-void TFrmEdtMain::sBtBtn_To_TxtClick() {
+void EditorWindow::onExportTextClicked() {
     finishTableEditing();
     const tools::ExportDialogTexts d = tools::textExportDialog();
     const QString path = exportPath(d.title, d.qtFilter, d.defaultSuffix);
@@ -272,7 +274,7 @@ void TFrmEdtMain::sBtBtn_To_TxtClick() {
     }
 }
 
-void TFrmEdtMain::sBtBtn_To_CSVClick() {
+void EditorWindow::onExportCsvClicked() {
     finishTableEditing();
     const tools::ExportDialogTexts d = tools::csvExportDialog();
     const QString path = exportPath(d.title, d.qtFilter, d.defaultSuffix);
@@ -282,7 +284,7 @@ void TFrmEdtMain::sBtBtn_To_CSVClick() {
     }
 }
 
-void TFrmEdtMain::sBtBtn_To_HtmlClick() {
+void EditorWindow::onExportWebPageClicked() {
     finishTableEditing();
     const tools::ExportDialogTexts d = tools::webExportDialog();
     const QString path = exportPath(d.title, d.qtFilter, d.defaultSuffix);
@@ -294,7 +296,7 @@ void TFrmEdtMain::sBtBtn_To_HtmlClick() {
     services_.desktop.openFile(path);
 }
 
-void TFrmEdtMain::sBtBtn_To_ClipClick() {
+void EditorWindow::onExportClipboardClicked() {
     finishTableEditing();
     services_.clipboard.setText(ui::toQString(tools::exportClipboardText(doc_)));
     refreshPasteState();

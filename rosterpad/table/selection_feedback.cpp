@@ -73,34 +73,34 @@ CommandStates selectionFeedback(const ExamDocument& doc, CellRect selection, boo
 }
 
 std::vector<std::pair<std::string_view, bool>> toolbarStates(const CommandStates& s) {
-    return {{"Sb_Cut", s.cut},
-            {"Sb_Copy", s.copy},
-            {"Sb_Paste", s.paste},
-            {"Sb_Man", s.marks.man},
-            {"Sb_Woman", s.marks.woman},
-            {"Sb_People", s.marks.people},
-            {"Sb_Clear", s.clear},
-            {"sBtBtn_Up", s.moves.up},
-            {"sBtBtn_Down", s.moves.down},
-            {"sBtBtn_Left", s.moves.left},
-            {"sBtBtn_Right", s.moves.right}};
+    return {{"cutButton", s.cut},
+            {"copyButton", s.copy},
+            {"pasteButton", s.paste},
+            {"markMaleButton", s.marks.man},
+            {"markFemaleButton", s.marks.woman},
+            {"unmarkButton", s.marks.people},
+            {"clearButton", s.clear},
+            {"moveUpButton", s.moves.up},
+            {"moveDownButton", s.moves.down},
+            {"moveLeftButton", s.moves.left},
+            {"moveRightButton", s.moves.right}};
 }
 
 std::vector<std::pair<std::string_view, bool>> popupStates(const CommandStates& s) {
-    return {{"Mni_Woman", s.menuMarks.woman},
-            {"Mni_Man", s.menuMarks.man},
-            {"Mni_People", s.menuMarks.people},
-            {"Mni_Up", s.moves.up},
-            {"Mni_Down", s.moves.down},
-            {"Mni_Left", s.moves.left},
-            {"Mni_Right", s.moves.right},
-            {"Mni_Cut", s.cut},
-            {"Mni_Copy", s.copy},
-            {"Mni_Paste", s.paste},
-            {"Mni_Clear", s.clear},
-            {"Mni_Zdy_Cut", s.cut},
-            {"Mni_Zdy_Copy", s.copy},
-            {"Mni_Zdy_Paste", s.paste}};
+    return {{"markFemaleItem", s.menuMarks.woman},
+            {"markMaleItem", s.menuMarks.man},
+            {"unmarkItem", s.menuMarks.people},
+            {"moveUpItem", s.moves.up},
+            {"moveDownItem", s.moves.down},
+            {"moveLeftItem", s.moves.left},
+            {"moveRightItem", s.moves.right},
+            {"cutItem", s.cut},
+            {"copyItem", s.copy},
+            {"pasteItem", s.paste},
+            {"clearItem", s.clear},
+            {"roomNamesCutItem", s.cut},
+            {"roomNamesCopyItem", s.copy},
+            {"roomNamesPasteItem", s.paste}};
 }
 
 RoomNameSelectionStates roomNameSelectionFeedback(const std::vector<std::string>& names, int top,

@@ -50,14 +50,14 @@ Statistics updateStatistics(ExamDocument& doc) {
 
 std::vector<std::pair<std::string_view, std::string>> statisticsLabels(const Statistics& s) {
     return {
-        {"RzLbl_Jx", numbered("甲校教师 ", s.schoolA.teachers, " 位:")},
-        {"RzLbl_JxMan", numbered("其中男教师 ", s.schoolA.male, " 位")},
-        {"RzLbl_JxWoman", numbered("其中女教师 ", s.schoolA.female, " 位")},
-        {"RzLbl_Jx_Un", numbered("未标明性别 ", s.schoolA.unmarked, " 位")},
-        {"RzLbl_Yx", numbered("乙校教师 ", s.schoolB.teachers, " 位:")},
-        {"RzLbl_Yx_Man", numbered("其中男教师 ", s.schoolB.male, " 位")},
-        {"RzLbl_Yx_Woman", numbered("其中女教师 ", s.schoolB.female, " 位")},
-        {"RzLbl_Yx_Un", numbered("未标明性别 ", s.schoolB.unmarked, " 位")},
+        {"schoolATotalLabel", numbered("甲校教师 ", s.schoolA.teachers, " 位:")},
+        {"schoolAMaleLabel", numbered("其中男教师 ", s.schoolA.male, " 位")},
+        {"schoolAFemaleLabel", numbered("其中女教师 ", s.schoolA.female, " 位")},
+        {"schoolAUnmarkedLabel", numbered("未标明性别 ", s.schoolA.unmarked, " 位")},
+        {"schoolBTotalLabel", numbered("乙校教师 ", s.schoolB.teachers, " 位:")},
+        {"schoolBMaleLabel", numbered("其中男教师 ", s.schoolB.male, " 位")},
+        {"schoolBFemaleLabel", numbered("其中女教师 ", s.schoolB.female, " 位")},
+        {"schoolBUnmarkedLabel", numbered("未标明性别 ", s.schoolB.unmarked, " 位")},
     };
 }
 

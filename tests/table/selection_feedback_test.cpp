@@ -94,11 +94,12 @@ TEST_F(SelectionFeedback, PopupItemsComeInMenuOrder) {
     std::vector<std::string> names;
     for (const auto& [name, enabled] : popupStates(s)) names.emplace_back(name);
     const std::vector<std::string> expected{
-        "Mni_Woman", "Mni_Man",     "Mni_People",   "Mni_Up",       "Mni_Down",
-        "Mni_Left",  "Mni_Right",   "Mni_Cut",      "Mni_Copy",     "Mni_Paste",
-        "Mni_Clear", "Mni_Zdy_Cut", "Mni_Zdy_Copy", "Mni_Zdy_Paste"};
+        "markFemaleItem",    "markMaleItem",      "unmarkItem",    "moveUpItem",
+        "moveDownItem",      "moveLeftItem",      "moveRightItem", "cutItem",
+        "copyItem",          "pasteItem",         "clearItem",     "roomNamesCutItem",
+        "roomNamesCopyItem", "roomNamesPasteItem"};
     EXPECT_EQ(names, expected);
-    EXPECT_FALSE(popupStates(s)[0].second);  // all Female: Mni_Woman off
+    EXPECT_FALSE(popupStates(s)[0].second);  // all Female: markFemaleItem off
     EXPECT_TRUE(popupStates(s)[1].second);
 }
 

@@ -28,10 +28,10 @@ TEST(Statistics, CountsNamedTeachersBySexAndUnmarksEmptyCells) {
 
     const auto labels = statisticsLabels(s);
     const std::vector<std::pair<std::string, std::string>> expected{
-        {"RzLbl_Jx", "甲校教师 5 位:"},        {"RzLbl_JxMan", "其中男教师 2 位"},
-        {"RzLbl_JxWoman", "其中女教师 1 位"},  {"RzLbl_Jx_Un", "未标明性别 2 位"},
-        {"RzLbl_Yx", "乙校教师 1 位:"},        {"RzLbl_Yx_Man", "其中男教师 0 位"},
-        {"RzLbl_Yx_Woman", "其中女教师 1 位"}, {"RzLbl_Yx_Un", "未标明性别 0 位"}};
+        {"schoolATotalLabel", "甲校教师 5 位:"},   {"schoolAMaleLabel", "其中男教师 2 位"},
+        {"schoolAFemaleLabel", "其中女教师 1 位"}, {"schoolAUnmarkedLabel", "未标明性别 2 位"},
+        {"schoolBTotalLabel", "乙校教师 1 位:"},   {"schoolBMaleLabel", "其中男教师 0 位"},
+        {"schoolBFemaleLabel", "其中女教师 1 位"}, {"schoolBUnmarkedLabel", "未标明性别 0 位"}};
     ASSERT_EQ(labels.size(), expected.size());
     for (std::size_t i = 0; i < labels.size(); ++i) {
         EXPECT_EQ(labels[i].first, expected[i].first);

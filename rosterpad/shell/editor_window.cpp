@@ -1,7 +1,7 @@
 // The frame of the editor: creation, the page switches with the size lock,
 // closing, the banner edits, New, Open and the settings panels.
 
-#include "rosterpad/shell/frm_edt_main.h"
+#include "rosterpad/shell/editor_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -41,18 +41,18 @@ static void initResources() {
 
 namespace orvane::rosterpad {
 
-TFrmEdtMain::TFrmEdtMain(EditorServices services, QWidget* parent)
+EditorWindow::EditorWindow(EditorServices services, QWidget* parent)
     : QWidget(parent), services_(services) {
     initResources();
-    setObjectName(QStringLiteral("TFrmEdtMain"));
+    setObjectName(QStringLiteral("editorWindow"));
     setWindowTitle(QStringLiteral("Orvane V5.0"));
     // No maximise button: the window's size is the program's business.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    FormCreate();
+    buildWindow();
 }
 
-TFrmEdtMain::~TFrmEdtMain() {
+EditorWindow::~EditorWindow() {
     // A cell editor still open would commit when the closing window takes its
     // focus, into handlers whose members are gone by then: it commits now.
     if (mainPageBuilt()) {
@@ -61,27 +61,27 @@ TFrmEdtMain::~TFrmEdtMain() {
     }
 }
 
-void TFrmEdtMain::FormCreate() {
-    RzPgCtl_EdtMain = new PageControl(this);
-    RzPgCtl_EdtMain->setObjectName(QStringLiteral("RzPgCtl_EdtMain"));
-    RzSht_EdtCover = buildCover();
-    RzPgCtl_EdtMain->addPage(RzSht_EdtCover);
-    mainPage_ = new ui::DeferredBuild(this, [this] { addMainPage(); });
+void EditorWindow::buildWindow() {
+    pages_ = new PageControl(this);
+    pages_->setObjectName(QStringLiteral("pages"));
+    coverPage_ = buildCover();
+    pages_->addPage(coverPage_);
+    mainPageBuild_ = new ui::DeferredBuild(this, [this] { addMainPage(); });
     if (!services_.deferMainPage) ensureMainPage();
-    pShowCover();
+    showCover();
 }
 
-void TFrmEdtMain::ensureMainPage() {
-    mainPage_->ensure();
+void EditorWindow::ensureMainPage() {
+    mainPageBuild_->ensure();
 }
 
-bool TFrmEdtMain::mainPageBuilt() const {
-    return mainPage_->built();
+bool EditorWindow::mainPageBuilt() const {
+    return mainPageBuild_->built();
 }
 
-void TFrmEdtMain::addMainPage() {
-    RzSht_EdtMain = buildMainPage();
-    RzPgCtl_EdtMain->addPage(RzSht_EdtMain);
+void EditorWindow::addMainPage() {
+    mainPage_ = buildMainPage();
+    pages_->addPage(mainPage_);
     connectTableCommands();
     connectToolCommands();
 }
@@ -91,21 +91,22 @@ void TFrmEdtMain::addMainPage() {
 // the first banner edit with its whole text selected, where the next key typed
 // would replace the exam name. The table takes the focus instead. A click or
 // Tab into any control never comes here with a lost control.
-bool TFrmEdtMain::focusNextPrevChild(bool next) {
+bool EditorWindow::focusNextPrevChild(bool next) {
     QWidget* focused = focusWidget();
     const bool lost = focused && (!focused->isVisibleTo(this) || !focused->isEnabled());
-    if (lost && activePage() == 1 && AdGrd_1->isEnabled() && AdGrd_1->isVisibleTo(this)) {
-        AdGrd_1->setFocus(Qt::OtherFocusReason);
+    if (lost && activePage() == 1 && invigilatorTable_->isEnabled() &&
+        invigilatorTable_->isVisibleTo(this)) {
+        invigilatorTable_->setFocus(Qt::OtherFocusReason);
         return true;
     }
     return QWidget::focusNextPrevChild(next);
 }
 
-int TFrmEdtMain::activePage() const {
-    return RzPgCtl_EdtMain->currentIndex();
+int EditorWindow::activePage() const {
+    return pages_->currentIndex();
 }
 
-QString TFrmEdtMain::dataFolder() const {
+QString EditorWindow::dataFolder() const {
     QString folder = services_.dataFolder.isEmpty() ? ui::writableFolder(ui::UserFolder::Data)
                                                     : services_.dataFolder;
     if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
@@ -114,9 +115,9 @@ QString TFrmEdtMain::dataFolder() const {
 
 // ---------------------------------------------------------------- pages
 
-void TFrmEdtMain::pShowCover() {
+void EditorWindow::showCover() {
     sizeLock_ = true;
-    RzPgCtl_EdtMain->setCurrentIndex(0);
+    pages_->setCurrentIndex(0);
     const QSize screen = services_.screen.size();
     // The outer size is 600 x 350; the page inside it is 592 x 322.
     setFixedSize(592, 322);
@@ -124,10 +125,10 @@ void TFrmEdtMain::pShowCover() {
     sizeLock_ = false;
 }
 
-void TFrmEdtMain::pShowMain() {
+void EditorWindow::showMainPage() {
     ensureMainPage();
     sizeLock_ = true;
-    RzPgCtl_EdtMain->setCurrentIndex(1);
+    pages_->setCurrentIndex(1);
     const QRect work = services_.screen.workArea();
     const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
     setFixedSize(work.size() - frame);
@@ -135,18 +136,18 @@ void TFrmEdtMain::pShowMain() {
     sizeLock_ = false;
 
     const bool wide = services_.screen.size().width() >= 1024;
-    Rzgb_Info->setVisible(wide);
-    Rzgb_Serch->setVisible(wide);
+    statisticsBox_->setVisible(wide);
+    searchBox_->setVisible(wide);
     for (QGroupBox* help : helpBoxes_) help->setVisible(wide);
     // The keyboard starts in the table; a click puts it anywhere else.
-    if (AdGrd_1->isEnabled()) AdGrd_1->setFocus(Qt::OtherFocusReason);
+    if (invigilatorTable_->isEnabled()) invigilatorTable_->setFocus(Qt::OtherFocusReason);
 }
 
-void TFrmEdtMain::resizeEvent(QResizeEvent*) {
-    RzPgCtl_EdtMain->setGeometry(rect());
+void EditorWindow::resizeEvent(QResizeEvent*) {
+    pages_->setGeometry(rect());
 }
 
-void TFrmEdtMain::changeEvent(QEvent* event) {
+void EditorWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && !sizeLock_ &&
         (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
@@ -156,7 +157,7 @@ void TFrmEdtMain::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange) refreshPasteState();
 }
 
-void TFrmEdtMain::closeEvent(QCloseEvent* event) {
+void EditorWindow::closeEvent(QCloseEvent* event) {
     if (activePage() != 1) {
         event->accept();  // closing the cover ends the program
         return;
@@ -164,13 +165,13 @@ void TFrmEdtMain::closeEvent(QCloseEvent* event) {
     event->ignore();  // the main page never closes the window
     finishPendingEdits();
     if (!doc_.modified) {
-        pShowCover();
+        showCover();
         return;
     }
-    if (askToLeaveUnsaved()) pShowCover();
+    if (askToLeaveUnsaved()) showCover();
 }
 
-bool TFrmEdtMain::askToLeaveUnsaved() {
+bool EditorWindow::askToLeaveUnsaved() {
     const auto answer = services_.prompter.message(
         this, {QMessageBox::Question, uiText("保存文件"),
                uiText("\r\n      文件中一些新更新可能尚未保存.            \r\n\r\n         "
@@ -180,16 +181,16 @@ bool TFrmEdtMain::askToLeaveUnsaved() {
     // The room-name page keeps its names as its "保存" does, and makes way.
     if (answer == QMessageBox::Yes) {
         if (customPageShowing()) {
-            sBtBtn_Save_ZdyKcClick();
-        } else if (RzPgCtl_Right->currentIndex() != 0) {
-            sBtBtn_Found_ReturnClick();
+            onSaveRoomNamesClicked();
+        } else if (rightPages_->currentIndex() != 0) {
+            onDuplicatesBackClicked();
         }
-        AdNb_Main->setCurrentIndex(4);
+        navigationBar_->setCurrentIndex(4);
     }
     return answer == QMessageBox::No;
 }
 
-void TFrmEdtMain::finishPendingEdits() {
+void EditorWindow::finishPendingEdits() {
     if (activePage() != 1) return;
     finishTableEditing();
     finishCustomEditing();
@@ -199,49 +200,49 @@ void TFrmEdtMain::finishPendingEdits() {
 // School names and a start number typed but not yet confirmed with 确定 are
 // taken as if it had been pressed, so that a save or the close question keeps
 // them. The counts stay pending: committing them may remove rows.
-void TFrmEdtMain::commitTypedSettings() {
+void EditorWindow::commitTypedSettings() {
     const ExamSettings& s = doc_.settings;
-    if (ui::cutToGbkBytes(RzEdt_JxName->text(), kSchoolNameMaxBytes) != s.schoolAName ||
-        ui::cutToGbkBytes(RzEdt_YxName->text(), kSchoolNameMaxBytes) != s.schoolBName) {
-        sBtBtn_22_OkClick();
+    if (ui::cutToGbkBytes(schoolANameEdit_->text(), kSchoolNameMaxBytes) != s.schoolAName ||
+        ui::cutToGbkBytes(schoolBNameEdit_->text(), kSchoolNameMaxBytes) != s.schoolBName) {
+        onSchoolNamesOkClicked();
     }
-    if (AdOfRb_KcQsXh->isChecked() &&
-        parseStartNumber(ui::toGbk(RzEdt_KcQsXh->text()).bytes) != s.startNumber) {
-        sBtBtn_21_OKClick();
+    if (consecutiveNumbersRadio_->isChecked() &&
+        parseStartNumber(ui::toGbk(startNumberEdit_->text()).bytes) != s.startNumber) {
+        onNumberingOkClicked();
     }
 }
 
-bool TFrmEdtMain::openFileFromOutside(const QString& path) {
+bool EditorWindow::openFileFromOutside(const QString& path) {
     finishPendingEdits();
     if (activePage() == 1 && doc_.modified && !askToLeaveUnsaved()) return false;
     return openAndShow(path);
 }
 
-void TFrmEdtMain::RzBmpBtn_QuitClick() {
+void EditorWindow::onQuitClicked() {
     close();
 }
 
-bool TFrmEdtMain::eventFilter(QObject* watched, QEvent* event) {
+bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (watched == sEdit_KsMc) return sEdit_KsMcKeyPress(key);
-        if (watched == RzEdt_KcQsXh) return RzEdt_KcQsXhKeyPress(key);
-        if (watched == AdGrd_ZdyKc) return AdGrd_ZdyKcKeyDown(key);
-        if (watched == AdGrd_1) {
-            return AdGrd_1KeyDown(key, tableEditorOpen());
+        if (watched == examNameEdit_) return examNameKeyPress(key);
+        if (watched == startNumberEdit_) return startNumberKeyPress(key);
+        if (watched == roomNamesGrid_) return roomNamesKeyPress(key);
+        if (watched == invigilatorTable_) {
+            return tableKeyPress(key, tableEditorOpen());
         }
-        if (tableEditor_ && watched == tableEditor_.data()) return AdGrd_1KeyDown(key, true);
+        if (tableEditor_ && watched == tableEditor_.data()) return tableKeyPress(key, true);
     }
-    if (AdGrd_1 && watched == AdGrd_1->viewport() &&
+    if (invigilatorTable_ && watched == invigilatorTable_->viewport() &&
         (event->type() == QEvent::MouseButtonPress ||
          event->type() == QEvent::MouseButtonDblClick)) {
         // The number and room columns cannot be clicked into.
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        const QModelIndex at = AdGrd_1->indexAt(mouse->position().toPoint());
+        const QModelIndex at = invigilatorTable_->indexAt(mouse->position().toPoint());
         if (at.isValid() && at.column() < 2) return true;
     }
-    if (watched == LblSaveFileName && event->type() == QEvent::MouseButtonRelease) {
-        LblSaveFileNameClick();
+    if (watched == savedFileLabel_ && event->type() == QEvent::MouseButtonRelease) {
+        onSavedFileLabelClicked();
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -249,107 +250,111 @@ bool TFrmEdtMain::eventFilter(QObject* watched, QEvent* event) {
 
 // ---------------------------------------------------------------- banner
 
-bool TFrmEdtMain::sEdit_KsMcKeyPress(QKeyEvent* key) {
+bool EditorWindow::examNameKeyPress(QKeyEvent* key) {
     const QString text = key->text();
     return text.size() == 1 && !examNameKeyAccepted(text.front().unicode());
 }
 
-void TFrmEdtMain::sEdit_KsMcChange() {
+void EditorWindow::onBannerTextChanged() {
     if (loading_) return;  // the edits are being filled from the document
-    doc_.settings.examName = ui::toGbk(sEdit_KsMc->text()).bytes;
-    doc_.settings.chiefExaminer = ui::toGbk(sEdit_Zk->text()).bytes;
-    doc_.settings.deputyChiefExaminers = ui::toGbk(sEdit_Fzk->text()).bytes;
-    pEnableSaveBtn();
+    doc_.settings.examName = ui::toGbk(examNameEdit_->text()).bytes;
+    doc_.settings.chiefExaminer = ui::toGbk(chiefExaminerEdit_->text()).bytes;
+    doc_.settings.deputyChiefExaminers = ui::toGbk(deputyExaminersEdit_->text()).bytes;
+    markModified();
 }
 
-void TFrmEdtMain::pEnableSaveBtn() {
+void EditorWindow::markModified() {
     doc_.modified = true;
-    sBtBtn_Save->setEnabled(true);
+    saveButton_->setEnabled(true);
 }
 
-void TFrmEdtMain::pShowSaveButtons() {
-    sBtBtn_Save->setEnabled(doc_.modified);
-    sBtBtn_SaveAs->setEnabled(doc_.saveAsAllowed);
+void EditorWindow::showSaveButtons() {
+    saveButton_->setEnabled(doc_.modified);
+    saveAsButton_->setEnabled(doc_.saveAsAllowed);
 }
 
 // ---------------------------------------------------------------- New and Open
 
-void TFrmEdtMain::refreshTable() {
-    const QModelIndex current = AdGrd_1->currentIndex();
+void EditorWindow::refreshTable() {
+    const QModelIndex current = invigilatorTable_->currentIndex();
     model_->refresh();
     if (current.isValid()) setCurrentCell(current.column(), current.row() + 1);
 }
 
-void TFrmEdtMain::setCurrentCell(int column, int row) {
+void EditorWindow::setCurrentCell(int column, int row) {
     ensureMainPage();  // the cover's commands start here
     if (row < 1 || row > doc_.rowCount()) return;
     const QModelIndex index = model_->index(row - 1, column);
-    AdGrd_1->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    invigilatorTable_->selectionModel()->setCurrentIndex(index,
+                                                         QItemSelectionModel::ClearAndSelect);
 }
 
-void TFrmEdtMain::resetStatistics() {
-    RzLbl_Jx->setText(uiText("甲校教师 0 位:"));
-    RzLbl_Yx->setText(uiText("乙校教师 0 位:"));
-    for (QLabel* l : {RzLbl_JxMan, RzLbl_Yx_Man}) l->setText(uiText("其中男教师 0 位"));
-    for (QLabel* l : {RzLbl_JxWoman, RzLbl_Yx_Woman}) l->setText(uiText("其中女教师 0 位"));
-    for (QLabel* l : {RzLbl_Jx_Un, RzLbl_Yx_Un}) l->setText(uiText("未标明性别 0 位"));
+void EditorWindow::resetStatistics() {
+    schoolATotalLabel_->setText(uiText("甲校教师 0 位:"));
+    schoolBTotalLabel_->setText(uiText("乙校教师 0 位:"));
+    for (QLabel* l : {schoolAMaleLabel_, schoolBMaleLabel_}) l->setText(uiText("其中男教师 0 位"));
+    for (QLabel* l : {schoolAFemaleLabel_, schoolBFemaleLabel_})
+        l->setText(uiText("其中女教师 0 位"));
+    for (QLabel* l : {schoolAUnmarkedLabel_, schoolBUnmarkedLabel_})
+        l->setText(uiText("未标明性别 0 位"));
 }
 
-void TFrmEdtMain::resetToolPanels() {
+void EditorWindow::resetToolPanels() {
     auto check = [this](const char* name, bool on) {
         if (auto* b = findChild<QAbstractButton*>(QLatin1String(name))) b->setChecked(on);
     };
     // Duplicate finder: both schools, sex option off, no report.
     finder_.reset();
     showFinderChecks();
-    if (auto* memo = findChild<QPlainTextEdit*>(QStringLiteral("RzMmo_Found"))) memo->clear();
+    if (auto* memo = findChild<QPlainTextEdit*>(QStringLiteral("duplicatesReport"))) memo->clear();
     // Pinyin sort: women first, no target.
-    check("AdOfRb_41_Woman", true);
+    check("sortWomenFirstRadio", true);
     // Random tools: opposite-sex pairing, women first for same-sex ordering.
-    check("AdOfRb_43_Mix", true);
-    check("AdOfRb_43_Woman", true);
-    AdOfRb_43_SameClick();
+    check("oppositeSexPairsRadio", true);
+    check("shuffleWomenFirstRadio", true);
+    onRandomModeClicked();
     // Memory point: empty.
     memory_.clear();
-    if (auto* l = findChild<QLabel*>(QStringLiteral("RzLbl_Sort_44")))
+    if (auto* l = findChild<QLabel*>(QStringLiteral("memoryLabel")))
         l->setText(ui::toQString(memory_.label()));
-    if (auto* b = findChild<QPushButton*>(QStringLiteral("sBtBtn_Sort_Load"))) b->setEnabled(false);
+    if (auto* b = findChild<QPushButton*>(QStringLiteral("restoreMemoryButton")))
+        b->setEnabled(false);
 }
 
 // Steps shared by New and Open once the document's values are in place.
-void TFrmEdtMain::commonReset() {
-    RzEdt_Serch->clear();
-    sBtBtn_Seach_Clear->setEnabled(false);
+void EditorWindow::commonReset() {
+    searchEdit_->clear();
+    searchClearButton_->setEnabled(false);
     search_.reset();
     refreshCustomGrid();
-    zdyKcNotice_->hide();
-    AdGrd_1->setEnabled(true);
-    AdUndoRedo_ZdyKc.clear();
+    roomNamesNotice_->hide();
+    invigilatorTable_->setEnabled(true);
+    roomNamesUndo_.clear();
     resetToolPanels();
-    RzPgCtl_Right->setCurrentIndex(0);
-    AdNb_Main->setCurrentIndex(0);
-    AdGrd_1->scrollToTop();
+    rightPages_->setCurrentIndex(0);
+    navigationBar_->setCurrentIndex(0);
+    invigilatorTable_->scrollToTop();
     setCurrentCell(2, 1);
-    AdGrd_1SelectionChanged(2, 1, 2, 1);
+    showSelectionFeedback(2, 1, 2, 1);
 }
 
-void TFrmEdtMain::showDocumentInControls() {
+void EditorWindow::showDocumentInControls() {
     const ExamSettings& s = doc_.settings;
-    sEdit_KsMc->setText(ui::toQString(s.examName));
-    sEdit_Zk->setText(ui::toQString(s.chiefExaminer));
-    sEdit_Fzk->setText(ui::toQString(s.deputyChiefExaminers));
+    examNameEdit_->setText(ui::toQString(s.examName));
+    chiefExaminerEdit_->setText(ui::toQString(s.chiefExaminer));
+    deputyExaminersEdit_->setText(ui::toQString(s.deputyChiefExaminers));
     pending_ = pendingFrom(s);
     syncCountControls();
-    pShow_1_Tip();
-    AdOfRb_KcQsXh->setChecked(s.consecutiveNumbering);
-    AdOfRb_ZdyKcXh->setChecked(!s.consecutiveNumbering);
-    AdOfRb_KcQsXhClick();
-    RzEdt_KcQsXh->setText(QString::number(s.startNumber));
-    RzEdt_JxName->setText(ui::toQString(s.schoolAName));
-    RzEdt_YxName->setText(ui::toQString(s.schoolBName));
+    showCountsTip();
+    consecutiveNumbersRadio_->setChecked(s.consecutiveNumbering);
+    customRoomNamesRadio_->setChecked(!s.consecutiveNumbering);
+    onNumberingKindClicked();
+    startNumberEdit_->setText(QString::number(s.startNumber));
+    schoolANameEdit_->setText(ui::toQString(s.schoolAName));
+    schoolBNameEdit_->setText(ui::toQString(s.schoolBName));
 }
 
-void TFrmEdtMain::pNew() {
+void EditorWindow::startNewDocument() {
     ensureMainPage();
     loading_ = true;
     doc_ = newDocument();
@@ -363,16 +368,16 @@ void TFrmEdtMain::pNew() {
     doc_.modified = false;
     doc_.saveAsAllowed = false;
     doc_.filePath.clear();
-    LblSaveFileName->setText(uiText("   当前的文件尚未保存！"));
-    LblSaveFileName->setToolTip(QString());
-    RzPnl_SaveDetails->hide();
-    pShowSaveButtons();
-    pClearLog();
-    pAppendLog();
+    savedFileLabel_->setText(uiText("   当前的文件尚未保存！"));
+    savedFileLabel_->setToolTip(QString());
+    saveDetailsPanel_->hide();
+    showSaveButtons();
+    clearEditLog();
+    appendLogEntry();
     loading_ = false;
 }
 
-bool TFrmEdtMain::pOpen(const QString& path) {
+bool EditorWindow::openFile(const QString& path) {
     ensureMainPage();
     auto result = readJkFile(QFile::encodeName(path).toStdString(), doc_.settings.startNumber);
     if (!std::holds_alternative<ExamDocument>(result)) return false;
@@ -385,73 +390,73 @@ bool TFrmEdtMain::pOpen(const QString& path) {
     commonReset();
     doc_.modified = false;
     doc_.saveAsAllowed = true;
-    pShowSaveButtons();
-    pUpdateSaveFileCaption();
-    LblSaveTime->setText(uiText("上次存盘时间:   ") + ui::toQString(doc_.settings.saveTime));
-    RzPnl_SaveDetails->show();
-    pUpdateStatInfo();
-    pClearLog();
-    pAppendLog();
+    showSaveButtons();
+    updateSavedFileLabel();
+    saveTimeLabel_->setText(uiText("上次存盘时间:   ") + ui::toQString(doc_.settings.saveTime));
+    saveDetailsPanel_->show();
+    refreshStatistics();
+    clearEditLog();
+    appendLogEntry();
     loading_ = false;
     return true;
 }
 
 // ---------------------------------------------------------------- counts panel
 
-void TFrmEdtMain::syncCountControls() {
+void EditorWindow::syncCountControls() {
     syncingCounts_ = true;
-    AdSpinEdt_Kcs->setValue(pending_.rooms);
-    AdOfCk_ByKc->setChecked(pending_.backupChecked);
-    AdSpinEdt_ByKcs->setEnabled(pending_.backupChecked);
-    AdSpinEdt_ByKcs->setValue(pending_.backupRooms);
-    AdSpinEdt_JkZs->setRange(std::max(pending_.groupsMin(), kMinGroups),
-                             std::min(pending_.groupsMax(), kMaxGroups));
-    AdSpinEdt_JkZs->setValue(pending_.groups);
+    roomCountSpin_->setValue(pending_.rooms);
+    backupRoomsCheck_->setChecked(pending_.backupChecked);
+    backupRoomCountSpin_->setEnabled(pending_.backupChecked);
+    backupRoomCountSpin_->setValue(pending_.backupRooms);
+    groupCountSpin_->setRange(std::max(pending_.groupsMin(), kMinGroups),
+                              std::min(pending_.groupsMax(), kMaxGroups));
+    groupCountSpin_->setValue(pending_.groups);
     syncingCounts_ = false;
 }
 
-void TFrmEdtMain::pShow_1_Tip() {
-    RzLbl_1_Tip->setText(ui::toShownText(countsTip(pending_)));
+void EditorWindow::showCountsTip() {
+    countsTipLabel_->setText(ui::toShownText(countsTip(pending_)));
     const bool differ = countsDiffer(pending_, doc_.settings);
-    sBtBtn_1_Ok->setEnabled(differ);
-    sBtBtn_1_Cancel->setEnabled(differ);
+    countsOkButton_->setEnabled(differ);
+    countsRestoreButton_->setEnabled(differ);
 }
 
-void TFrmEdtMain::AdSpinEdt_KcsChange(int value) {
+void EditorWindow::onRoomCountChanged(int value) {
     if (syncingCounts_) return;
     pending_ = roomsChanged(pending_, value);
     syncCountControls();
-    pShow_1_Tip();
+    showCountsTip();
 }
 
-void TFrmEdtMain::AdSpinEdt_ByKcsChange(int value) {
+void EditorWindow::onBackupRoomCountChanged(int value) {
     if (syncingCounts_) return;
     pending_ = backupRoomsChanged(pending_, value);
     syncCountControls();
-    pShow_1_Tip();
+    showCountsTip();
 }
 
-void TFrmEdtMain::AdSpinEdt_JkZsChange(int value) {
+void EditorWindow::onGroupCountChanged(int value) {
     if (syncingCounts_) return;
     pending_ = groupsChanged(pending_, value);
     syncCountControls();
-    pShow_1_Tip();
+    showCountsTip();
 }
 
-void TFrmEdtMain::AdOfCk_ByKcClick(bool checked) {
+void EditorWindow::onBackupRoomsClicked(bool checked) {
     if (syncingCounts_) return;
     pending_ = backupCheckClicked(pending_, checked);
     syncCountControls();
-    pShow_1_Tip();
+    showCountsTip();
 }
 
-void TFrmEdtMain::sBtBtn_1_CancelClick() {
+void EditorWindow::onCountsRestoreClicked() {
     pending_ = pendingFrom(doc_.settings);
     syncCountControls();
-    pShow_1_Tip();
+    showCountsTip();
 }
 
-bool TFrmEdtMain::fIgnoreDataInDeletingRows(int newGroupCount) {
+bool EditorWindow::confirmDroppingRows(int newGroupCount) {
     if (!rowsToDropHoldNames(doc_, newGroupCount)) return true;
     const auto answer = services_.prompter.message(
         this, {QMessageBox::Warning, uiText("确认删除"),
@@ -461,34 +466,34 @@ bool TFrmEdtMain::fIgnoreDataInDeletingRows(int newGroupCount) {
     return answer == QMessageBox::Ok;
 }
 
-void TFrmEdtMain::sBtBtn_1_OkClick() {
+void EditorWindow::onCountsOkClicked() {
     finishTableEditing();
-    if (!fIgnoreDataInDeletingRows(pending_.groups)) return;
-    const QModelIndex current = AdGrd_1->currentIndex();
+    if (!confirmDroppingRows(pending_.groups)) return;
+    const QModelIndex current = invigilatorTable_->currentIndex();
     commitCounts(doc_, pending_);
-    pShow_1_Tip();
+    showCountsTip();
     applyNumbering();
     model_->refresh();
     // The cursor stays where it was, or on the new last row.
     if (current.isValid())
         setCurrentCell(current.column(), std::min(current.row() + 1, doc_.rowCount()));
     refreshCustomGrid();
-    pUpdateStatInfo();  // rows with names may have gone
-    pClearLog();
-    pAppendLog();
-    pEnableSaveBtn();
+    refreshStatistics();  // rows with names may have gone
+    clearEditLog();
+    appendLogEntry();
+    markModified();
 }
 
 // ---------------------------------------------------------------- numbering and schools
 
-void TFrmEdtMain::AdOfRb_KcQsXhClick() {
-    const bool consecutive = AdOfRb_KcQsXh->isChecked();
+void EditorWindow::onNumberingKindClicked() {
+    const bool consecutive = consecutiveNumbersRadio_->isChecked();
     doc_.settings.consecutiveNumbering = consecutive;
-    RzEdt_KcQsXh->setEnabled(consecutive);
-    sBtBtn_ZdyKcXh->setVisible(!consecutive);
+    startNumberEdit_->setEnabled(consecutive);
+    editRoomNamesButton_->setVisible(!consecutive);
 }
 
-bool TFrmEdtMain::RzEdt_KcQsXhKeyPress(QKeyEvent* key) {
+bool EditorWindow::startNumberKeyPress(QKeyEvent* key) {
     const QString text = key->text();
     if (text.size() != 1) return false;
     const char16_t c = text.front().unicode();
@@ -496,42 +501,42 @@ bool TFrmEdtMain::RzEdt_KcQsXhKeyPress(QKeyEvent* key) {
     return !(c >= u'0' && c <= u'9');
 }
 
-void TFrmEdtMain::pSetNumKcQsXh() {
-    const int start = parseStartNumber(ui::toGbk(RzEdt_KcQsXh->text()).bytes);
+void EditorWindow::applyConsecutiveNumbering() {
+    const int start = parseStartNumber(ui::toGbk(startNumberEdit_->text()).bytes);
     doc_.settings.startNumber = start;
-    if (start == 1) RzEdt_KcQsXh->setText(QStringLiteral("1"));
+    if (start == 1) startNumberEdit_->setText(QStringLiteral("1"));
     applyConsecutiveLabels(doc_);
 }
 
-void TFrmEdtMain::pSetZdyKcXh() {
+void EditorWindow::applyRoomNames() {
     applyCustomLabels(doc_);
 }
 
 // The number and room columns as the numbering panel sets them.
-void TFrmEdtMain::applyNumbering() {
-    if (AdOfRb_KcQsXh->isChecked()) {
-        pSetNumKcQsXh();
+void EditorWindow::applyNumbering() {
+    if (consecutiveNumbersRadio_->isChecked()) {
+        applyConsecutiveNumbering();
     } else {
-        pSetZdyKcXh();
+        applyRoomNames();
     }
 }
 
 // The header's school names as the school-name panel gives them.
-void TFrmEdtMain::applySchoolNames() {
-    doc_.settings.schoolAName = ui::cutToGbkBytes(RzEdt_JxName->text(), kSchoolNameMaxBytes);
-    doc_.settings.schoolBName = ui::cutToGbkBytes(RzEdt_YxName->text(), kSchoolNameMaxBytes);
+void EditorWindow::applySchoolNames() {
+    doc_.settings.schoolAName = ui::cutToGbkBytes(schoolANameEdit_->text(), kSchoolNameMaxBytes);
+    doc_.settings.schoolBName = ui::cutToGbkBytes(schoolBNameEdit_->text(), kSchoolNameMaxBytes);
 }
 
-void TFrmEdtMain::sBtBtn_21_OKClick() {
+void EditorWindow::onNumberingOkClicked() {
     applyNumbering();
     refreshTable();
-    pEnableSaveBtn();
+    markModified();
 }
 
-void TFrmEdtMain::sBtBtn_22_OkClick() {
+void EditorWindow::onSchoolNamesOkClicked() {
     applySchoolNames();
     model_->headerChanged();
-    pEnableSaveBtn();
+    markModified();
 }
 
 }  // namespace orvane::rosterpad

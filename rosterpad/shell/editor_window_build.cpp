@@ -1,0 +1,841 @@
+// Building the window: cover page, main page, banner, toolbar, table, the
+// right-hand pages and the five panels of the navigation bar.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <iterator>
+#include <numeric>
+
+#include "rosterpad/shell/cover_widgets.h"
+#include "rosterpad/shell/editor_window.h"
+#include "rosterpad/shell/invigilator_model.h"
+#include "rosterpad/shell/ui_text.h"
+#include "ui_common/gbk_limit.h"
+#include "ui_common/packed_picture.h"
+
+namespace orvane::rosterpad {
+
+namespace {
+
+template <typename W>
+W* named(W* w, const char* name) {
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+QPushButton* button(const char* name, const char* caption, QWidget* parent,
+                    const char* hint = nullptr) {
+    auto* b = named(new QPushButton(uiText(caption), parent), name);
+    if (hint) b->setToolTip(uiText(hint));
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+// Labels show their text as it is: a file name or a school name such as
+// "<h1>X" is not markup.
+QLabel* label(const char* text, QWidget* parent, const char* name = nullptr) {
+    auto* l = new QLabel(uiText(text), parent);
+    l->setTextFormat(Qt::PlainText);
+    if (name) l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+QGroupBox* group(const char* title, QWidget* parent, const char* name = nullptr) {
+    auto* g = new QGroupBox(uiText(title), parent);
+    if (name) g->setObjectName(QString::fromLatin1(name));
+    return g;
+}
+
+// A small toolbar picture: a rounded tile with a glyph.
+QIcon toolIcon(const QString& glyph, QColor colour) {
+    QPixmap pm(24, 24);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xe4, 0xec, 0xf4));
+    p.drawRoundedRect(QRectF(1, 1, 22, 22), 5, 5);
+    QFont f(QStringLiteral("Noto Sans CJK SC"));
+    f.setPixelSize(14);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(colour);
+    p.drawText(QRect(0, 0, 24, 24), Qt::AlignCenter, glyph);
+    return QIcon(pm);
+}
+
+QToolButton* toolButton(const char* name, const char* text, const char* hint, const QString& glyph,
+                        QColor colour, QWidget* parent) {
+    auto* b = named(new QToolButton(parent), name);
+    b->setText(uiText(text));
+    b->setToolTip(uiText(hint));
+    b->setIcon(toolIcon(glyph, colour));
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    b->setAutoRaise(true);
+    b->setEnabled(false);
+    return b;
+}
+
+QAction* menuItem(QMenu* menu, const char* name, const char* text) {
+    auto* a = menu->addAction(uiText(text));
+    a->setObjectName(QString::fromLatin1(name));
+    a->setEnabled(false);
+    return a;
+}
+
+}  // namespace
+
+QWidget* EditorWindow::buildCover() {
+    auto* page = named(new QWidget, "coverPage");
+    page->setFixedSize(592, 322);
+    auto* bg = named(new QLabel(page), "coverBackground");
+    bg->setPixmap(ui::loadPicture(QStringLiteral(":/ui/cover_bg")));
+    bg->setGeometry(0, 0, 592, 322);
+
+    struct Btn {
+        const char* name;
+        const char* picture;
+        int left;
+        const char* hint;
+    };
+    const Btn buttons[] = {{"newButton", "new", 84, "新建一个监考文件"},
+                           {"openButton", "open", 179, "打开监考文件 (*.jk)"},
+                           {"demoButton", "demo", 274, "演示文件"},
+                           {"helpButton", "help", 369, "使用说明"},
+                           {"quitButton", "quit", 464, "退出程序"}};
+    for (const Btn& b : buttons) {
+        auto* pb =
+            named(new PictureButton(QStringLiteral(":/ui/btn_") + QLatin1String(b.picture), page),
+                  b.name);
+        pb->move(b.left, 112);
+        pb->setToolTip(uiText(b.hint));
+        const bool isDemo = QLatin1String(b.name) == QLatin1String("demoButton");
+        connect(pb, &PictureButton::pointerEntered, this, [this, isDemo] {
+            demoMenu_->setVisible(isDemo);
+            if (isDemo) demoMenu_->raise();
+        });
+    }
+    connect(page->findChild<PictureButton*>("newButton"), &QAbstractButton::clicked, this,
+            &EditorWindow::onNewClicked);
+    connect(page->findChild<PictureButton*>("openButton"), &QAbstractButton::clicked, this,
+            &EditorWindow::onOpenClicked);
+    connect(page->findChild<PictureButton*>("demoButton"), &QAbstractButton::clicked, this, [this] {
+        demoMenu_->show();
+        demoMenu_->raise();
+    });
+    connect(page->findChild<PictureButton*>("helpButton"), &QAbstractButton::clicked, this,
+            &EditorWindow::onHelpClicked);
+    connect(page->findChild<PictureButton*>("quitButton"), &QAbstractButton::clicked, this,
+            &EditorWindow::onQuitClicked);
+
+    demoMenu_ = named(new GradientPanel(page), "demoMenu");
+    demoMenu_->setGeometry(246, 206, 191, 104);
+    struct Item {
+        const char* name;
+        const char* caption;
+        int top;
+        DemoKind kind;
+    };
+    const Item items[] = {
+        {"cartoonDemoItem", " 卡通系列 (30组)", 2, DemoKind::Cartoon},
+        {"threeKingdomsDemoItem", " 三国系列 (40组)", 28, DemoKind::ThreeKingdoms},
+        {"martialArtsDemoItem", "  武侠系列 (60组)", 53, DemoKind::MartialArts},
+        {"redChamberDemoItem", "  红楼系列 (120组)", 78, DemoKind::RedChamber}};
+    for (const Item& it : items) {
+        auto* item = named(new DemoItem(QString::fromUtf8(it.caption), demoMenu_), it.name);
+        item->move(7, it.top);
+        const DemoKind kind = it.kind;
+        connect(item, &DemoItem::clicked, this, [this, kind] { openDemo(kind); });
+    }
+    demoMenu_->hide();
+    return page;
+}
+
+QWidget* EditorWindow::buildBanner() {
+    auto* banner = named(new PicturePanel(QStringLiteral(":/ui/banner.png"), nullptr), "banner");
+    banner->setFixedHeight(80);
+    struct Field {
+        const char* caption;
+        const char* name;
+        int left, top, width, maxBytes;
+        const char* hint;
+        QLineEdit** edit;
+    };
+    const Field fields[] = {
+        {"考试名称：", "examNameEdit", 134, 16, 366, 50, "必填.  最大25个汉字字符宽度",
+         &examNameEdit_},
+        {"主考：", "chiefExaminerEdit", 134, 46, 92, 12, "选填.  最大6个汉字字符宽度",
+         &chiefExaminerEdit_},
+        {"副主考：", "deputyExaminersEdit", 295, 46, 204, 30, "选填.  最大15个汉字字符宽度",
+         &deputyExaminersEdit_},
+    };
+    QFont captionFont(QStringLiteral("Noto Sans CJK SC"));
+    captionFont.setPixelSize(14);
+    captionFont.setBold(true);
+    for (const Field& f : fields) {
+        auto* edit = named(new QLineEdit(banner), f.name);
+        edit->setGeometry(f.left, f.top, f.width, 24);
+        edit->setToolTip(uiText(f.hint));
+        ui::limitGbkBytes(edit, f.maxBytes);
+        *f.edit = edit;
+        auto* cap = new QLabel(uiText(f.caption), banner);
+        cap->setFont(captionFont);
+        cap->setStyleSheet(QStringLiteral("color: white;"));
+        cap->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // Exactly as wide as its text, ending just before its edit: a caption
+        // over the edit to its left would take that edit's clicks.
+        const int width = QFontMetrics(captionFont).horizontalAdvance(cap->text()) + 2;
+        cap->setGeometry(f.left - 4 - width, f.top, width, 24);
+    }
+    examNameEdit_->installEventFilter(this);
+    for (QLineEdit* e : {examNameEdit_, chiefExaminerEdit_, deputyExaminersEdit_}) {
+        connect(e, &QLineEdit::textChanged, this, [this] { onBannerTextChanged(); });
+    }
+    return banner;
+}
+
+QWidget* EditorWindow::buildTableArea() {
+    auto* area = new QWidget;
+    auto* v = new QVBoxLayout(area);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+
+    auto* bar = named(new QToolBar(area), "tableToolBar");
+    bar->setFixedHeight(45);
+    bar->setIconSize(QSize(24, 24));
+    undoButton_ = toolButton("undoButton", "撤销", "撤销  刚才的操作", QStringLiteral("↶"),
+                             QColor(0x1d, 0x5a, 0x8e), bar);
+    redoButton_ = toolButton("redoButton", "恢复", "恢复  刚才撤销的操作", QStringLiteral("↷"),
+                             QColor(0x1d, 0x5a, 0x8e), bar);
+    cutButton_ = toolButton("cutButton", "剪切", "剪切  选定的文本或单元格", QStringLiteral("✂"),
+                            QColor(0x44, 0x55, 0x66), bar);
+    copyButton_ = toolButton("copyButton", "复制", "复制  选定的文本或单元格", QStringLiteral("⧉"),
+                             QColor(0x44, 0x55, 0x66), bar);
+    pasteButton_ = toolButton("pasteButton", "粘贴", "粘贴  把剪贴板中的文本或单元格粘贴到当前位置",
+                              QStringLiteral("▤"), QColor(0x44, 0x55, 0x66), bar);
+    markMaleButton_ = toolButton("markMaleButton", "男", "男  选定区域中的监考教师标注为男监考员",
+                                 QStringLiteral("♂"), QColor(0, 0, 255), bar);
+    markFemaleButton_ =
+        toolButton("markFemaleButton", "女", "女  选定区域中的监考教师标注为女监考员",
+                   QStringLiteral("♀"), QColor(255, 53, 7), bar);
+    unmarkButton_ =
+        toolButton("unmarkButton", "不标明", "不标明性别  选定区域中的监考教师不标注性别信息",
+                   QStringLiteral("?"), QColor(0, 0, 0), bar);
+    clearButton_ = toolButton("clearButton", "清空", "清空  清空选定的单元格", QStringLiteral("✕"),
+                              QColor(0xa0, 0x30, 0x30), bar);
+    bar->addWidget(undoButton_);
+    bar->addWidget(redoButton_);
+    bar->addSeparator();
+    bar->addWidget(cutButton_);
+    bar->addWidget(copyButton_);
+    bar->addWidget(pasteButton_);
+    bar->addSeparator();
+    bar->addWidget(markMaleButton_);
+    bar->addWidget(markFemaleButton_);
+    bar->addWidget(unmarkButton_);
+    bar->addSeparator();
+    bar->addWidget(clearButton_);
+    connect(undoButton_, &QToolButton::clicked, this, &EditorWindow::onUndo);
+    connect(redoButton_, &QToolButton::clicked, this, &EditorWindow::onRedo);
+    connect(cutButton_, &QToolButton::clicked, this, &EditorWindow::onCut);
+    connect(copyButton_, &QToolButton::clicked, this, &EditorWindow::onCopy);
+    connect(pasteButton_, &QToolButton::clicked, this, &EditorWindow::onPaste);
+    connect(clearButton_, &QToolButton::clicked, this, &EditorWindow::onClear);
+    v->addWidget(bar);
+
+    auto* body = new QWidget(area);
+    auto* h = new QHBoxLayout(body);
+    h->setContentsMargins(4, 4, 4, 4);
+    h->setSpacing(8);
+
+    invigilatorTable_ = named(new QTableView(body), "invigilatorTable");
+    model_ = new InvigilatorModel(&doc_, this);
+    invigilatorTable_->setModel(model_);
+    invigilatorTable_->setItemDelegate(
+        new ByteLimitDelegate(static_cast<int>(kTeacherNameMaxBytes), invigilatorTable_));
+    QFont cellFont(QStringLiteral("宋体"));
+    cellFont.setPixelSize(15);
+    invigilatorTable_->setFont(cellFont);
+    invigilatorTable_->verticalHeader()->hide();
+    invigilatorTable_->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    invigilatorTable_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    invigilatorTable_->horizontalHeader()->setFixedHeight(kRowHeight + 2);
+    invigilatorTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    invigilatorTable_->horizontalHeader()->setHighlightSections(false);
+    invigilatorTable_->horizontalHeader()->setStyleSheet(QStringLiteral(
+        "QHeaderView::section { background: #e8eef4; color: navy; font-weight: bold;"
+        " border: 0; border-right: 1px solid #c5d3e0; border-bottom: 1px solid #c5d3e0; }"));
+    for (int c = 0; c < 4; ++c) invigilatorTable_->setColumnWidth(c, kColumnWidths[c]);
+    invigilatorTable_->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    invigilatorTable_->setEditTriggers(QAbstractItemView::DoubleClicked |
+                                       QAbstractItemView::EditKeyPressed |
+                                       QAbstractItemView::AnyKeyPressed);
+    invigilatorTable_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    invigilatorTable_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    invigilatorTable_->setStyleSheet(
+        QStringLiteral("QTableView { gridline-color: #c5d3e0; "
+                       "selection-background-color: #cfe3f5; }"));
+    const int columnsWidth = std::accumulate(std::begin(kColumnWidths), std::end(kColumnWidths), 0);
+    invigilatorTable_->setFixedWidth(
+        columnsWidth + invigilatorTable_->verticalScrollBar()->sizeHint().width() + 4);
+    invigilatorTable_->viewport()->installEventFilter(this);
+    invigilatorTable_->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    tableMenu_ = named(new QMenu(invigilatorTable_), "tableMenu");
+    menuItem(tableMenu_, "markFemaleItem", "标为 女教师(红色)");
+    menuItem(tableMenu_, "markMaleItem", "标为 男教师(蓝色)");
+    menuItem(tableMenu_, "unmarkItem", "标为 不明性别(黑色)");
+    tableMenu_->addSeparator();
+    QMenu* move = tableMenu_->addMenu(uiText("移动"));
+    move->setObjectName(QStringLiteral("moveMenu"));
+    menuItem(move, "moveUpItem", "↑向上");
+    menuItem(move, "moveDownItem", "↓向下");
+    menuItem(move, "moveLeftItem", "←向左");
+    menuItem(move, "moveRightItem", "向右→");
+    tableMenu_->addSeparator();
+    menuItem(tableMenu_, "cutItem", "剪切 (Ctrl+X)");
+    menuItem(tableMenu_, "copyItem", "复制 (Ctrl+C)");
+    menuItem(tableMenu_, "pasteItem", "粘贴 (Ctrl+V)");
+    tableMenu_->addSeparator();
+    menuItem(tableMenu_, "clearItem", "清除单元格内容 (Del)");
+    connect(invigilatorTable_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) {
+                tableMenu_->popup(invigilatorTable_->viewport()->mapToGlobal(pos));
+            });
+    h->addWidget(invigilatorTable_);
+
+    auto* side = new QWidget(body);
+    auto* sv = new QVBoxLayout(side);
+    sv->setContentsMargins(0, 0, 0, 0);
+    sv->setSpacing(10);
+
+    statisticsBox_ = group("监考员输入统计", side, "statisticsBox");
+    auto* info = new QVBoxLayout(statisticsBox_);
+    schoolATotalLabel_ = label("", statisticsBox_, "schoolATotalLabel");
+    schoolAMaleLabel_ = label("", statisticsBox_, "schoolAMaleLabel");
+    schoolAFemaleLabel_ = label("", statisticsBox_, "schoolAFemaleLabel");
+    schoolAUnmarkedLabel_ = label("", statisticsBox_, "schoolAUnmarkedLabel");
+    schoolBTotalLabel_ = label("", statisticsBox_, "schoolBTotalLabel");
+    schoolBMaleLabel_ = label("", statisticsBox_, "schoolBMaleLabel");
+    schoolBFemaleLabel_ = label("", statisticsBox_, "schoolBFemaleLabel");
+    schoolBUnmarkedLabel_ = label("", statisticsBox_, "schoolBUnmarkedLabel");
+    for (QLabel* l :
+         {schoolATotalLabel_, schoolAMaleLabel_, schoolAFemaleLabel_, schoolAUnmarkedLabel_})
+        info->addWidget(l);
+    info->addSpacing(8);
+    for (QLabel* l :
+         {schoolBTotalLabel_, schoolBMaleLabel_, schoolBFemaleLabel_, schoolBUnmarkedLabel_})
+        info->addWidget(l);
+    schoolATotalLabel_->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    schoolBTotalLabel_->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    schoolAMaleLabel_->setStyleSheet(QStringLiteral("color: blue;"));
+    schoolBMaleLabel_->setStyleSheet(QStringLiteral("color: blue;"));
+    schoolAFemaleLabel_->setStyleSheet(QStringLiteral("color: rgb(255,53,7);"));
+    schoolBFemaleLabel_->setStyleSheet(QStringLiteral("color: rgb(255,53,7);"));
+    sv->addWidget(statisticsBox_);
+
+    searchBox_ = group("监考员搜索", side, "searchBox");
+    auto* search = new QGridLayout(searchBox_);
+    search->addWidget(label("姓或名:", searchBox_), 0, 0);
+    searchEdit_ = named(new QLineEdit(searchBox_), "searchEdit");
+    searchEdit_->setMaxLength(14);
+    searchEdit_->setToolTip(uiText("支持全文模糊查找,无需全部输入"));
+    search->addWidget(searchEdit_, 0, 1);
+    searchClearButton_ = button("searchClearButton", "×", searchBox_, "清除 搜索的关键字");
+    searchClearButton_->setFixedWidth(26);
+    searchClearButton_->setEnabled(false);
+    search->addWidget(searchClearButton_, 0, 2);
+    search->addWidget(button("searchUpButton", "向上搜索", searchBox_, "自底向上搜索"), 1, 0, 1, 2);
+    search->addWidget(button("searchDownButton", "向下搜索", searchBox_, "自顶向下搜索"), 2, 0, 1,
+                      2);
+    sv->addWidget(searchBox_);
+
+    roomNamesNotice_ =
+        label("在自定义考场序号期间,\r\n监考员表格暂不能编辑.", side, "roomNamesNotice");
+    roomNamesNotice_->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    roomNamesNotice_->hide();
+    sv->addWidget(roomNamesNotice_);
+    sv->addStretch(1);
+    h->addWidget(side, 1);
+    v->addWidget(body, 1);
+    return area;
+}
+
+QGroupBox* EditorWindow::helpBox(int panel, const char* text, const char* labelName) {
+    const QByteArray name = "helpBox" + QByteArray::number(panel);
+    auto* box = new QGroupBox(uiText("本栏简明帮助:"));
+    box->setObjectName(QString::fromLatin1(name));
+    auto* l = new QVBoxLayout(box);
+    auto* t = label(text, box, labelName);
+    t->setWordWrap(true);
+    t->setStyleSheet(QStringLiteral("color: #35506b; font-size: 11px;"));
+    l->addWidget(t);
+    helpBoxes_.push_back(box);
+    return box;
+}
+
+QWidget* EditorWindow::buildPanelCounts() {
+    auto* panel = new QWidget;
+    auto* v = new QVBoxLayout(panel);
+
+    auto* rooms = group("考场数", panel);
+    auto* rg = new QGridLayout(rooms);
+    rg->addWidget(label("正规考场数:", rooms), 0, 0);
+    roomCountSpin_ = named(new QSpinBox(rooms), "roomCountSpin");
+    roomCountSpin_->setRange(kMinRooms, kMaxRooms);
+    roomCountSpin_->setToolTip(uiText("上下方向键 或 翻页键  进行选择"));
+    rg->addWidget(roomCountSpin_, 0, 1);
+    backupRoomsCheck_ = named(new QCheckBox(uiText("备用考场"), rooms), "backupRoomsCheck");
+    backupRoomsCheck_->setToolTip(uiText("为应对考生的特殊情况, 而预备的考场"));
+    rg->addWidget(backupRoomsCheck_, 1, 0);
+    backupRoomCountSpin_ = named(new QSpinBox(rooms), "backupRoomCountSpin");
+    backupRoomCountSpin_->setRange(0, kMaxBackupRooms);
+    backupRoomCountSpin_->setEnabled(false);
+    rg->addWidget(backupRoomCountSpin_, 1, 1);
+    v->addWidget(rooms);
+
+    auto* groups = group("监考员组数", panel);
+    auto* gg = new QGridLayout(groups);
+    gg->addWidget(label("请输入组数:", groups), 0, 0);
+    groupCountSpin_ = named(new QSpinBox(groups), "groupCountSpin");
+    groupCountSpin_->setToolTip(uiText("上下方向键 或 翻页键  进行选择"));
+    gg->addWidget(groupCountSpin_, 0, 1);
+    gg->addWidget(label("(一个考场中的2名监考员为一组)", groups), 1, 0, 1, 2);
+    v->addWidget(groups);
+
+    for (QSpinBox* s : {roomCountSpin_, backupRoomCountSpin_, groupCountSpin_}) {
+        // Values change only by the arrows and the arrow and page keys.
+        if (auto* text = s->findChild<QLineEdit*>()) text->setReadOnly(true);
+        s->setMinimumWidth(70);
+    }
+
+    countsTipLabel_ = label("", panel, "countsTipLabel");
+    countsTipLabel_->setStyleSheet(QStringLiteral("color: #1d5a8e;"));
+    v->addWidget(countsTipLabel_);
+    auto* buttons = new QHBoxLayout;
+    countsOkButton_ = button("countsOkButton", "确定", panel);
+    countsRestoreButton_ =
+        button("countsRestoreButton", "恢复", panel, "恢复到-->被改动之前的数值");
+    countsOkButton_->setEnabled(false);
+    countsRestoreButton_->setEnabled(false);
+    buttons->addWidget(countsOkButton_);
+    buttons->addWidget(countsRestoreButton_);
+    v->addLayout(buttons);
+    v->addStretch(1);
+    v->addWidget(
+        helpBox(1,
+                "1. 监考组数决定表格的行数.\r2. 监考组数=正规考场数+备用考场数+监考冗余组数.\r3. "
+                "正规考场---正式设立的考场,有考场编号.\r4. "
+                "备用考场---为应对考生可能出现的特殊情况而预设的备用考场.\r5. "
+                "监考冗余组数---为应对监考员可能出现的特殊情况而多配置的监考组."));
+
+    connect(roomCountSpin_, &QSpinBox::valueChanged, this, &EditorWindow::onRoomCountChanged);
+    connect(backupRoomCountSpin_, &QSpinBox::valueChanged, this,
+            &EditorWindow::onBackupRoomCountChanged);
+    connect(groupCountSpin_, &QSpinBox::valueChanged, this, &EditorWindow::onGroupCountChanged);
+    connect(backupRoomsCheck_, &QCheckBox::clicked, this, &EditorWindow::onBackupRoomsClicked);
+    connect(countsOkButton_, &QPushButton::clicked, this, &EditorWindow::onCountsOkClicked);
+    connect(countsRestoreButton_, &QPushButton::clicked, this,
+            &EditorWindow::onCountsRestoreClicked);
+    return panel;
+}
+
+QWidget* EditorWindow::buildPanelNumbering() {
+    auto* panel = new QWidget;
+    auto* v = new QVBoxLayout(panel);
+
+    auto* numbering = group("考场序号", panel);
+    auto* ng = new QGridLayout(numbering);
+    consecutiveNumbersRadio_ =
+        named(new QRadioButton(uiText("连续的数字序号"), numbering), "consecutiveNumbersRadio");
+    customRoomNamesRadio_ =
+        named(new QRadioButton(uiText("自定义考场序号或名称"), numbering), "customRoomNamesRadio");
+    customRoomNamesRadio_->setToolTip(uiText("如 文史001,园林设计 等非数字序列的考场"));
+    consecutiveNumbersRadio_->setChecked(true);
+    ng->addWidget(consecutiveNumbersRadio_, 0, 0, 1, 2);
+    ng->addWidget(label("起始考场序号:", numbering), 1, 0);
+    startNumberEdit_ = named(new QLineEdit(numbering), "startNumberEdit");
+    startNumberEdit_->setMaxLength(9);
+    startNumberEdit_->setToolTip(uiText("请输入数值, 最大9位数"));
+    startNumberEdit_->installEventFilter(this);
+    ng->addWidget(startNumberEdit_, 1, 1);
+    ng->addWidget(customRoomNamesRadio_, 2, 0, 1, 2);
+    auto* nb = new QHBoxLayout;
+    editRoomNamesButton_ = button("editRoomNamesButton", "编辑", numbering, "进入编辑界面");
+    editRoomNamesButton_->hide();
+    numberingOkButton_ = button("numberingOkButton", "确定", numbering, "更新表格序号列");
+    nb->addWidget(editRoomNamesButton_);
+    nb->addStretch(1);
+    nb->addWidget(numberingOkButton_);
+    ng->addLayout(nb, 3, 0, 1, 2);
+    v->addWidget(numbering);
+
+    auto* schools = group("监考教师单位", panel);
+    auto* sg = new QGridLayout(schools);
+    sg->addWidget(label("甲校:", schools), 0, 0);
+    schoolANameEdit_ = named(new QLineEdit(schools), "schoolANameEdit");
+    schoolANameEdit_->setToolTip(uiText("请输入学校名称 (此学校的教师一般为监考员甲)"));
+    sg->addWidget(schoolANameEdit_, 0, 1);
+    sg->addWidget(label("乙校:", schools), 1, 0);
+    schoolBNameEdit_ = named(new QLineEdit(schools), "schoolBNameEdit");
+    schoolBNameEdit_->setToolTip(uiText("请输入学校名称 (此学校的教师一般为监考员乙)"));
+    sg->addWidget(schoolBNameEdit_, 1, 1);
+    ui::limitGbkBytes(schoolANameEdit_, static_cast<int>(kSchoolNameMaxBytes));
+    ui::limitGbkBytes(schoolBNameEdit_, static_cast<int>(kSchoolNameMaxBytes));
+    schoolNamesOkButton_ = button("schoolNamesOkButton", "确定", schools, "更新表格标题行");
+    sg->addWidget(schoolNamesOkButton_, 2, 1, Qt::AlignRight);
+    v->addWidget(schools);
+    v->addStretch(1);
+    v->addWidget(
+        helpBox(2,
+                "\r1.绝大多数考试都是连续的数字序号, 您只需\r  填写起始考场的序号即可.\r\r2."
+                "特殊情况,如\"文史一,文史二,...\",您可选\r  \"自定义考场序号或名称\", "
+                "点编辑按钮\r  在出现的界面中编辑,保存,  再确定即可."));
+
+    connect(consecutiveNumbersRadio_, &QRadioButton::clicked, this,
+            &EditorWindow::onNumberingKindClicked);
+    connect(customRoomNamesRadio_, &QRadioButton::clicked, this,
+            &EditorWindow::onNumberingKindClicked);
+    connect(numberingOkButton_, &QPushButton::clicked, this, &EditorWindow::onNumberingOkClicked);
+    connect(schoolNamesOkButton_, &QPushButton::clicked, this,
+            &EditorWindow::onSchoolNamesOkClicked);
+    connect(editRoomNamesButton_, &QPushButton::clicked, this,
+            &EditorWindow::onEditRoomNamesClicked);
+    return panel;
+}
+
+QWidget* EditorWindow::buildPanelTeachers() {
+    auto* panel = new QWidget;
+    auto* v = new QVBoxLayout(panel);
+
+    auto* spacing = group("姓名显示选项", panel);
+    auto* sl = new QGridLayout(spacing);
+    auto* q = label("为美观起见, 往往会在两字姓名的中间添加全角空格.  需要添加吗?", spacing);
+    q->setWordWrap(true);
+    sl->addWidget(q, 0, 0, 1, 2);
+    sl->addWidget(button("addSpaceButton", "添加", spacing), 1, 0);
+    sl->addWidget(button("removeSpaceButton", "去除", spacing), 1, 1);
+    v->addWidget(spacing);
+
+    auto* find = group("检查重复输入或重名的教师", panel, "duplicatesBox");
+    auto* fl = new QGridLayout(find);
+    auto* noSex = named(new QCheckBox(uiText("性别无关"), find), "findSexOptionCheck");
+    noSex->setToolTip(uiText("当前状态: 无论男女,只要有重名就报告"));
+    auto* j = named(new QCheckBox(uiText("甲校"), find), "findSchoolACheck");
+    j->setToolTip(uiText("在甲校(表格第2列)内查找"));
+    j->setChecked(true);
+    auto* y = named(new QCheckBox(uiText("乙校"), find), "findSchoolBCheck");
+    y->setToolTip(uiText("在乙校(表格第3列)内查找"));
+    y->setChecked(true);
+    fl->addWidget(j, 0, 0);
+    fl->addWidget(y, 0, 1);
+    fl->addWidget(noSex, 1, 0);
+    fl->addWidget(button("findDuplicatesButton", "查找", find), 1, 1);
+    v->addWidget(find);
+
+    auto* moves = group("调整位置", panel);
+    auto* ml = new QGridLayout(moves);
+    const char* names[] = {"moveUpButton", "moveDownButton", "moveLeftButton", "moveRightButton"};
+    const char* captions[] = {"↑ 上移", "↓ 下移", "← 左移", "右移 →"};
+    for (int i = 0; i < 4; ++i) {
+        auto* b = button(names[i], captions[i], moves);
+        b->setEnabled(false);
+        ml->addWidget(b, i / 2, i % 2);
+    }
+    v->addWidget(moves);
+    v->addStretch(1);
+    v->addWidget(
+        helpBox(3,
+                "1.两字姓名中间添加或去除全角空格\r  既要智能又要为灵活留出余地,所以约定\r"
+                "  如\"张三\"添加,\"张 三\"视为不必填加\r\r2.检查重名时的\"性别无关\"选项\r"
+                "  当不勾选,无论男女,只要有重名就报告. \r  当勾选时,变为\"不同性别可以重名\","
+                "\r  即若存在男女两个张三并不视为重名.",
+                "duplicatesHelpLabel"));
+    return panel;
+}
+
+QWidget* EditorWindow::buildPanelPairing() {
+    auto* panel = new QWidget;
+    auto* v = new QVBoxLayout(panel);
+
+    auto* sort = group("姓氏拼音排序 <光标所在列>", panel, "pinyinSortBox");
+    auto* sl = new QGridLayout(sort);
+    sl->addWidget(label("作用于:", sort, "pinyinSortTargetLabel"), 0, 0, 1, 2);
+    auto* w = named(new QRadioButton(uiText("女士前置"), sort), "sortWomenFirstRadio");
+    auto* m = named(new QRadioButton(uiText("男士前置"), sort), "sortMenFirstRadio");
+    auto* u = named(new QRadioButton(uiText("无关性别"), sort), "sortRegardlessRadio");
+    w->setChecked(true);
+    sl->addWidget(w, 1, 0);
+    sl->addWidget(m, 1, 1);
+    sl->addWidget(u, 2, 0);
+    auto* up = button("sortAscendingButton", "↑升序", sort);
+    auto* down = button("sortDescendingButton", "降序↓", sort);
+    sl->addWidget(up, 3, 0);
+    sl->addWidget(down, 3, 1);
+    for (QWidget* c : std::initializer_list<QWidget*>{w, m, u, up, down}) c->setEnabled(false);
+    v->addWidget(sort);
+
+    auto* random = group("随机智能排序", panel, "randomToolBox");
+    auto* rl = new QGridLayout(random);
+    auto* same = named(new QRadioButton(uiText("同性随机排序"), random), "sameSexShuffleRadio");
+    auto* mix = named(new QRadioButton(uiText("异性随机搭配"), random), "oppositeSexPairsRadio");
+    mix->setChecked(true);
+    rl->addWidget(same, 0, 0);
+    rl->addWidget(mix, 0, 1);
+    auto* target = label("作用于:", random, "randomToolTargetLabel");
+    target->hide();
+    rl->addWidget(target, 1, 0, 1, 2);
+    auto* womanMan = named(new QWidget(random), "shuffleOrderPanel");
+    auto* wl = new QHBoxLayout(womanMan);
+    wl->setContentsMargins(0, 0, 0, 0);
+    auto* rw = named(new QRadioButton(uiText("女士前置"), womanMan), "shuffleWomenFirstRadio");
+    auto* rm = named(new QRadioButton(uiText("男士前置"), womanMan), "shuffleMenFirstRadio");
+    rw->setChecked(true);
+    wl->addWidget(rw);
+    wl->addWidget(rm);
+    womanMan->hide();
+    rl->addWidget(womanMan, 2, 0, 1, 2);
+    auto* mixPanel = named(new QWidget(random), "pairingNotePanel");
+    auto* xl = new QVBoxLayout(mixPanel);
+    xl->setContentsMargins(0, 0, 0, 0);
+    xl->addWidget(label("甲校人员次序固定\r\n乙校人员随机搭配", mixPanel));
+    rl->addWidget(mixPanel, 3, 0, 1, 2);
+    auto* run = button("runRandomToolButton", "异性随机搭配", random);
+    rl->addWidget(run, 4, 0, 1, 2);
+    for (QWidget* c : std::initializer_list<QWidget*>{same, mix, run}) c->setEnabled(false);
+    v->addWidget(random);
+
+    auto* memory = group("记忆功能--方便您尝试更多排布!", panel, "memoryBox");
+    auto* ml = new QGridLayout(memory);
+    ml->addWidget(label("尚无记忆", memory, "memoryLabel"), 0, 0, 1, 2);
+    ml->addWidget(button("rememberButton", "存为记忆", memory, "记忆  当前表格的状态"), 1, 0);
+    auto* load = button("restoreMemoryButton", "恢复记忆", memory, "将表格恢复到记忆状态");
+    load->setEnabled(false);
+    ml->addWidget(load, 1, 1);
+    v->addWidget(memory);
+    v->addStretch(1);
+    v->addWidget(
+        helpBox(4,
+                "1.配伍 --- 将两所学校的各1位监考教师,\r  搭配成1个监考组.   需要注意: 这并\r"
+                "  不是最终的监考顺序,而只是监考组配伍.\r\r2.本栏的选项可方便您灵活配伍."
+                "请尽情尝试,\r会发现这些选项组合正与您的实际需求相通.\r\r3."
+                "记忆和还原记忆功能,会使您的工作更惬意."));
+    return panel;
+}
+
+QWidget* EditorWindow::buildPanelSave() {
+    auto* panel = new QWidget;
+    auto* v = new QVBoxLayout(panel);
+
+    auto* save = group("保存", panel);
+    auto* sl = new QVBoxLayout(save);
+    auto* bl = new QHBoxLayout;
+    saveButton_ = button("saveButton", "保存", save);
+    saveAsButton_ = button("saveAsButton", "另存为", save);
+    saveButton_->setEnabled(false);
+    saveAsButton_->setEnabled(false);
+    bl->addWidget(saveButton_);
+    bl->addWidget(saveAsButton_);
+    sl->addLayout(bl);
+    savedFileLabel_ = label("   当前的文件尚未保存！", save, "savedFileLabel");
+    savedFileLabel_->setAlignment(Qt::AlignCenter);
+    savedFileLabel_->setWordWrap(true);
+    savedFileLabel_->setCursor(Qt::PointingHandCursor);
+    savedFileLabel_->setStyleSheet(QStringLiteral("color: navy;"));
+    savedFileLabel_->installEventFilter(this);
+    sl->addWidget(savedFileLabel_);
+    saveDetailsPanel_ = named(new QWidget(save), "saveDetailsPanel");
+    auto* dl = new QVBoxLayout(saveDetailsPanel_);
+    dl->setContentsMargins(0, 0, 0, 0);
+    auto* line = new QFrame(saveDetailsPanel_);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    dl->addWidget(line);
+    saveTimeLabel_ = label("", saveDetailsPanel_, "saveTimeLabel");
+    saveTimeLabel_->setAlignment(Qt::AlignCenter);
+    dl->addWidget(saveTimeLabel_);
+    saveDetailsPanel_->hide();
+    sl->addWidget(saveDetailsPanel_);
+    v->addWidget(save);
+    connect(saveButton_, &QPushButton::clicked, this, &EditorWindow::onSaveClicked);
+    connect(saveAsButton_, &QPushButton::clicked, this, &EditorWindow::onSaveAsClicked);
+
+    auto* exports = group("导出数据  <表格中的名单>", panel);
+    auto* el = new QGridLayout(exports);
+    el->addWidget(button("exportTextButton", "到 记事本", exports), 0, 0);
+    el->addWidget(button("exportCsvButton", "到 CSV", exports, "Excel 可直接打开"), 0, 1);
+    el->addWidget(button("exportWebPageButton", "到 网页", exports, "有助于您发布到网站中"), 1, 0);
+    el->addWidget(button("exportClipboardButton", "到 剪切板", exports), 1, 1);
+    v->addWidget(exports);
+    v->addStretch(1);
+    v->addWidget(
+        helpBox(5,
+                "1. 保存,或另存为     方便您保存工作进度.\r2. 须是完整的内容保存后才能被公映端调用!"
+                "\r   (考试名称/ 考场设置/ 监考人员无空缺)\r\r3. 导出功能\r   cvs格式可以被"
+                "excel直接打开\r   网页文件方便您发布信息到学校的网站\r   当然,您也可以利用剪"
+                "贴板拷贝,粘贴."));
+    return panel;
+}
+
+QWidget* EditorWindow::buildCustomNamesPage() {
+    auto* page = named(new QWidget, "roomNamesPage");
+    auto* v = new QVBoxLayout(page);
+    auto* band = label("自定义考场序号或名称编辑中...", page);
+    band->setAlignment(Qt::AlignCenter);
+    band->setStyleSheet(QStringLiteral(
+        "background: #1d5a8e; color: white; font-weight: bold; padding: 6px; border-radius: 4px;"));
+    v->addWidget(band);
+
+    roomNamesGrid_ = named(new QTableWidget(0, 2, page), "roomNamesGrid");
+    roomNamesGrid_->setHorizontalHeaderLabels({uiText("序号"), uiText("考场序号或名称")});
+    roomNamesGrid_->verticalHeader()->hide();
+    roomNamesGrid_->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    roomNamesGrid_->setColumnWidth(0, 55);
+    roomNamesGrid_->setColumnWidth(1, 174);
+    roomNamesGrid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    roomNamesGrid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    roomNamesGrid_->setItemDelegate(
+        new ByteLimitDelegate(static_cast<int>(kCustomRoomNameMaxBytes), roomNamesGrid_));
+    roomNamesGrid_->setContextMenuPolicy(Qt::CustomContextMenu);
+    roomNamesGrid_->installEventFilter(this);
+    v->addWidget(roomNamesGrid_, 1);
+
+    roomNamesMenu_ = named(new QMenu(roomNamesGrid_), "roomNamesMenu");
+    roomNamesCutItem_ = menuItem(roomNamesMenu_, "roomNamesCutItem", "剪切 (Ctrl+X)");
+    roomNamesCopyItem_ = menuItem(roomNamesMenu_, "roomNamesCopyItem", "复制 (Ctrl+C)");
+    roomNamesPasteItem_ = menuItem(roomNamesMenu_, "roomNamesPasteItem", "粘贴 (Ctrl+V)");
+    roomNamesClearItem_ = menuItem(roomNamesMenu_, "roomNamesClearItem", "清除单元格内容 (Del)");
+    roomNamesMenu_->addSeparator();
+    roomNamesMoveUpItem_ = menuItem(roomNamesMenu_, "roomNamesMoveUpItem", "↑向上移动");
+    roomNamesMoveDownItem_ = menuItem(roomNamesMenu_, "roomNamesMoveDownItem", "↓向下移动");
+    connect(roomNamesCutItem_, &QAction::triggered, this, &EditorWindow::onCut);
+    connect(roomNamesCopyItem_, &QAction::triggered, this, &EditorWindow::onCopy);
+    connect(roomNamesPasteItem_, &QAction::triggered, this, &EditorWindow::onPaste);
+    connect(roomNamesClearItem_, &QAction::triggered, this, &EditorWindow::onClear);
+    connect(roomNamesMoveUpItem_, &QAction::triggered, this, &EditorWindow::onRoomNamesMoveUp);
+    connect(roomNamesMoveDownItem_, &QAction::triggered, this, &EditorWindow::onRoomNamesMoveDown);
+    connect(roomNamesGrid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        roomNamesMenu_->popup(roomNamesGrid_->viewport()->mapToGlobal(pos));
+    });
+    connect(roomNamesGrid_, &QTableWidget::cellChanged, this, &EditorWindow::onRoomNameEdited);
+    connect(roomNamesGrid_, &QTableWidget::itemSelectionChanged, this,
+            &EditorWindow::onRoomNamesSelectionChanged);
+    // Enter keeps the typed name and goes on to the row below, as in the main table.
+    connect(roomNamesGrid_->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+                if (hint != QAbstractItemDelegate::SubmitModelCache) return;
+                const int row = roomNamesGrid_->currentRow();
+                if (row >= 0 && row + 1 < roomNamesGrid_->rowCount()) {
+                    roomNamesGrid_->setCurrentCell(row + 1, 1);
+                }
+            });
+
+    auto* buttons = new QHBoxLayout;
+    auto* save = button("saveRoomNamesButton", "保存", page);
+    auto* cancel = button("cancelRoomNamesButton", "取消", page, "不保存修改, 返回");
+    buttons->addWidget(save);
+    buttons->addWidget(cancel);
+    v->addLayout(buttons);
+    connect(save, &QPushButton::clicked, this, &EditorWindow::onSaveRoomNamesClicked);
+    connect(cancel, &QPushButton::clicked, this, &EditorWindow::onCancelRoomNamesClicked);
+    return page;
+}
+
+QWidget* EditorWindow::buildFindPage() {
+    auto* page = named(new QWidget, "duplicatesPage");
+    auto* v = new QVBoxLayout(page);
+    auto* box = group("重名的监考教师名单如下:", page, "duplicatesReportBox");
+    auto* bl = new QVBoxLayout(box);
+    auto* memo = named(new QPlainTextEdit(box), "duplicatesReport");
+    memo->setReadOnly(true);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    bl->addWidget(memo);
+    v->addWidget(box, 1);
+    auto* opts = new QGridLayout;
+    auto* j = named(new QCheckBox(uiText("甲校"), page), "resultsSchoolACheck");
+    j->setToolTip(uiText("在甲校(表格第2列)内查找"));
+    j->setChecked(true);
+    auto* y = named(new QCheckBox(uiText("乙校"), page), "resultsSchoolBCheck");
+    y->setToolTip(uiText("在乙校(表格第3列)内查找"));
+    y->setChecked(true);
+    auto* noSex = named(new QCheckBox(uiText("性别无关"), page), "resultsSexOptionCheck");
+    noSex->setToolTip(uiText("当前状态: 无论男女,只要有重名就报告"));
+    opts->addWidget(j, 0, 0);
+    opts->addWidget(y, 0, 1);
+    opts->addWidget(noSex, 1, 0);
+    opts->addWidget(button("findAgainButton", "查找", page), 1, 1);
+    opts->addWidget(button("duplicatesBackButton", "返回", page), 2, 0, 1, 2);
+    v->addLayout(opts);
+    return page;
+}
+
+// Tight margins so that a panel fits the height of a 768-pixel screen.
+static QWidget* compact(QWidget* panel) {
+    for (QLayout* l : panel->findChildren<QLayout*>()) {
+        l->setContentsMargins(6, 4, 6, 4);
+        l->setSpacing(4);
+    }
+    if (QLayout* top = panel->layout()) top->setContentsMargins(4, 2, 4, 2);
+    return panel;
+}
+
+QWidget* EditorWindow::buildRightPages() {
+    rightPages_ = named(new QStackedWidget, "rightPages");
+    rightPages_->setFixedWidth(258);
+
+    navigationBar_ = named(new QToolBox, "navigationBar");
+    navigationBar_->setStyleSheet(QStringLiteral(
+        "QToolBox::tab { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2f7bbf, "
+        "stop:1 #1d5a8e); color: white; font-weight: bold; border-radius: 3px; min-height: 28px; "
+        "padding-left: 6px; }"
+        "QToolBox::tab:selected { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+        "stop:0 #f5c453, stop:1 #e9a91f); color: #23405c; }"));
+    navigationBar_->addItem(compact(buildPanelCounts()), uiText("一．　基本设置"));
+    navigationBar_->addItem(compact(buildPanelNumbering()), uiText("二．　考场序号与监考单位"));
+    navigationBar_->addItem(compact(buildPanelTeachers()), uiText("三．　监考教师名单编辑"));
+    navigationBar_->addItem(compact(buildPanelPairing()), uiText("四．　监考员配伍"));
+    navigationBar_->addItem(compact(buildPanelSave()), uiText("五．　保存与导出"));
+
+    rightPages_->addWidget(navigationBar_);
+    rightPages_->addWidget(buildCustomNamesPage());
+    rightPages_->addWidget(buildFindPage());
+    return rightPages_;
+}
+
+QWidget* EditorWindow::buildMainPage() {
+    auto* page = named(new QWidget, "mainPage");
+    auto* v = new QVBoxLayout(page);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+    v->addWidget(buildBanner());
+    auto* h = new QHBoxLayout;
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(0);
+    h->addWidget(buildTableArea(), 1);
+    h->addWidget(buildRightPages());
+    v->addLayout(h, 1);
+    return page;
+}
+
+}  // namespace orvane::rosterpad
