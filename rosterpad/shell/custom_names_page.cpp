@@ -128,9 +128,7 @@ void EditorWindow::onRoomNamesSelectionChanged() {
 
 bool EditorWindow::roomNamesKeyPress(QKeyEvent* key) {
     bool editing = false;  // a cell editor is open
-    for (const QLineEdit* e : roomNamesGrid_->viewport()->findChildren<QLineEdit*>()) {
-        if (e->isVisible()) editing = true;
-    }
+    if (roomNamesEditor_ && roomNamesEditor_->isVisible()) editing = true;
     if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
         if (!editing && clearButton_->isEnabled()) customClear();
         return false;  // the key still reaches the grid
@@ -259,12 +257,11 @@ void EditorWindow::onSaveRoomNamesClicked() {
 }
 
 void EditorWindow::finishCustomEditing() {
-    for (QLineEdit* editor : roomNamesGrid_->viewport()->findChildren<QLineEdit*>()) {
-        if (editor->isHidden()) continue;
-        QAbstractItemDelegate* delegate = roomNamesGrid_->itemDelegate();
-        emit delegate->commitData(editor);
-        emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
-    }
+    QWidget* editor = roomNamesEditor_;
+    if (!editor || editor->isHidden()) return;
+    QAbstractItemDelegate* delegate = roomNamesGrid_->itemDelegate();
+    emit delegate->commitData(editor);
+    emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void EditorWindow::onCancelRoomNamesClicked() {

@@ -300,25 +300,20 @@ void EditorWindow::resetStatistics() {
 }
 
 void EditorWindow::resetToolPanels() {
-    auto check = [this](const char* name, bool on) {
-        if (auto* b = findChild<QAbstractButton*>(QLatin1String(name))) b->setChecked(on);
-    };
     // Duplicate finder: both schools, sex option off, no report.
     finder_.reset();
     showFinderChecks();
-    if (auto* memo = findChild<QPlainTextEdit*>(QStringLiteral("duplicatesReport"))) memo->clear();
+    duplicatesReport_->clear();
     // Pinyin sort: women first, no target.
-    check("sortWomenFirstRadio", true);
+    sortWomenFirstRadio_->setChecked(true);
     // Random tools: opposite-sex pairing, women first for same-sex ordering.
-    check("oppositeSexPairsRadio", true);
-    check("shuffleWomenFirstRadio", true);
+    oppositeSexPairsRadio_->setChecked(true);
+    shuffleWomenFirstRadio_->setChecked(true);
     onRandomModeClicked();
     // Memory point: empty.
     memory_.clear();
-    if (auto* l = findChild<QLabel*>(QStringLiteral("memoryLabel")))
-        l->setText(ui::toQString(memory_.label()));
-    if (auto* b = findChild<QPushButton*>(QStringLiteral("restoreMemoryButton")))
-        b->setEnabled(false);
+    memoryLabel_->setText(ui::toQString(memory_.label()));
+    restoreMemoryButton_->setEnabled(false);
 }
 
 // Steps shared by New and Open once the document's values are in place.

@@ -3,11 +3,9 @@
 // invigilator table and the navigation bar of five panels, the settings panels,
 // the custom room-name page and the file commands.
 
-#include <QHash>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-#include <string_view>
 #include <vector>
 
 #include "rosterpad/document/counts.h"
@@ -29,6 +27,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -266,11 +265,8 @@ class EditorWindow : public QWidget {
     table::CellRect tableSelection() const;
     int tableTopRow() const;
     void selectTableRect(const table::CellRect& rect);
-    // The window's control of that objectName, found once and then kept.
-    QObject* control(std::string_view name);
-    void setControlEnabled(std::string_view name, bool on);
+    // The one place where the command states reach the controls.
     void applyCommandStates();
-    void applyMoveStates();
     void enableArrangementTools(bool on);
     bool clipboardHasText() const;
     void refreshPasteState();
@@ -342,8 +338,6 @@ class EditorWindow : public QWidget {
     std::string lastCopyText_;
     bool selectionFeedbackPaused_ = false;
     QPointer<QWidget> tableEditor_;
-    // Controls set by name on every selection change (control()).
-    QHash<QString, QPointer<QObject>> controls_;
 
     // Arrangement tools.
     tools::MemoryPoints memory_;
@@ -378,6 +372,17 @@ class EditorWindow : public QWidget {
     QTableView* invigilatorTable_ = nullptr;
     InvigilatorModel* model_ = nullptr;
     QMenu* tableMenu_ = nullptr;
+    QAction* markFemaleItem_ = nullptr;
+    QAction* markMaleItem_ = nullptr;
+    QAction* unmarkItem_ = nullptr;
+    QAction* moveUpItem_ = nullptr;
+    QAction* moveDownItem_ = nullptr;
+    QAction* moveLeftItem_ = nullptr;
+    QAction* moveRightItem_ = nullptr;
+    QAction* cutItem_ = nullptr;
+    QAction* copyItem_ = nullptr;
+    QAction* pasteItem_ = nullptr;
+    QAction* clearItem_ = nullptr;
     QLabel* roomNamesNotice_ = nullptr;
 
     // Statistics and search.
@@ -393,6 +398,8 @@ class EditorWindow : public QWidget {
     QLabel* schoolBUnmarkedLabel_ = nullptr;
     QLineEdit* searchEdit_ = nullptr;
     QPushButton* searchClearButton_ = nullptr;
+    QPushButton* searchUpButton_ = nullptr;
+    QPushButton* searchDownButton_ = nullptr;
     std::vector<QGroupBox*> helpBoxes_;
 
     // Counts panel.
@@ -414,8 +421,46 @@ class EditorWindow : public QWidget {
     QLineEdit* schoolBNameEdit_ = nullptr;
     QPushButton* schoolNamesOkButton_ = nullptr;
 
+    // Teachers panel and the duplicates page.
+    QPushButton* addSpaceButton_ = nullptr;
+    QPushButton* removeSpaceButton_ = nullptr;
+    QCheckBox* findSexOptionCheck_ = nullptr;
+    QCheckBox* findSchoolACheck_ = nullptr;
+    QCheckBox* findSchoolBCheck_ = nullptr;
+    QPushButton* findDuplicatesButton_ = nullptr;
+    QPushButton* moveUpButton_ = nullptr;
+    QPushButton* moveDownButton_ = nullptr;
+    QPushButton* moveLeftButton_ = nullptr;
+    QPushButton* moveRightButton_ = nullptr;
+    QPlainTextEdit* duplicatesReport_ = nullptr;
+    QCheckBox* resultsSexOptionCheck_ = nullptr;
+    QCheckBox* resultsSchoolACheck_ = nullptr;
+    QCheckBox* resultsSchoolBCheck_ = nullptr;
+    QPushButton* findAgainButton_ = nullptr;
+    QPushButton* duplicatesBackButton_ = nullptr;
+
+    // Pairing panel.
+    QLabel* pinyinSortTargetLabel_ = nullptr;
+    QRadioButton* sortWomenFirstRadio_ = nullptr;
+    QRadioButton* sortMenFirstRadio_ = nullptr;
+    QRadioButton* sortRegardlessRadio_ = nullptr;
+    QPushButton* sortAscendingButton_ = nullptr;
+    QPushButton* sortDescendingButton_ = nullptr;
+    QGroupBox* randomToolBox_ = nullptr;
+    QRadioButton* sameSexShuffleRadio_ = nullptr;
+    QRadioButton* oppositeSexPairsRadio_ = nullptr;
+    QLabel* randomToolTargetLabel_ = nullptr;
+    QWidget* shuffleOrderPanel_ = nullptr;
+    QRadioButton* shuffleWomenFirstRadio_ = nullptr;
+    QWidget* pairingNotePanel_ = nullptr;
+    QPushButton* runRandomToolButton_ = nullptr;
+    QLabel* memoryLabel_ = nullptr;
+    QPushButton* rememberButton_ = nullptr;
+    QPushButton* restoreMemoryButton_ = nullptr;
+
     // Custom room-name page.
     QTableWidget* roomNamesGrid_ = nullptr;
+    QPointer<QWidget> roomNamesEditor_;    // the grid's cell editor while one is open
     table::TextColumnUndo roomNamesUndo_;  // the grid's own undo history
     QMenu* roomNamesMenu_ = nullptr;
     QAction* roomNamesCutItem_ = nullptr;
@@ -431,6 +476,10 @@ class EditorWindow : public QWidget {
     QLabel* savedFileLabel_ = nullptr;
     QWidget* saveDetailsPanel_ = nullptr;
     QLabel* saveTimeLabel_ = nullptr;
+    QPushButton* exportTextButton_ = nullptr;
+    QPushButton* exportCsvButton_ = nullptr;
+    QPushButton* exportWebPageButton_ = nullptr;
+    QPushButton* exportClipboardButton_ = nullptr;
 };
 
 }  // namespace orvane::rosterpad

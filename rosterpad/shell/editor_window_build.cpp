@@ -124,7 +124,9 @@ QWidget* EditorWindow::buildCover() {
                            {"demoButton", "demo", 274, "演示文件"},
                            {"helpButton", "help", 369, "使用说明"},
                            {"quitButton", "quit", 464, "退出程序"}};
-    for (const Btn& b : buttons) {
+    PictureButton* made[std::size(buttons)] = {};
+    for (std::size_t i = 0; i < std::size(buttons); ++i) {
+        const Btn& b = buttons[i];
         auto* pb =
             named(new PictureButton(QStringLiteral(":/ui/btn_") + QLatin1String(b.picture), page),
                   b.name);
@@ -135,19 +137,17 @@ QWidget* EditorWindow::buildCover() {
             demoMenu_->setVisible(isDemo);
             if (isDemo) demoMenu_->raise();
         });
+        made[i] = pb;
     }
-    connect(page->findChild<PictureButton*>("newButton"), &QAbstractButton::clicked, this,
-            &EditorWindow::onNewClicked);
-    connect(page->findChild<PictureButton*>("openButton"), &QAbstractButton::clicked, this,
-            &EditorWindow::onOpenClicked);
-    connect(page->findChild<PictureButton*>("demoButton"), &QAbstractButton::clicked, this, [this] {
+    auto [newButton, openButton, demoButton, helpButton, quitButton] = made;
+    connect(newButton, &QAbstractButton::clicked, this, &EditorWindow::onNewClicked);
+    connect(openButton, &QAbstractButton::clicked, this, &EditorWindow::onOpenClicked);
+    connect(demoButton, &QAbstractButton::clicked, this, [this] {
         demoMenu_->show();
         demoMenu_->raise();
     });
-    connect(page->findChild<PictureButton*>("helpButton"), &QAbstractButton::clicked, this,
-            &EditorWindow::onHelpClicked);
-    connect(page->findChild<PictureButton*>("quitButton"), &QAbstractButton::clicked, this,
-            &EditorWindow::onQuitClicked);
+    connect(helpButton, &QAbstractButton::clicked, this, &EditorWindow::onHelpClicked);
+    connect(quitButton, &QAbstractButton::clicked, this, &EditorWindow::onQuitClicked);
 
     demoMenu_ = named(new GradientPanel(page), "demoMenu");
     demoMenu_->setGeometry(246, 206, 191, 104);
@@ -303,22 +303,22 @@ QWidget* EditorWindow::buildTableArea() {
     invigilatorTable_->setContextMenuPolicy(Qt::CustomContextMenu);
 
     tableMenu_ = named(new QMenu(invigilatorTable_), "tableMenu");
-    menuItem(tableMenu_, "markFemaleItem", "标为 女教师(红色)");
-    menuItem(tableMenu_, "markMaleItem", "标为 男教师(蓝色)");
-    menuItem(tableMenu_, "unmarkItem", "标为 不明性别(黑色)");
+    markFemaleItem_ = menuItem(tableMenu_, "markFemaleItem", "标为 女教师(红色)");
+    markMaleItem_ = menuItem(tableMenu_, "markMaleItem", "标为 男教师(蓝色)");
+    unmarkItem_ = menuItem(tableMenu_, "unmarkItem", "标为 不明性别(黑色)");
     tableMenu_->addSeparator();
     QMenu* move = tableMenu_->addMenu(uiText("移动"));
     move->setObjectName(QStringLiteral("moveMenu"));
-    menuItem(move, "moveUpItem", "↑向上");
-    menuItem(move, "moveDownItem", "↓向下");
-    menuItem(move, "moveLeftItem", "←向左");
-    menuItem(move, "moveRightItem", "向右→");
+    moveUpItem_ = menuItem(move, "moveUpItem", "↑向上");
+    moveDownItem_ = menuItem(move, "moveDownItem", "↓向下");
+    moveLeftItem_ = menuItem(move, "moveLeftItem", "←向左");
+    moveRightItem_ = menuItem(move, "moveRightItem", "向右→");
     tableMenu_->addSeparator();
-    menuItem(tableMenu_, "cutItem", "剪切 (Ctrl+X)");
-    menuItem(tableMenu_, "copyItem", "复制 (Ctrl+C)");
-    menuItem(tableMenu_, "pasteItem", "粘贴 (Ctrl+V)");
+    cutItem_ = menuItem(tableMenu_, "cutItem", "剪切 (Ctrl+X)");
+    copyItem_ = menuItem(tableMenu_, "copyItem", "复制 (Ctrl+C)");
+    pasteItem_ = menuItem(tableMenu_, "pasteItem", "粘贴 (Ctrl+V)");
     tableMenu_->addSeparator();
-    menuItem(tableMenu_, "clearItem", "清除单元格内容 (Del)");
+    clearItem_ = menuItem(tableMenu_, "clearItem", "清除单元格内容 (Del)");
     connect(invigilatorTable_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) {
                 tableMenu_->popup(invigilatorTable_->viewport()->mapToGlobal(pos));
@@ -366,9 +366,10 @@ QWidget* EditorWindow::buildTableArea() {
     searchClearButton_->setFixedWidth(26);
     searchClearButton_->setEnabled(false);
     search->addWidget(searchClearButton_, 0, 2);
-    search->addWidget(button("searchUpButton", "向上搜索", searchBox_, "自底向上搜索"), 1, 0, 1, 2);
-    search->addWidget(button("searchDownButton", "向下搜索", searchBox_, "自顶向下搜索"), 2, 0, 1,
-                      2);
+    searchUpButton_ = button("searchUpButton", "向上搜索", searchBox_, "自底向上搜索");
+    searchDownButton_ = button("searchDownButton", "向下搜索", searchBox_, "自顶向下搜索");
+    search->addWidget(searchUpButton_, 1, 0, 1, 2);
+    search->addWidget(searchDownButton_, 2, 0, 1, 2);
     sv->addWidget(searchBox_);
 
     roomNamesNotice_ =
@@ -402,14 +403,14 @@ QWidget* EditorWindow::buildPanelCounts() {
     auto* rooms = group("考场数", panel);
     auto* rg = new QGridLayout(rooms);
     rg->addWidget(label("正规考场数:", rooms), 0, 0);
-    roomCountSpin_ = named(new QSpinBox(rooms), "roomCountSpin");
+    roomCountSpin_ = named(new ArrowSpinBox(rooms), "roomCountSpin");
     roomCountSpin_->setRange(kMinRooms, kMaxRooms);
     roomCountSpin_->setToolTip(uiText("上下方向键 或 翻页键  进行选择"));
     rg->addWidget(roomCountSpin_, 0, 1);
     backupRoomsCheck_ = named(new QCheckBox(uiText("备用考场"), rooms), "backupRoomsCheck");
     backupRoomsCheck_->setToolTip(uiText("为应对考生的特殊情况, 而预备的考场"));
     rg->addWidget(backupRoomsCheck_, 1, 0);
-    backupRoomCountSpin_ = named(new QSpinBox(rooms), "backupRoomCountSpin");
+    backupRoomCountSpin_ = named(new ArrowSpinBox(rooms), "backupRoomCountSpin");
     backupRoomCountSpin_->setRange(0, kMaxBackupRooms);
     backupRoomCountSpin_->setEnabled(false);
     rg->addWidget(backupRoomCountSpin_, 1, 1);
@@ -418,7 +419,7 @@ QWidget* EditorWindow::buildPanelCounts() {
     auto* groups = group("监考员组数", panel);
     auto* gg = new QGridLayout(groups);
     gg->addWidget(label("请输入组数:", groups), 0, 0);
-    groupCountSpin_ = named(new QSpinBox(groups), "groupCountSpin");
+    groupCountSpin_ = named(new ArrowSpinBox(groups), "groupCountSpin");
     groupCountSpin_->setToolTip(uiText("上下方向键 或 翻页键  进行选择"));
     gg->addWidget(groupCountSpin_, 0, 1);
     gg->addWidget(label("(一个考场中的2名监考员为一组)", groups), 1, 0, 1, 2);
@@ -426,7 +427,8 @@ QWidget* EditorWindow::buildPanelCounts() {
 
     for (QSpinBox* s : {roomCountSpin_, backupRoomCountSpin_, groupCountSpin_}) {
         // Values change only by the arrows and the arrow and page keys.
-        if (auto* text = s->findChild<QLineEdit*>()) text->setReadOnly(true);
+        static_cast<ArrowSpinBox*>(s)->makeTextReadOnly();
+
         s->setMinimumWidth(70);
     }
 
@@ -534,32 +536,38 @@ QWidget* EditorWindow::buildPanelTeachers() {
     auto* q = label("为美观起见, 往往会在两字姓名的中间添加全角空格.  需要添加吗?", spacing);
     q->setWordWrap(true);
     sl->addWidget(q, 0, 0, 1, 2);
-    sl->addWidget(button("addSpaceButton", "添加", spacing), 1, 0);
-    sl->addWidget(button("removeSpaceButton", "去除", spacing), 1, 1);
+    addSpaceButton_ = button("addSpaceButton", "添加", spacing);
+    removeSpaceButton_ = button("removeSpaceButton", "去除", spacing);
+    sl->addWidget(addSpaceButton_, 1, 0);
+    sl->addWidget(removeSpaceButton_, 1, 1);
     v->addWidget(spacing);
 
     auto* find = group("检查重复输入或重名的教师", panel, "duplicatesBox");
     auto* fl = new QGridLayout(find);
-    auto* noSex = named(new QCheckBox(uiText("性别无关"), find), "findSexOptionCheck");
+    auto* noSex = findSexOptionCheck_ =
+        named(new QCheckBox(uiText("性别无关"), find), "findSexOptionCheck");
     noSex->setToolTip(uiText("当前状态: 无论男女,只要有重名就报告"));
-    auto* j = named(new QCheckBox(uiText("甲校"), find), "findSchoolACheck");
+    auto* j = findSchoolACheck_ = named(new QCheckBox(uiText("甲校"), find), "findSchoolACheck");
     j->setToolTip(uiText("在甲校(表格第2列)内查找"));
     j->setChecked(true);
-    auto* y = named(new QCheckBox(uiText("乙校"), find), "findSchoolBCheck");
+    auto* y = findSchoolBCheck_ = named(new QCheckBox(uiText("乙校"), find), "findSchoolBCheck");
     y->setToolTip(uiText("在乙校(表格第3列)内查找"));
     y->setChecked(true);
     fl->addWidget(j, 0, 0);
     fl->addWidget(y, 0, 1);
     fl->addWidget(noSex, 1, 0);
-    fl->addWidget(button("findDuplicatesButton", "查找", find), 1, 1);
+    findDuplicatesButton_ = button("findDuplicatesButton", "查找", find);
+    fl->addWidget(findDuplicatesButton_, 1, 1);
     v->addWidget(find);
 
     auto* moves = group("调整位置", panel);
     auto* ml = new QGridLayout(moves);
     const char* names[] = {"moveUpButton", "moveDownButton", "moveLeftButton", "moveRightButton"};
     const char* captions[] = {"↑ 上移", "↓ 下移", "← 左移", "右移 →"};
+    QPushButton** members[] = {&moveUpButton_, &moveDownButton_, &moveLeftButton_,
+                               &moveRightButton_};
     for (int i = 0; i < 4; ++i) {
-        auto* b = button(names[i], captions[i], moves);
+        auto* b = *members[i] = button(names[i], captions[i], moves);
         b->setEnabled(false);
         ml->addWidget(b, i / 2, i % 2);
     }
@@ -581,56 +589,66 @@ QWidget* EditorWindow::buildPanelPairing() {
 
     auto* sort = group("姓氏拼音排序 <光标所在列>", panel, "pinyinSortBox");
     auto* sl = new QGridLayout(sort);
-    sl->addWidget(label("作用于:", sort, "pinyinSortTargetLabel"), 0, 0, 1, 2);
-    auto* w = named(new QRadioButton(uiText("女士前置"), sort), "sortWomenFirstRadio");
-    auto* m = named(new QRadioButton(uiText("男士前置"), sort), "sortMenFirstRadio");
-    auto* u = named(new QRadioButton(uiText("无关性别"), sort), "sortRegardlessRadio");
+    pinyinSortTargetLabel_ = label("作用于:", sort, "pinyinSortTargetLabel");
+    sl->addWidget(pinyinSortTargetLabel_, 0, 0, 1, 2);
+    auto* w = sortWomenFirstRadio_ =
+        named(new QRadioButton(uiText("女士前置"), sort), "sortWomenFirstRadio");
+    auto* m = sortMenFirstRadio_ =
+        named(new QRadioButton(uiText("男士前置"), sort), "sortMenFirstRadio");
+    auto* u = sortRegardlessRadio_ =
+        named(new QRadioButton(uiText("无关性别"), sort), "sortRegardlessRadio");
     w->setChecked(true);
     sl->addWidget(w, 1, 0);
     sl->addWidget(m, 1, 1);
     sl->addWidget(u, 2, 0);
-    auto* up = button("sortAscendingButton", "↑升序", sort);
-    auto* down = button("sortDescendingButton", "降序↓", sort);
+    auto* up = sortAscendingButton_ = button("sortAscendingButton", "↑升序", sort);
+    auto* down = sortDescendingButton_ = button("sortDescendingButton", "降序↓", sort);
     sl->addWidget(up, 3, 0);
     sl->addWidget(down, 3, 1);
     for (QWidget* c : std::initializer_list<QWidget*>{w, m, u, up, down}) c->setEnabled(false);
     v->addWidget(sort);
 
-    auto* random = group("随机智能排序", panel, "randomToolBox");
+    auto* random = randomToolBox_ = group("随机智能排序", panel, "randomToolBox");
     auto* rl = new QGridLayout(random);
-    auto* same = named(new QRadioButton(uiText("同性随机排序"), random), "sameSexShuffleRadio");
-    auto* mix = named(new QRadioButton(uiText("异性随机搭配"), random), "oppositeSexPairsRadio");
+    auto* same = sameSexShuffleRadio_ =
+        named(new QRadioButton(uiText("同性随机排序"), random), "sameSexShuffleRadio");
+    auto* mix = oppositeSexPairsRadio_ =
+        named(new QRadioButton(uiText("异性随机搭配"), random), "oppositeSexPairsRadio");
     mix->setChecked(true);
     rl->addWidget(same, 0, 0);
     rl->addWidget(mix, 0, 1);
-    auto* target = label("作用于:", random, "randomToolTargetLabel");
+    auto* target = randomToolTargetLabel_ = label("作用于:", random, "randomToolTargetLabel");
     target->hide();
     rl->addWidget(target, 1, 0, 1, 2);
-    auto* womanMan = named(new QWidget(random), "shuffleOrderPanel");
+    auto* womanMan = shuffleOrderPanel_ = named(new QWidget(random), "shuffleOrderPanel");
     auto* wl = new QHBoxLayout(womanMan);
     wl->setContentsMargins(0, 0, 0, 0);
-    auto* rw = named(new QRadioButton(uiText("女士前置"), womanMan), "shuffleWomenFirstRadio");
+    auto* rw = shuffleWomenFirstRadio_ =
+        named(new QRadioButton(uiText("女士前置"), womanMan), "shuffleWomenFirstRadio");
     auto* rm = named(new QRadioButton(uiText("男士前置"), womanMan), "shuffleMenFirstRadio");
     rw->setChecked(true);
     wl->addWidget(rw);
     wl->addWidget(rm);
     womanMan->hide();
     rl->addWidget(womanMan, 2, 0, 1, 2);
-    auto* mixPanel = named(new QWidget(random), "pairingNotePanel");
+    auto* mixPanel = pairingNotePanel_ = named(new QWidget(random), "pairingNotePanel");
     auto* xl = new QVBoxLayout(mixPanel);
     xl->setContentsMargins(0, 0, 0, 0);
     xl->addWidget(label("甲校人员次序固定\r\n乙校人员随机搭配", mixPanel));
     rl->addWidget(mixPanel, 3, 0, 1, 2);
-    auto* run = button("runRandomToolButton", "异性随机搭配", random);
+    auto* run = runRandomToolButton_ = button("runRandomToolButton", "异性随机搭配", random);
     rl->addWidget(run, 4, 0, 1, 2);
     for (QWidget* c : std::initializer_list<QWidget*>{same, mix, run}) c->setEnabled(false);
     v->addWidget(random);
 
     auto* memory = group("记忆功能--方便您尝试更多排布!", panel, "memoryBox");
     auto* ml = new QGridLayout(memory);
-    ml->addWidget(label("尚无记忆", memory, "memoryLabel"), 0, 0, 1, 2);
-    ml->addWidget(button("rememberButton", "存为记忆", memory, "记忆  当前表格的状态"), 1, 0);
-    auto* load = button("restoreMemoryButton", "恢复记忆", memory, "将表格恢复到记忆状态");
+    memoryLabel_ = label("尚无记忆", memory, "memoryLabel");
+    ml->addWidget(memoryLabel_, 0, 0, 1, 2);
+    rememberButton_ = button("rememberButton", "存为记忆", memory, "记忆  当前表格的状态");
+    ml->addWidget(rememberButton_, 1, 0);
+    auto* load = restoreMemoryButton_ =
+        button("restoreMemoryButton", "恢复记忆", memory, "将表格恢复到记忆状态");
     load->setEnabled(false);
     ml->addWidget(load, 1, 1);
     v->addWidget(memory);
@@ -683,10 +701,15 @@ QWidget* EditorWindow::buildPanelSave() {
 
     auto* exports = group("导出数据  <表格中的名单>", panel);
     auto* el = new QGridLayout(exports);
-    el->addWidget(button("exportTextButton", "到 记事本", exports), 0, 0);
-    el->addWidget(button("exportCsvButton", "到 CSV", exports, "Excel 可直接打开"), 0, 1);
-    el->addWidget(button("exportWebPageButton", "到 网页", exports, "有助于您发布到网站中"), 1, 0);
-    el->addWidget(button("exportClipboardButton", "到 剪切板", exports), 1, 1);
+    exportTextButton_ = button("exportTextButton", "到 记事本", exports);
+    exportCsvButton_ = button("exportCsvButton", "到 CSV", exports, "Excel 可直接打开");
+    exportWebPageButton_ =
+        button("exportWebPageButton", "到 网页", exports, "有助于您发布到网站中");
+    exportClipboardButton_ = button("exportClipboardButton", "到 剪切板", exports);
+    el->addWidget(exportTextButton_, 0, 0);
+    el->addWidget(exportCsvButton_, 0, 1);
+    el->addWidget(exportWebPageButton_, 1, 0);
+    el->addWidget(exportClipboardButton_, 1, 1);
     v->addWidget(exports);
     v->addStretch(1);
     v->addWidget(
@@ -741,6 +764,9 @@ QWidget* EditorWindow::buildCustomNamesPage() {
     connect(roomNamesGrid_, &QTableWidget::cellChanged, this, &EditorWindow::onRoomNameEdited);
     connect(roomNamesGrid_, &QTableWidget::itemSelectionChanged, this,
             &EditorWindow::onRoomNamesSelectionChanged);
+    connect(qobject_cast<ByteLimitDelegate*>(roomNamesGrid_->itemDelegate()),
+            &ByteLimitDelegate::editorCreated, this,
+            [this](QWidget* editor) { roomNamesEditor_ = editor; });
     // Enter keeps the typed name and goes on to the row below, as in the main table.
     connect(roomNamesGrid_->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
             [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
@@ -767,35 +793,54 @@ QWidget* EditorWindow::buildFindPage() {
     auto* v = new QVBoxLayout(page);
     auto* box = group("重名的监考教师名单如下:", page, "duplicatesReportBox");
     auto* bl = new QVBoxLayout(box);
-    auto* memo = named(new QPlainTextEdit(box), "duplicatesReport");
+    auto* memo = duplicatesReport_ = named(new QPlainTextEdit(box), "duplicatesReport");
     memo->setReadOnly(true);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     bl->addWidget(memo);
     v->addWidget(box, 1);
     auto* opts = new QGridLayout;
-    auto* j = named(new QCheckBox(uiText("甲校"), page), "resultsSchoolACheck");
+    auto* j = resultsSchoolACheck_ =
+        named(new QCheckBox(uiText("甲校"), page), "resultsSchoolACheck");
     j->setToolTip(uiText("在甲校(表格第2列)内查找"));
     j->setChecked(true);
-    auto* y = named(new QCheckBox(uiText("乙校"), page), "resultsSchoolBCheck");
+    auto* y = resultsSchoolBCheck_ =
+        named(new QCheckBox(uiText("乙校"), page), "resultsSchoolBCheck");
     y->setToolTip(uiText("在乙校(表格第3列)内查找"));
     y->setChecked(true);
-    auto* noSex = named(new QCheckBox(uiText("性别无关"), page), "resultsSexOptionCheck");
+    auto* noSex = resultsSexOptionCheck_ =
+        named(new QCheckBox(uiText("性别无关"), page), "resultsSexOptionCheck");
     noSex->setToolTip(uiText("当前状态: 无论男女,只要有重名就报告"));
     opts->addWidget(j, 0, 0);
     opts->addWidget(y, 0, 1);
     opts->addWidget(noSex, 1, 0);
-    opts->addWidget(button("findAgainButton", "查找", page), 1, 1);
-    opts->addWidget(button("duplicatesBackButton", "返回", page), 2, 0, 1, 2);
+    findAgainButton_ = button("findAgainButton", "查找", page);
+    duplicatesBackButton_ = button("duplicatesBackButton", "返回", page);
+    opts->addWidget(findAgainButton_, 1, 1);
+    opts->addWidget(duplicatesBackButton_, 2, 0, 1, 2);
     v->addLayout(opts);
     return page;
 }
 
-// Tight margins so that a panel fits the height of a 768-pixel screen.
-static QWidget* compact(QWidget* panel) {
-    for (QLayout* l : panel->findChildren<QLayout*>()) {
+// Every layout of the widget and of the widgets inside it, with tight margins.
+static void compactLayouts(QWidget* widget) {
+    std::vector<QLayout*> layouts;
+    if (widget->layout()) layouts.push_back(widget->layout());
+    while (!layouts.empty()) {
+        QLayout* l = layouts.back();
+        layouts.pop_back();
         l->setContentsMargins(6, 4, 6, 4);
         l->setSpacing(4);
+        for (int i = 0; i < l->count(); ++i) {
+            QLayoutItem* item = l->itemAt(i);
+            if (QLayout* inner = item->layout()) layouts.push_back(inner);
+            if (QWidget* w = item->widget()) compactLayouts(w);
+        }
     }
+}
+
+// Tight margins so that a panel fits the height of a 768-pixel screen.
+static QWidget* compact(QWidget* panel) {
+    compactLayouts(panel);
     if (QLayout* top = panel->layout()) top->setContentsMargins(4, 2, 4, 2);
     return panel;
 }

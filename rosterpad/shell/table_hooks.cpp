@@ -70,36 +70,33 @@ void EditorWindow::connectTableCommands() {
     connect(markFemaleButton_, &QToolButton::clicked, this, &EditorWindow::onMarkFemale);
     connect(unmarkButton_, &QToolButton::clicked, this, &EditorWindow::onUnmark);
 
-    const std::pair<const char*, void (EditorWindow::*)()> menu[] = {
-        {"markFemaleItem", &EditorWindow::onMarkFemale},
-        {"markMaleItem", &EditorWindow::onMarkMale},
-        {"unmarkItem", &EditorWindow::onUnmark},
-        {"moveUpItem", &EditorWindow::onMoveUp},
-        {"moveDownItem", &EditorWindow::onMoveDown},
-        {"moveLeftItem", &EditorWindow::onMoveLeft},
-        {"moveRightItem", &EditorWindow::onMoveRight},
-        {"cutItem", &EditorWindow::onCut},
-        {"copyItem", &EditorWindow::onCopy},
-        {"pasteItem", &EditorWindow::onPaste},
-        {"clearItem", &EditorWindow::onClear},
+    const std::pair<QAction*, void (EditorWindow::*)()> menu[] = {
+        {markFemaleItem_, &EditorWindow::onMarkFemale},
+        {markMaleItem_, &EditorWindow::onMarkMale},
+        {unmarkItem_, &EditorWindow::onUnmark},
+        {moveUpItem_, &EditorWindow::onMoveUp},
+        {moveDownItem_, &EditorWindow::onMoveDown},
+        {moveLeftItem_, &EditorWindow::onMoveLeft},
+        {moveRightItem_, &EditorWindow::onMoveRight},
+        {cutItem_, &EditorWindow::onCut},
+        {copyItem_, &EditorWindow::onCopy},
+        {pasteItem_, &EditorWindow::onPaste},
+        {clearItem_, &EditorWindow::onClear},
     };
-    for (const auto& [name, handler] : menu) {
-        connect(tableMenu_->findChild<QAction*>(QLatin1String(name)), &QAction::triggered, this,
-                handler);
-    }
+    for (const auto& [item, handler] : menu) connect(item, &QAction::triggered, this, handler);
     connect(tableMenu_, &QMenu::aboutToShow, this, &EditorWindow::refreshPasteState);
 
-    const std::pair<const char*, void (EditorWindow::*)()> moves[] = {
-        {"moveUpButton", &EditorWindow::onMoveUp},
-        {"moveDownButton", &EditorWindow::onMoveDown},
-        {"moveLeftButton", &EditorWindow::onMoveLeft},
-        {"moveRightButton", &EditorWindow::onMoveRight},
-        {"searchUpButton", &EditorWindow::onSearchUp},
-        {"searchDownButton", &EditorWindow::onSearchDown},
-        {"searchClearButton", &EditorWindow::onSearchClear},
+    const std::pair<QPushButton*, void (EditorWindow::*)()> buttons[] = {
+        {moveUpButton_, &EditorWindow::onMoveUp},
+        {moveDownButton_, &EditorWindow::onMoveDown},
+        {moveLeftButton_, &EditorWindow::onMoveLeft},
+        {moveRightButton_, &EditorWindow::onMoveRight},
+        {searchUpButton_, &EditorWindow::onSearchUp},
+        {searchDownButton_, &EditorWindow::onSearchDown},
+        {searchClearButton_, &EditorWindow::onSearchClear},
     };
-    for (const auto& [name, handler] : moves) {
-        connect(findChild<QPushButton*>(QLatin1String(name)), &QPushButton::clicked, this, handler);
+    for (const auto& [button, handler] : buttons) {
+        connect(button, &QPushButton::clicked, this, handler);
     }
     connect(searchEdit_, &QLineEdit::textChanged, this, &EditorWindow::onSearchTextChanged);
 }
@@ -157,53 +154,48 @@ void EditorWindow::showTableSelectionFeedback() {
     showSelectionFeedback(r.left, r.top, r.right, r.bottom);
 }
 
-// Every selection change sets some forty controls by name: each name is
-// looked up in the window once and kept.
-QObject* EditorWindow::control(std::string_view name) {
-    const QString key = latin(name);
-    QPointer<QObject>& kept = controls_[key];
-    if (!kept) kept = findChild<QObject*>(key);
-    return kept;
-}
-
-void EditorWindow::setControlEnabled(std::string_view name, bool on) {
-    QObject* o = control(name);
-    if (auto* w = qobject_cast<QWidget*>(o)) {
-        w->setEnabled(on);
-    } else if (auto* a = qobject_cast<QAction*>(o)) {
-        a->setEnabled(on);
-    }
-}
-
 void EditorWindow::applyCommandStates() {
-    for (const auto& [name, on] : table::toolbarStates(states_)) setControlEnabled(name, on);
-    for (const auto& [name, on] : table::popupStates(states_)) setControlEnabled(name, on);
-}
-
-void EditorWindow::applyMoveStates() {
-    const table::MoveStates& m = states_.moves;
-    const std::pair<const char*, bool> moves[] = {
-        {"moveUpButton", m.up},       {"moveDownButton", m.down}, {"moveLeftButton", m.left},
-        {"moveRightButton", m.right}, {"moveUpItem", m.up},       {"moveDownItem", m.down},
-        {"moveLeftItem", m.left},     {"moveRightItem", m.right}};
-    for (const auto& [name, on] : moves) setControlEnabled(name, on);
+    const table::CommandStates& s = states_;
+    cutButton_->setEnabled(s.cut);
+    copyButton_->setEnabled(s.copy);
+    pasteButton_->setEnabled(s.paste);
+    markMaleButton_->setEnabled(s.marks.man);
+    markFemaleButton_->setEnabled(s.marks.woman);
+    unmarkButton_->setEnabled(s.marks.people);
+    clearButton_->setEnabled(s.clear);
+    const std::pair<QWidget*, bool> moveButtons[] = {{moveUpButton_, s.moves.up},
+                                                     {moveDownButton_, s.moves.down},
+                                                     {moveLeftButton_, s.moves.left},
+                                                     {moveRightButton_, s.moves.right}};
+    for (const auto& [button, on] : moveButtons) button->setEnabled(on);
+    const std::pair<QAction*, bool> items[] = {{markFemaleItem_, s.menuMarks.woman},
+                                               {markMaleItem_, s.menuMarks.man},
+                                               {unmarkItem_, s.menuMarks.people},
+                                               {moveUpItem_, s.moves.up},
+                                               {moveDownItem_, s.moves.down},
+                                               {moveLeftItem_, s.moves.left},
+                                               {moveRightItem_, s.moves.right},
+                                               {cutItem_, s.cut},
+                                               {copyItem_, s.copy},
+                                               {pasteItem_, s.paste},
+                                               {clearItem_, s.clear},
+                                               {roomNamesCutItem_, s.cut},
+                                               {roomNamesCopyItem_, s.copy},
+                                               {roomNamesPasteItem_, s.paste}};
+    for (const auto& [item, on] : items) item->setEnabled(on);
 }
 
 void EditorWindow::enableArrangementTools(bool on) {
     const QString label = ui::toQString(on ? states_.targetLabel : table::noTargetLabel());
-    for (const char* name : {"pinyinSortTargetLabel", "randomToolTargetLabel"}) {
-        if (auto* l = qobject_cast<QLabel*>(control(name))) l->setText(label);
+    pinyinSortTargetLabel_->setText(label);
+    randomToolTargetLabel_->setText(label);
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             sortWomenFirstRadio_, sortMenFirstRadio_, sortRegardlessRadio_, sortAscendingButton_,
+             sortDescendingButton_, sameSexShuffleRadio_, oppositeSexPairsRadio_,
+             runRandomToolButton_}) {
+        control->setEnabled(on);
     }
-    for (const char* name : {"sortWomenFirstRadio", "sortMenFirstRadio", "sortRegardlessRadio",
-                             "sortAscendingButton", "sortDescendingButton", "sameSexShuffleRadio",
-                             "oppositeSexPairsRadio", "runRandomToolButton"}) {
-        setControlEnabled(name, on);
-    }
-    auto* same = qobject_cast<QRadioButton*>(control("sameSexShuffleRadio"));
-    if (same && same->isChecked()) {
-        if (auto* panel = qobject_cast<QWidget*>(control("shuffleOrderPanel")))
-            panel->setVisible(on);
-    }
+    if (sameSexShuffleRadio_->isChecked()) shuffleOrderPanel_->setVisible(on);
 }
 
 bool EditorWindow::clipboardHasText() const {
@@ -222,9 +214,17 @@ void EditorWindow::refreshPasteState() {
 
 void EditorWindow::refreshStatistics() {
     const table::Statistics stats = table::updateStatistics(doc_);
-    for (const auto& [name, text] : table::statisticsLabels(stats)) {
-        if (auto* l = findChild<QLabel*>(latin(name))) l->setText(ui::toQString(text));
-    }
+    const table::StatisticsTexts texts = table::statisticsTexts(stats);
+    const std::pair<QLabel*, const std::string&> labels[] = {
+        {schoolATotalLabel_, texts.schoolA.total},
+        {schoolAMaleLabel_, texts.schoolA.male},
+        {schoolAFemaleLabel_, texts.schoolA.female},
+        {schoolAUnmarkedLabel_, texts.schoolA.unmarked},
+        {schoolBTotalLabel_, texts.schoolB.total},
+        {schoolBMaleLabel_, texts.schoolB.male},
+        {schoolBFemaleLabel_, texts.schoolB.female},
+        {schoolBUnmarkedLabel_, texts.schoolB.unmarked}};
+    for (const auto& [label, text] : labels) label->setText(ui::toQString(text));
 }
 
 // ---------------------------------------------------------------- edit log
@@ -413,7 +413,7 @@ void EditorWindow::moveTeachers(int direction) {
     if (moved->scrollToFirstRow) invigilatorTable_->scrollToTop();
     // Only the move buttons follow the new selection.
     states_.moves = table::moveFeedback(moved->selection, doc_.rowCount());
-    applyMoveStates();
+    applyCommandStates();
     if (direction == Left || direction == Right) refreshStatistics();
     recordLogEntry();  // one step, with the moved block selected
     markModified();

@@ -28,40 +28,29 @@
 
 namespace orvane::rosterpad {
 
-namespace {
-
-bool isChecked(const QObject* window, const char* name) {
-    const auto* b = window->findChild<QAbstractButton*>(QLatin1String(name));
-    return b && b->isChecked();
-}
-
-}  // namespace
-
 void EditorWindow::connectToolCommands() {
-    const std::pair<const char*, void (EditorWindow::*)()> buttons[] = {
-        {"addSpaceButton", &EditorWindow::onAddSpaceClicked},
-        {"removeSpaceButton", &EditorWindow::onRemoveSpaceClicked},
-        {"findSexOptionCheck", &EditorWindow::onFindSexOptionClicked},
-        {"resultsSexOptionCheck", &EditorWindow::onResultsSexOptionClicked},
-        {"findDuplicatesButton", &EditorWindow::onFindDuplicatesClicked},
-        {"findAgainButton", &EditorWindow::onFindAgainClicked},
-        {"duplicatesBackButton", &EditorWindow::onDuplicatesBackClicked},
-        {"sortAscendingButton", &EditorWindow::onSortAscendingClicked},
-        {"sortDescendingButton", &EditorWindow::onSortDescendingClicked},
-        {"sameSexShuffleRadio", &EditorWindow::onRandomModeClicked},
-        {"oppositeSexPairsRadio", &EditorWindow::onRandomModeClicked},
-        {"runRandomToolButton", &EditorWindow::onRunRandomToolClicked},
-        {"rememberButton", &EditorWindow::onRememberClicked},
-        {"restoreMemoryButton", &EditorWindow::onRestoreMemoryClicked},
-        {"exportTextButton", &EditorWindow::onExportTextClicked},
-        {"exportCsvButton", &EditorWindow::onExportCsvClicked},
-        {"exportWebPageButton", &EditorWindow::onExportWebPageClicked},
-        {"exportClipboardButton", &EditorWindow::onExportClipboardClicked},
+    const std::pair<QAbstractButton*, void (EditorWindow::*)()> buttons[] = {
+        {addSpaceButton_, &EditorWindow::onAddSpaceClicked},
+        {removeSpaceButton_, &EditorWindow::onRemoveSpaceClicked},
+        {findSexOptionCheck_, &EditorWindow::onFindSexOptionClicked},
+        {resultsSexOptionCheck_, &EditorWindow::onResultsSexOptionClicked},
+        {findDuplicatesButton_, &EditorWindow::onFindDuplicatesClicked},
+        {findAgainButton_, &EditorWindow::onFindAgainClicked},
+        {duplicatesBackButton_, &EditorWindow::onDuplicatesBackClicked},
+        {sortAscendingButton_, &EditorWindow::onSortAscendingClicked},
+        {sortDescendingButton_, &EditorWindow::onSortDescendingClicked},
+        {sameSexShuffleRadio_, &EditorWindow::onRandomModeClicked},
+        {oppositeSexPairsRadio_, &EditorWindow::onRandomModeClicked},
+        {runRandomToolButton_, &EditorWindow::onRunRandomToolClicked},
+        {rememberButton_, &EditorWindow::onRememberClicked},
+        {restoreMemoryButton_, &EditorWindow::onRestoreMemoryClicked},
+        {exportTextButton_, &EditorWindow::onExportTextClicked},
+        {exportCsvButton_, &EditorWindow::onExportCsvClicked},
+        {exportWebPageButton_, &EditorWindow::onExportWebPageClicked},
+        {exportClipboardButton_, &EditorWindow::onExportClipboardClicked},
     };
-    for (const auto& [name, handler] : buttons) {
-        auto* b = findChild<QAbstractButton*>(QLatin1String(name));
-        if (!b) qFatal("control %s is missing", name);
-        connect(b, &QAbstractButton::clicked, this, handler);
+    for (const auto& [button, handler] : buttons) {
+        connect(button, &QAbstractButton::clicked, this, handler);
     }
 }
 
@@ -86,26 +75,23 @@ void EditorWindow::onRemoveSpaceClicked() {
 // ---------------------------------------------------------------- duplicate finder
 
 void EditorWindow::readFinderChecks() {
-    finder_.panel = {isChecked(this, "findSexOptionCheck"), isChecked(this, "findSchoolACheck"),
-                     isChecked(this, "findSchoolBCheck")};
-    finder_.results = {isChecked(this, "resultsSexOptionCheck"),
-                       isChecked(this, "resultsSchoolACheck"),
-                       isChecked(this, "resultsSchoolBCheck")};
+    finder_.panel = {findSexOptionCheck_->isChecked(), findSchoolACheck_->isChecked(),
+                     findSchoolBCheck_->isChecked()};
+    finder_.results = {resultsSexOptionCheck_->isChecked(), resultsSchoolACheck_->isChecked(),
+                       resultsSchoolBCheck_->isChecked()};
 }
 
 void EditorWindow::showFinderChecks() {
-    auto show = [this](const char* noSex, const char* j, const char* y,
-                       const tools::FinderChecks& c) {
-        if (auto* b = findChild<QCheckBox*>(QLatin1String(noSex))) {
-            b->setChecked(c.differentSexMayShare);
-            b->setText(ui::toShownText(tools::sexOptionCaption(c.differentSexMayShare)));
-            b->setToolTip(ui::toShownText(tools::sexOptionTooltip(c.differentSexMayShare)));
-        }
-        if (auto* b = findChild<QCheckBox*>(QLatin1String(j))) b->setChecked(c.schoolA);
-        if (auto* b = findChild<QCheckBox*>(QLatin1String(y))) b->setChecked(c.schoolB);
+    auto show = [](QCheckBox* sexOption, QCheckBox* schoolA, QCheckBox* schoolB,
+                   const tools::FinderChecks& c) {
+        sexOption->setChecked(c.differentSexMayShare);
+        sexOption->setText(ui::toShownText(tools::sexOptionCaption(c.differentSexMayShare)));
+        sexOption->setToolTip(ui::toShownText(tools::sexOptionTooltip(c.differentSexMayShare)));
+        schoolA->setChecked(c.schoolA);
+        schoolB->setChecked(c.schoolB);
     };
-    show("findSexOptionCheck", "findSchoolACheck", "findSchoolBCheck", finder_.panel);
-    show("resultsSexOptionCheck", "resultsSchoolACheck", "resultsSchoolBCheck", finder_.results);
+    show(findSexOptionCheck_, findSchoolACheck_, findSchoolBCheck_, finder_.panel);
+    show(resultsSexOptionCheck_, resultsSchoolACheck_, resultsSchoolBCheck_, finder_.results);
 }
 
 void EditorWindow::onFindSexOptionClicked() {
@@ -136,9 +122,7 @@ void EditorWindow::onFindDuplicatesClicked() {
 }
 
 void EditorWindow::showFinderReport(const tools::FinderReport& report) {
-    if (auto* memo = findChild<QPlainTextEdit*>(QStringLiteral("duplicatesReport"))) {
-        memo->setPlainText(ui::toShownText(report.memoText()));
-    }
+    duplicatesReport_->setPlainText(ui::toShownText(report.memoText()));
 }
 
 void EditorWindow::onFindAgainClicked() {
@@ -168,10 +152,10 @@ void EditorWindow::onSortDescendingClicked() {
 
 void EditorWindow::sortByPinyin(bool ascending) {
     finishTableEditing();
-    const tools::SexBlocks blocks =
-        isChecked(this, "sortRegardlessRadio") ? tools::SexBlocks::Regardless
-        : isChecked(this, "sortMenFirstRadio") ? tools::SexBlocks::MenFirst
-                                               : tools::SexBlocks::WomenFirst;
+    const tools::SexBlocks blocks = sortRegardlessRadio_->isChecked() ? tools::SexBlocks::Regardless
+                                    : sortMenFirstRadio_->isChecked()
+                                        ? tools::SexBlocks::MenFirst
+                                        : tools::SexBlocks::WomenFirst;
     if (!tools::sortByPinyin(doc_, states_.targetCode, ascending, blocks)) return;
     teachersRewritten();
 }
@@ -179,27 +163,23 @@ void EditorWindow::sortByPinyin(bool ascending) {
 // ---------------------------------------------------------------- random tools
 
 void EditorWindow::onRandomModeClicked() {
-    auto* same = findChild<QRadioButton*>(QStringLiteral("sameSexShuffleRadio"));
-    const bool sameSex = same && same->isChecked();
+    const bool sameSex = sameSexShuffleRadio_->isChecked();
     const tools::RandomMode mode =
         sameSex ? tools::RandomMode::SameSex : tools::RandomMode::OppositeSexPairs;
-    if (auto* w = findChild<QWidget*>(QStringLiteral("shuffleOrderPanel"))) w->setVisible(sameSex);
-    if (auto* w = findChild<QWidget*>(QStringLiteral("pairingNotePanel"))) w->setVisible(!sameSex);
-    if (auto* w = findChild<QWidget*>(QStringLiteral("randomToolTargetLabel")))
-        w->setVisible(sameSex);
-    if (auto* b = findChild<QPushButton*>(QStringLiteral("runRandomToolButton")))
-        b->setText(ui::toQString(tools::randomToolButtonCaption(mode)));
-    if (auto* g = findChild<QGroupBox*>(QStringLiteral("randomToolBox")))
-        g->setTitle(ui::toQString(tools::randomToolGroupCaption(mode)));
+    shuffleOrderPanel_->setVisible(sameSex);
+    pairingNotePanel_->setVisible(!sameSex);
+    randomToolTargetLabel_->setVisible(sameSex);
+    runRandomToolButton_->setText(ui::toQString(tools::randomToolButtonCaption(mode)));
+    randomToolBox_->setTitle(ui::toQString(tools::randomToolGroupCaption(mode)));
 }
 
 void EditorWindow::onRunRandomToolClicked() {
     finishTableEditing();
-    const tools::RandomMode mode = isChecked(this, "oppositeSexPairsRadio")
+    const tools::RandomMode mode = oppositeSexPairsRadio_->isChecked()
                                        ? tools::RandomMode::OppositeSexPairs
                                        : tools::RandomMode::SameSex;
-    if (!tools::runRandomTool(doc_, states_.targetCode, mode,
-                              isChecked(this, "shuffleWomenFirstRadio"), services_.seeds)) {
+    if (!tools::runRandomTool(doc_, states_.targetCode, mode, shuffleWomenFirstRadio_->isChecked(),
+                              services_.seeds)) {
         return;
     }
     teachersRewritten();
@@ -210,18 +190,15 @@ void EditorWindow::onRunRandomToolClicked() {
 void EditorWindow::onRememberClicked() {
     finishTableEditing();
     memory_.store(doc_, services_.clock.now());
-    if (auto* l = findChild<QLabel*>(QStringLiteral("memoryLabel")))
-        l->setText(ui::toQString(memory_.label()));
-    if (auto* b = findChild<QPushButton*>(QStringLiteral("restoreMemoryButton")))
-        b->setEnabled(memory_.canRestore());
+    memoryLabel_->setText(ui::toQString(memory_.label()));
+    restoreMemoryButton_->setEnabled(memory_.canRestore());
 }
 
 void EditorWindow::onRestoreMemoryClicked() {
     if (!memory_.canRestore()) return;
     finishTableEditing();
-    auto* label = findChild<QLabel*>(QStringLiteral("memoryLabel"));
     const std::string question =
-        tools::MemoryPoints::restoreQuestion(ui::toGbk(label ? label->text() : QString()).bytes);
+        tools::MemoryPoints::restoreQuestion(ui::toGbk(memoryLabel_->text()).bytes);
     const auto answer = services_.prompter.message(
         this, {QMessageBox::Warning, ui::toShownText(tools::MemoryPoints::restoreCaption()),
                ui::toShownText(question), QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok});

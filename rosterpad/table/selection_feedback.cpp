@@ -72,37 +72,6 @@ CommandStates selectionFeedback(const ExamDocument& doc, CellRect selection, boo
     return s;
 }
 
-std::vector<std::pair<std::string_view, bool>> toolbarStates(const CommandStates& s) {
-    return {{"cutButton", s.cut},
-            {"copyButton", s.copy},
-            {"pasteButton", s.paste},
-            {"markMaleButton", s.marks.man},
-            {"markFemaleButton", s.marks.woman},
-            {"unmarkButton", s.marks.people},
-            {"clearButton", s.clear},
-            {"moveUpButton", s.moves.up},
-            {"moveDownButton", s.moves.down},
-            {"moveLeftButton", s.moves.left},
-            {"moveRightButton", s.moves.right}};
-}
-
-std::vector<std::pair<std::string_view, bool>> popupStates(const CommandStates& s) {
-    return {{"markFemaleItem", s.menuMarks.woman},
-            {"markMaleItem", s.menuMarks.man},
-            {"unmarkItem", s.menuMarks.people},
-            {"moveUpItem", s.moves.up},
-            {"moveDownItem", s.moves.down},
-            {"moveLeftItem", s.moves.left},
-            {"moveRightItem", s.moves.right},
-            {"cutItem", s.cut},
-            {"copyItem", s.copy},
-            {"pasteItem", s.paste},
-            {"clearItem", s.clear},
-            {"roomNamesCutItem", s.cut},
-            {"roomNamesCopyItem", s.copy},
-            {"roomNamesPasteItem", s.paste}};
-}
-
 RoomNameSelectionStates roomNameSelectionFeedback(const std::vector<std::string>& names, int top,
                                                   int bottom) {
     const int last = static_cast<int>(names.size());

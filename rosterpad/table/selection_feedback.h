@@ -6,14 +6,13 @@
 //  - showSelectionFeedback(Left, Top, Right, Bottom), and every place that
 //    runs it (undo/redo, after paste, new and open with cell (2, 1)):
 //      states = selectionFeedback(doc, rect, clipboardHasText, page);
-//      apply toolbarStates(states) and popupStates(states) by objectName,
-//      both target labels pinyinSortTargetLabel/randomToolTargetLabel := states.targetLabel,
-//      enableArrangementTools(states.sortUi); keep states.targetCode for the tools.
+//      applyCommandStates(states) enables the commands and the arrangement
+//      tools and shows states.targetLabel; keep states.targetCode for the tools.
 //  - After a move (cell_operations.h): states.moves = moveFeedback(newRect, N)
-//    and apply only the move buttons and moveUpItem/Down/Left/Right; the rest keeps
-//    describing the previous selection.
+//    and apply the states again; the rest keeps describing the previous
+//    selection.
 //  - After Clear and after a mark command: applyAfterClear / applyAfterMark
-//    (cell_operations.h) change the states; apply the toolbar and popup again.
+//    (cell_operations.h) change the states; apply them again.
 //  - Entering the room-name page: selectionFeedback(..., RightPage::RoomNames)
 //    gives the toolbar for that page; the room-name grid's own selection uses
 //    roomNameSelectionFeedback. Leaving it runs the main-table feedback again.
@@ -51,12 +50,12 @@ struct CommandStates {
     bool cut = false;
     bool copy = false;
     bool paste = false;
-    MarkStates marks;         // markMaleButton_, markFemaleButton_, unmarkButton_
-    MarkStates menuMarks;     // markMaleItem, markFemaleItem, unmarkItem (follow the buttons
-                              // except after a mark command)
-    bool clear = false;       // clearButton_ and clearItem
-    MoveStates moves;         // moveUpButton.. and moveUpItem..
-    bool sortUi = false;      // enableArrangementTools(on/off)
+    MarkStates marks;      // the mark buttons of the toolbar
+    MarkStates menuMarks;  // the mark items of the table's menu (follow the buttons
+                           // except after a mark command)
+    bool clear = false;
+    MoveStates moves;         // the move buttons and the move items of the menu
+    bool sortUi = false;      // the pinyin sort and random tools
     int targetCode = 0;       // 0 none, 2 school A, 3 school B, 5 both
     std::string targetLabel;  // GBK, for pinyinSortTargetLabel and randomToolTargetLabel
     friend bool operator==(const CommandStates&, const CommandStates&) = default;
@@ -85,16 +84,6 @@ struct TargetFeedback {
 TargetFeedback targetFeedback(int left, int right);
 // The label of the sort controls when they are off.
 std::string noTargetLabel();
-
-// (objectName, enabled) in toolbar order: cutButton_, copyButton_, pasteButton_, markMaleButton_,
-// markFemaleButton_, unmarkButton_, clearButton_, then moveUpButton, moveDownButton,
-// moveLeftButton, moveRightButton. undoButton_/redoButton_ come from the edit log.
-std::vector<std::pair<std::string_view, bool>> toolbarStates(const CommandStates& s);
-// (objectName, enabled) of tableMenu_ in menu order: markFemaleItem, markMaleItem,
-// unmarkItem, moveUpItem, moveDownItem, moveLeftItem, moveRightItem, cutItem, copyItem,
-// pasteItem, clearItem; then the room-name grid's roomNamesCutItem_, roomNamesCopyItem_,
-// roomNamesPasteItem_, which follow the clipboard buttons.
-std::vector<std::pair<std::string_view, bool>> popupStates(const CommandStates& s);
 
 // onRoomNamesSelectionChanged: names[r - 1] is the custom name of row r.
 struct RoomNameSelectionStates {

@@ -48,17 +48,15 @@ Statistics updateStatistics(ExamDocument& doc) {
     return countTeachers(doc);
 }
 
-std::vector<std::pair<std::string_view, std::string>> statisticsLabels(const Statistics& s) {
-    return {
-        {"schoolATotalLabel", numbered("甲校教师 ", s.schoolA.teachers, " 位:")},
-        {"schoolAMaleLabel", numbered("其中男教师 ", s.schoolA.male, " 位")},
-        {"schoolAFemaleLabel", numbered("其中女教师 ", s.schoolA.female, " 位")},
-        {"schoolAUnmarkedLabel", numbered("未标明性别 ", s.schoolA.unmarked, " 位")},
-        {"schoolBTotalLabel", numbered("乙校教师 ", s.schoolB.teachers, " 位:")},
-        {"schoolBMaleLabel", numbered("其中男教师 ", s.schoolB.male, " 位")},
-        {"schoolBFemaleLabel", numbered("其中女教师 ", s.schoolB.female, " 位")},
-        {"schoolBUnmarkedLabel", numbered("未标明性别 ", s.schoolB.unmarked, " 位")},
-    };
+StatisticsTexts statisticsTexts(const Statistics& s) {
+    return {{numbered("甲校教师 ", s.schoolA.teachers, " 位:"),
+             numbered("其中男教师 ", s.schoolA.male, " 位"),
+             numbered("其中女教师 ", s.schoolA.female, " 位"),
+             numbered("未标明性别 ", s.schoolA.unmarked, " 位")},
+            {numbered("乙校教师 ", s.schoolB.teachers, " 位:"),
+             numbered("其中男教师 ", s.schoolB.male, " 位"),
+             numbered("其中女教师 ", s.schoolB.female, " 位"),
+             numbered("未标明性别 ", s.schoolB.unmarked, " 位")}};
 }
 
 }  // namespace orvane::table

@@ -4,8 +4,8 @@
 // The window calls updateStatistics(doc) (refreshStatistics) after cut, clear,
 // paste, a mark that applied, moves left/right, the grid's changed-block
 // notification and opening a file, always before the edit log records; then
-// writes statisticsLabels(stats) into the eight labels by objectName. A new
-// document shows statisticsLabels(Statistics{}) (all counts 0).
+// shows statisticsTexts(stats) in the eight labels of the statistics box. A new
+// document shows statisticsTexts(Statistics{}) (all counts 0).
 
 #include <string>
 #include <string_view>
@@ -40,11 +40,21 @@ Statistics countTeachers(const ExamDocument& doc);
 // refreshStatistics: gives every empty teacher cell the mark Unmarked, then counts.
 Statistics updateStatistics(ExamDocument& doc);
 
-// The eight labels in their order, as (objectName, GBK text):
-// schoolATotalLabel_ "甲校教师 n 位:", schoolAMaleLabel_ "其中男教师 n 位", schoolAFemaleLabel_
-// "其中女教师 n 位", schoolAUnmarkedLabel_ "未标明性别 n 位", then schoolBTotalLabel_ "乙校教师 n
-// 位:", schoolBMaleLabel_, schoolBFemaleLabel_, schoolBUnmarkedLabel_. The school words are always
-// 甲校 and 乙校.
-std::vector<std::pair<std::string_view, std::string>> statisticsLabels(const Statistics& stats);
+// The texts of the statistics box (GBK), one per label.
+struct SchoolCountTexts {
+    std::string total;
+    std::string male;
+    std::string female;
+    std::string unmarked;
+    friend bool operator==(const SchoolCountTexts&, const SchoolCountTexts&) = default;
+};
+
+struct StatisticsTexts {
+    SchoolCountTexts schoolA;
+    SchoolCountTexts schoolB;
+    friend bool operator==(const StatisticsTexts&, const StatisticsTexts&) = default;
+};
+
+StatisticsTexts statisticsTexts(const Statistics& stats);
 
 }  // namespace orvane::table

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSpinBox>
@@ -16,6 +17,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 
 #include "rosterpad/table/clipboard_text.h"
 #include "tests/shell/window_fixture.h"
@@ -265,12 +267,29 @@ TEST_F(TableWindow, RoomNamePasteRefusesLinesOutsideGbk) {
     EXPECT_EQ(grid->item(1, 1)->text(), QString()) << "one step";
 }
 
+TEST_F(TableWindow, TheCellMenuListsItsCommandsInOrder) {
+    QStringList names;
+    std::function<void(const QMenu*)> walk = [&](const QMenu* menu) {
+        for (const QAction* a : menu->actions()) {
+            if (a->menu()) {
+                walk(a->menu());
+            } else if (!a->isSeparator()) {
+                names << a->objectName();
+            }
+        }
+    };
+    walk(w<QMenu>("tableMenu"));
+    EXPECT_EQ(names, QStringList({"markFemaleItem", "markMaleItem", "unmarkItem", "moveUpItem",
+                                  "moveDownItem", "moveLeftItem", "moveRightItem", "cutItem",
+                                  "copyItem", "pasteItem", "clearItem"}));
+}
+
 struct StatesCase {
     const char* what;
     int left, top, right, bottom;
     bool clipboardText;
-    // cutButton_ copyButton_ pasteButton_ markMaleButton_ markFemaleButton_ unmarkButton_
-    // clearButton_ moveUpButton moveDownButton moveLeftButton moveRightButton sortAscendingButton
+    // cutButton copyButton pasteButton markMaleButton markFemaleButton unmarkButton
+    // clearButton moveUpButton moveDownButton moveLeftButton moveRightButton sortAscendingButton
     const char* flags;
     const char* target;
 };

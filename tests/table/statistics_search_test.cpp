@@ -26,17 +26,17 @@ TEST(Statistics, CountsNamedTeachersBySexAndUnmarksEmptyCells) {
     EXPECT_EQ(doc.teacher(5, 2).mark, SexMark::Unmarked);
     EXPECT_EQ(doc.teacher(5, 2).name, "  ");  // the text itself is kept
 
-    const auto labels = statisticsLabels(s);
-    const std::vector<std::pair<std::string, std::string>> expected{
-        {"schoolATotalLabel", "甲校教师 5 位:"},   {"schoolAMaleLabel", "其中男教师 2 位"},
-        {"schoolAFemaleLabel", "其中女教师 1 位"}, {"schoolAUnmarkedLabel", "未标明性别 2 位"},
-        {"schoolBTotalLabel", "乙校教师 1 位:"},   {"schoolBMaleLabel", "其中男教师 0 位"},
-        {"schoolBFemaleLabel", "其中女教师 1 位"}, {"schoolBUnmarkedLabel", "未标明性别 0 位"}};
-    ASSERT_EQ(labels.size(), expected.size());
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        EXPECT_EQ(labels[i].first, expected[i].first);
-        EXPECT_EQ(gbk::toUtf8(labels[i].second), expected[i].second);
-    }
+    const StatisticsTexts texts = statisticsTexts(s);
+    auto utf8 = [](const SchoolCountTexts& school) {
+        return std::vector<std::string>{gbk::toUtf8(school.total), gbk::toUtf8(school.male),
+                                        gbk::toUtf8(school.female), gbk::toUtf8(school.unmarked)};
+    };
+    EXPECT_EQ(utf8(texts.schoolA),
+              (std::vector<std::string>{"甲校教师 5 位:", "其中男教师 2 位", "其中女教师 1 位",
+                                        "未标明性别 2 位"}));
+    EXPECT_EQ(utf8(texts.schoolB),
+              (std::vector<std::string>{"乙校教师 1 位:", "其中男教师 0 位", "其中女教师 1 位",
+                                        "未标明性别 0 位"}));
 }
 
 class Search : public ::testing::Test {
