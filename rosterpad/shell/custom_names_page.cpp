@@ -81,8 +81,8 @@ void EditorWindow::customUndoRedo(bool redo) {
 
 void EditorWindow::showRoomNamesUndoStates() {
     if (!customPageShowing()) return;
-    undoButton_->setEnabled(roomNamesUndo_.undoEnabled());
-    redoButton_->setEnabled(roomNamesUndo_.redoEnabled());
+    undoAction_->setEnabled(roomNamesUndo_.undoEnabled());
+    redoAction_->setEnabled(roomNamesUndo_.redoEnabled());
 }
 
 void EditorWindow::onRoomNameEdited(int row, int column) {
@@ -120,7 +120,7 @@ void EditorWindow::onRoomNamesSelectionChanged() {
     customSelectionRows(top, bottom, left, right);
     const table::RoomNameSelectionStates s =
         table::roomNameSelectionFeedback(doc_.customRoomNames, top, bottom);
-    if (customPageShowing()) clearButton_->setEnabled(s.clear);
+    if (customPageShowing()) clearAction_->setEnabled(s.clear);
     roomNamesClearItem_->setEnabled(s.clear);
     roomNamesMoveUpItem_->setEnabled(s.up);
     roomNamesMoveDownItem_->setEnabled(s.down);
@@ -130,7 +130,7 @@ bool EditorWindow::roomNamesKeyPress(QKeyEvent* key) {
     bool editing = false;  // a cell editor is open
     if (roomNamesEditor_ && roomNamesEditor_->isVisible()) editing = true;
     if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
-        if (!editing && clearButton_->isEnabled()) customClear();
+        if (!editing && clearAction_->isEnabled()) customClear();
         return false;  // the key still reaches the grid
     }
     if (key->modifiers() != Qt::ControlModifier) return false;
@@ -195,7 +195,7 @@ void EditorWindow::customClear() {
     int top, bottom, left, right;
     customSelectionRows(top, bottom, left, right);
     recordCustomStep(table::clearColumnRows(doc_.customRoomNames, top, bottom));
-    clearButton_->setEnabled(false);
+    clearAction_->setEnabled(false);
     roomNamesClearItem_->setEnabled(false);
     roomNamesMoveUpItem_->setEnabled(false);
     roomNamesMoveDownItem_->setEnabled(false);
@@ -227,11 +227,8 @@ void EditorWindow::onEditRoomNamesClicked() {
     rememberedCustomNames_ = doc_.customRoomNames;
     rightPages_->setCurrentIndex(1);
     showRoomNamesUndoStates();
-    for (QToolButton* b : {cutButton_, copyButton_, pasteButton_, clearButton_})
-        b->setEnabled(true);
+    for (QAction* a : {cutAction_, copyAction_, pasteAction_, clearAction_}) a->setEnabled(true);
     for (QToolButton* b : {markMaleButton_, markFemaleButton_, unmarkButton_}) b->setEnabled(false);
-    for (QAction* a : {roomNamesCutItem_, roomNamesCopyItem_, roomNamesPasteItem_})
-        a->setEnabled(true);
     invigilatorTable_->setEnabled(false);
     roomNamesNotice_->show();
     // The cursor starts in the name column, ready for typing.

@@ -202,6 +202,7 @@ class EditorWindow : public QWidget {
     QWidget* buildCover();
     QWidget* buildMainPage();
     QWidget* buildBanner();
+    void createCommands();
     QWidget* buildTableArea();
     QWidget* buildRightPages();
     QWidget* buildPanelCounts();
@@ -359,6 +360,18 @@ class EditorWindow : public QWidget {
     QLineEdit* chiefExaminerEdit_ = nullptr;
     QLineEdit* deputyExaminersEdit_ = nullptr;
 
+    // The table's commands, shared by the toolbar, the menus and the move buttons.
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
+    QAction* cutAction_ = nullptr;
+    QAction* copyAction_ = nullptr;
+    QAction* pasteAction_ = nullptr;
+    QAction* clearAction_ = nullptr;
+    QAction* moveUpAction_ = nullptr;
+    QAction* moveDownAction_ = nullptr;
+    QAction* moveLeftAction_ = nullptr;
+    QAction* moveRightAction_ = nullptr;
+
     // Toolbar, table, popup menu.
     QToolButton* undoButton_ = nullptr;
     QToolButton* redoButton_ = nullptr;
@@ -375,14 +388,7 @@ class EditorWindow : public QWidget {
     QAction* markFemaleItem_ = nullptr;
     QAction* markMaleItem_ = nullptr;
     QAction* unmarkItem_ = nullptr;
-    QAction* moveUpItem_ = nullptr;
-    QAction* moveDownItem_ = nullptr;
-    QAction* moveLeftItem_ = nullptr;
-    QAction* moveRightItem_ = nullptr;
-    QAction* cutItem_ = nullptr;
-    QAction* copyItem_ = nullptr;
-    QAction* pasteItem_ = nullptr;
-    QAction* clearItem_ = nullptr;
+
     QLabel* roomNamesNotice_ = nullptr;
 
     // Statistics and search.
@@ -428,10 +434,7 @@ class EditorWindow : public QWidget {
     QCheckBox* findSchoolACheck_ = nullptr;
     QCheckBox* findSchoolBCheck_ = nullptr;
     QPushButton* findDuplicatesButton_ = nullptr;
-    QPushButton* moveUpButton_ = nullptr;
-    QPushButton* moveDownButton_ = nullptr;
-    QPushButton* moveLeftButton_ = nullptr;
-    QPushButton* moveRightButton_ = nullptr;
+
     QPlainTextEdit* duplicatesReport_ = nullptr;
     QCheckBox* resultsSexOptionCheck_ = nullptr;
     QCheckBox* resultsSchoolACheck_ = nullptr;
@@ -463,9 +466,7 @@ class EditorWindow : public QWidget {
     QPointer<QWidget> roomNamesEditor_;    // the grid's cell editor while one is open
     table::TextColumnUndo roomNamesUndo_;  // the grid's own undo history
     QMenu* roomNamesMenu_ = nullptr;
-    QAction* roomNamesCutItem_ = nullptr;
-    QAction* roomNamesCopyItem_ = nullptr;
-    QAction* roomNamesPasteItem_ = nullptr;
+
     QAction* roomNamesClearItem_ = nullptr;
     QAction* roomNamesMoveUpItem_ = nullptr;
     QAction* roomNamesMoveDownItem_ = nullptr;

@@ -97,6 +97,33 @@ QToolButton* toolButton(const char* name, const char* text, const char* hint, co
     return b;
 }
 
+// A command: the text is the menu's, the icon text the toolbar's.
+QAction* commandAction(QObject* parent, const char* name, const char* text, const char* iconText,
+                       const char* hint, const QString& glyph = {}, QColor colour = {}) {
+    auto* a = named(new QAction(uiText(text), parent), name);
+    a->setIconText(uiText(iconText));
+    a->setToolTip(uiText(hint));
+    if (!glyph.isEmpty()) a->setIcon(toolIcon(glyph, colour));
+    a->setEnabled(false);
+    return a;
+}
+
+// A toolbar button that shows and runs the command.
+QToolButton* toolButton(const char* name, QAction* command, QWidget* parent) {
+    auto* b = named(new QToolButton(parent), name);
+    b->setDefaultAction(command);
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    b->setAutoRaise(true);
+    return b;
+}
+
+// A push button with its own caption that runs the command and is enabled with it.
+void runCommand(QPushButton* button, QAction* command) {
+    button->setEnabled(command->isEnabled());
+    QObject::connect(command, &QAction::enabledChanged, button, &QWidget::setEnabled);
+    QObject::connect(button, &QPushButton::clicked, command, &QAction::trigger);
+}
+
 QAction* menuItem(QMenu* menu, const char* name, const char* text) {
     auto* a = menu->addAction(uiText(text));
     a->setObjectName(QString::fromLatin1(name));
@@ -215,25 +242,58 @@ QWidget* EditorWindow::buildBanner() {
     return banner;
 }
 
+void EditorWindow::createCommands() {
+    const QColor history(0x1d, 0x5a, 0x8e), clipboard(0x44, 0x55, 0x66);
+    undoAction_ = commandAction(this, "undoAction", "撤销", "撤销", "撤销  刚才的操作",
+                                QStringLiteral("↶"), history);
+    redoAction_ = commandAction(this, "redoAction", "恢复", "恢复", "恢复  刚才撤销的操作",
+                                QStringLiteral("↷"), history);
+    cutAction_ = commandAction(this, "cutAction", "剪切 (Ctrl+X)", "剪切",
+                               "剪切  选定的文本或单元格", QStringLiteral("✂"), clipboard);
+    copyAction_ = commandAction(this, "copyAction", "复制 (Ctrl+C)", "复制",
+                                "复制  选定的文本或单元格", QStringLiteral("⧉"), clipboard);
+    pasteAction_ = commandAction(this, "pasteAction", "粘贴 (Ctrl+V)", "粘贴",
+                                 "粘贴  把剪贴板中的文本或单元格粘贴到当前位置",
+                                 QStringLiteral("▤"), clipboard);
+    clearAction_ =
+        commandAction(this, "clearAction", "清除单元格内容 (Del)", "清空", "清空  清空选定的单元格",
+                      QStringLiteral("✕"), QColor(0xa0, 0x30, 0x30));
+    moveUpAction_ = commandAction(this, "moveUpAction", "↑向上", "↑ 上移", "");
+    moveDownAction_ = commandAction(this, "moveDownAction", "↓向下", "↓ 下移", "");
+    moveLeftAction_ = commandAction(this, "moveLeftAction", "←向左", "← 左移", "");
+    moveRightAction_ = commandAction(this, "moveRightAction", "向右→", "右移 →", "");
+    const std::pair<QAction*, void (EditorWindow::*)()> commands[] = {
+        {undoAction_, &EditorWindow::onUndo},
+        {redoAction_, &EditorWindow::onRedo},
+        {cutAction_, &EditorWindow::onCut},
+        {copyAction_, &EditorWindow::onCopy},
+        {pasteAction_, &EditorWindow::onPaste},
+        {clearAction_, &EditorWindow::onClear},
+        {moveUpAction_, &EditorWindow::onMoveUp},
+        {moveDownAction_, &EditorWindow::onMoveDown},
+        {moveLeftAction_, &EditorWindow::onMoveLeft},
+        {moveRightAction_, &EditorWindow::onMoveRight},
+    };
+    for (const auto& [command, handler] : commands) {
+        connect(command, &QAction::triggered, this, handler);
+    }
+}
+
 QWidget* EditorWindow::buildTableArea() {
     auto* area = new QWidget;
     auto* v = new QVBoxLayout(area);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);
 
+    createCommands();
     auto* bar = named(new QToolBar(area), "tableToolBar");
     bar->setFixedHeight(45);
     bar->setIconSize(QSize(24, 24));
-    undoButton_ = toolButton("undoButton", "撤销", "撤销  刚才的操作", QStringLiteral("↶"),
-                             QColor(0x1d, 0x5a, 0x8e), bar);
-    redoButton_ = toolButton("redoButton", "恢复", "恢复  刚才撤销的操作", QStringLiteral("↷"),
-                             QColor(0x1d, 0x5a, 0x8e), bar);
-    cutButton_ = toolButton("cutButton", "剪切", "剪切  选定的文本或单元格", QStringLiteral("✂"),
-                            QColor(0x44, 0x55, 0x66), bar);
-    copyButton_ = toolButton("copyButton", "复制", "复制  选定的文本或单元格", QStringLiteral("⧉"),
-                             QColor(0x44, 0x55, 0x66), bar);
-    pasteButton_ = toolButton("pasteButton", "粘贴", "粘贴  把剪贴板中的文本或单元格粘贴到当前位置",
-                              QStringLiteral("▤"), QColor(0x44, 0x55, 0x66), bar);
+    undoButton_ = toolButton("undoButton", undoAction_, bar);
+    redoButton_ = toolButton("redoButton", redoAction_, bar);
+    cutButton_ = toolButton("cutButton", cutAction_, bar);
+    copyButton_ = toolButton("copyButton", copyAction_, bar);
+    pasteButton_ = toolButton("pasteButton", pasteAction_, bar);
     markMaleButton_ = toolButton("markMaleButton", "男", "男  选定区域中的监考教师标注为男监考员",
                                  QStringLiteral("♂"), QColor(0, 0, 255), bar);
     markFemaleButton_ =
@@ -242,8 +302,7 @@ QWidget* EditorWindow::buildTableArea() {
     unmarkButton_ =
         toolButton("unmarkButton", "不标明", "不标明性别  选定区域中的监考教师不标注性别信息",
                    QStringLiteral("?"), QColor(0, 0, 0), bar);
-    clearButton_ = toolButton("clearButton", "清空", "清空  清空选定的单元格", QStringLiteral("✕"),
-                              QColor(0xa0, 0x30, 0x30), bar);
+    clearButton_ = toolButton("clearButton", clearAction_, bar);
     bar->addWidget(undoButton_);
     bar->addWidget(redoButton_);
     bar->addSeparator();
@@ -256,12 +315,6 @@ QWidget* EditorWindow::buildTableArea() {
     bar->addWidget(unmarkButton_);
     bar->addSeparator();
     bar->addWidget(clearButton_);
-    connect(undoButton_, &QToolButton::clicked, this, &EditorWindow::onUndo);
-    connect(redoButton_, &QToolButton::clicked, this, &EditorWindow::onRedo);
-    connect(cutButton_, &QToolButton::clicked, this, &EditorWindow::onCut);
-    connect(copyButton_, &QToolButton::clicked, this, &EditorWindow::onCopy);
-    connect(pasteButton_, &QToolButton::clicked, this, &EditorWindow::onPaste);
-    connect(clearButton_, &QToolButton::clicked, this, &EditorWindow::onClear);
     v->addWidget(bar);
 
     auto* body = new QWidget(area);
@@ -309,16 +362,11 @@ QWidget* EditorWindow::buildTableArea() {
     tableMenu_->addSeparator();
     QMenu* move = tableMenu_->addMenu(uiText("移动"));
     move->setObjectName(QStringLiteral("moveMenu"));
-    moveUpItem_ = menuItem(move, "moveUpItem", "↑向上");
-    moveDownItem_ = menuItem(move, "moveDownItem", "↓向下");
-    moveLeftItem_ = menuItem(move, "moveLeftItem", "←向左");
-    moveRightItem_ = menuItem(move, "moveRightItem", "向右→");
+    move->addActions({moveUpAction_, moveDownAction_, moveLeftAction_, moveRightAction_});
     tableMenu_->addSeparator();
-    cutItem_ = menuItem(tableMenu_, "cutItem", "剪切 (Ctrl+X)");
-    copyItem_ = menuItem(tableMenu_, "copyItem", "复制 (Ctrl+C)");
-    pasteItem_ = menuItem(tableMenu_, "pasteItem", "粘贴 (Ctrl+V)");
+    tableMenu_->addActions({cutAction_, copyAction_, pasteAction_});
     tableMenu_->addSeparator();
-    clearItem_ = menuItem(tableMenu_, "clearItem", "清除单元格内容 (Del)");
+    tableMenu_->addAction(clearAction_);
     connect(invigilatorTable_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) {
                 tableMenu_->popup(invigilatorTable_->viewport()->mapToGlobal(pos));
@@ -564,11 +612,10 @@ QWidget* EditorWindow::buildPanelTeachers() {
     auto* ml = new QGridLayout(moves);
     const char* names[] = {"moveUpButton", "moveDownButton", "moveLeftButton", "moveRightButton"};
     const char* captions[] = {"↑ 上移", "↓ 下移", "← 左移", "右移 →"};
-    QPushButton** members[] = {&moveUpButton_, &moveDownButton_, &moveLeftButton_,
-                               &moveRightButton_};
+    QAction* commands[] = {moveUpAction_, moveDownAction_, moveLeftAction_, moveRightAction_};
     for (int i = 0; i < 4; ++i) {
-        auto* b = *members[i] = button(names[i], captions[i], moves);
-        b->setEnabled(false);
+        auto* b = button(names[i], captions[i], moves);
+        runCommand(b, commands[i]);
         ml->addWidget(b, i / 2, i % 2);
     }
     v->addWidget(moves);
@@ -745,16 +792,12 @@ QWidget* EditorWindow::buildCustomNamesPage() {
     v->addWidget(roomNamesGrid_, 1);
 
     roomNamesMenu_ = named(new QMenu(roomNamesGrid_), "roomNamesMenu");
-    roomNamesCutItem_ = menuItem(roomNamesMenu_, "roomNamesCutItem", "剪切 (Ctrl+X)");
-    roomNamesCopyItem_ = menuItem(roomNamesMenu_, "roomNamesCopyItem", "复制 (Ctrl+C)");
-    roomNamesPasteItem_ = menuItem(roomNamesMenu_, "roomNamesPasteItem", "粘贴 (Ctrl+V)");
+    roomNamesMenu_->addActions({cutAction_, copyAction_, pasteAction_});
     roomNamesClearItem_ = menuItem(roomNamesMenu_, "roomNamesClearItem", "清除单元格内容 (Del)");
     roomNamesMenu_->addSeparator();
     roomNamesMoveUpItem_ = menuItem(roomNamesMenu_, "roomNamesMoveUpItem", "↑向上移动");
     roomNamesMoveDownItem_ = menuItem(roomNamesMenu_, "roomNamesMoveDownItem", "↓向下移动");
-    connect(roomNamesCutItem_, &QAction::triggered, this, &EditorWindow::onCut);
-    connect(roomNamesCopyItem_, &QAction::triggered, this, &EditorWindow::onCopy);
-    connect(roomNamesPasteItem_, &QAction::triggered, this, &EditorWindow::onPaste);
+
     connect(roomNamesClearItem_, &QAction::triggered, this, &EditorWindow::onClear);
     connect(roomNamesMoveUpItem_, &QAction::triggered, this, &EditorWindow::onRoomNamesMoveUp);
     connect(roomNamesMoveDownItem_, &QAction::triggered, this, &EditorWindow::onRoomNamesMoveDown);

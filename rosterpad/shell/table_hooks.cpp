@@ -70,27 +70,13 @@ void EditorWindow::connectTableCommands() {
     connect(markFemaleButton_, &QToolButton::clicked, this, &EditorWindow::onMarkFemale);
     connect(unmarkButton_, &QToolButton::clicked, this, &EditorWindow::onUnmark);
 
-    const std::pair<QAction*, void (EditorWindow::*)()> menu[] = {
-        {markFemaleItem_, &EditorWindow::onMarkFemale},
-        {markMaleItem_, &EditorWindow::onMarkMale},
-        {unmarkItem_, &EditorWindow::onUnmark},
-        {moveUpItem_, &EditorWindow::onMoveUp},
-        {moveDownItem_, &EditorWindow::onMoveDown},
-        {moveLeftItem_, &EditorWindow::onMoveLeft},
-        {moveRightItem_, &EditorWindow::onMoveRight},
-        {cutItem_, &EditorWindow::onCut},
-        {copyItem_, &EditorWindow::onCopy},
-        {pasteItem_, &EditorWindow::onPaste},
-        {clearItem_, &EditorWindow::onClear},
-    };
-    for (const auto& [item, handler] : menu) connect(item, &QAction::triggered, this, handler);
+    connect(markFemaleItem_, &QAction::triggered, this, &EditorWindow::onMarkFemale);
+    connect(markMaleItem_, &QAction::triggered, this, &EditorWindow::onMarkMale);
+    connect(unmarkItem_, &QAction::triggered, this, &EditorWindow::onUnmark);
     connect(tableMenu_, &QMenu::aboutToShow, this, &EditorWindow::refreshPasteState);
 
     const std::pair<QPushButton*, void (EditorWindow::*)()> buttons[] = {
-        {moveUpButton_, &EditorWindow::onMoveUp},
-        {moveDownButton_, &EditorWindow::onMoveDown},
-        {moveLeftButton_, &EditorWindow::onMoveLeft},
-        {moveRightButton_, &EditorWindow::onMoveRight},
+
         {searchUpButton_, &EditorWindow::onSearchUp},
         {searchDownButton_, &EditorWindow::onSearchDown},
         {searchClearButton_, &EditorWindow::onSearchClear},
@@ -156,33 +142,23 @@ void EditorWindow::showTableSelectionFeedback() {
 
 void EditorWindow::applyCommandStates() {
     const table::CommandStates& s = states_;
-    cutButton_->setEnabled(s.cut);
-    copyButton_->setEnabled(s.copy);
-    pasteButton_->setEnabled(s.paste);
+    const std::pair<QAction*, bool> commands[] = {{cutAction_, s.cut},
+                                                  {copyAction_, s.copy},
+                                                  {pasteAction_, s.paste},
+                                                  {clearAction_, s.clear},
+                                                  {moveUpAction_, s.moves.up},
+                                                  {moveDownAction_, s.moves.down},
+                                                  {moveLeftAction_, s.moves.left},
+                                                  {moveRightAction_, s.moves.right},
+                                                  {markMaleItem_, s.menuMarks.man},
+                                                  {markFemaleItem_, s.menuMarks.woman},
+                                                  {unmarkItem_, s.menuMarks.people}};
+    for (const auto& [command, on] : commands) command->setEnabled(on);
+    // The mark buttons keep their own states: after a mark command the button
+    // of that mark is off while the menu still offers it.
     markMaleButton_->setEnabled(s.marks.man);
     markFemaleButton_->setEnabled(s.marks.woman);
     unmarkButton_->setEnabled(s.marks.people);
-    clearButton_->setEnabled(s.clear);
-    const std::pair<QWidget*, bool> moveButtons[] = {{moveUpButton_, s.moves.up},
-                                                     {moveDownButton_, s.moves.down},
-                                                     {moveLeftButton_, s.moves.left},
-                                                     {moveRightButton_, s.moves.right}};
-    for (const auto& [button, on] : moveButtons) button->setEnabled(on);
-    const std::pair<QAction*, bool> items[] = {{markFemaleItem_, s.menuMarks.woman},
-                                               {markMaleItem_, s.menuMarks.man},
-                                               {unmarkItem_, s.menuMarks.people},
-                                               {moveUpItem_, s.moves.up},
-                                               {moveDownItem_, s.moves.down},
-                                               {moveLeftItem_, s.moves.left},
-                                               {moveRightItem_, s.moves.right},
-                                               {cutItem_, s.cut},
-                                               {copyItem_, s.copy},
-                                               {pasteItem_, s.paste},
-                                               {clearItem_, s.clear},
-                                               {roomNamesCutItem_, s.cut},
-                                               {roomNamesCopyItem_, s.copy},
-                                               {roomNamesPasteItem_, s.paste}};
-    for (const auto& [item, on] : items) item->setEnabled(on);
 }
 
 void EditorWindow::enableArrangementTools(bool on) {
@@ -248,8 +224,8 @@ void EditorWindow::recordLogEntry() {
 }
 
 void EditorWindow::showUndoRedoStates() {
-    undoButton_->setEnabled(log_.undoEnabled());
-    redoButton_->setEnabled(log_.redoEnabled());
+    undoAction_->setEnabled(log_.undoEnabled());
+    redoAction_->setEnabled(log_.redoEnabled());
 }
 
 void EditorWindow::undoTableStep() {

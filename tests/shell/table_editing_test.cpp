@@ -279,9 +279,9 @@ TEST_F(TableWindow, TheCellMenuListsItsCommandsInOrder) {
         }
     };
     walk(w<QMenu>("tableMenu"));
-    EXPECT_EQ(names, QStringList({"markFemaleItem", "markMaleItem", "unmarkItem", "moveUpItem",
-                                  "moveDownItem", "moveLeftItem", "moveRightItem", "cutItem",
-                                  "copyItem", "pasteItem", "clearItem"}));
+    EXPECT_EQ(names, QStringList({"markFemaleItem", "markMaleItem", "unmarkItem", "moveUpAction",
+                                  "moveDownAction", "moveLeftAction", "moveRightAction",
+                                  "cutAction", "copyAction", "pasteAction", "clearAction"}));
 }
 
 struct StatesCase {
@@ -319,9 +319,9 @@ TEST_P(SelectionStates, FollowTheSelection) {
     EXPECT_EQ(label("pinyinSortTargetLabel"), u(c.target));
     // The popup items mirror their buttons.
     EXPECT_EQ(enabled("markMaleItem"), enabled("markMaleButton"));
-    EXPECT_EQ(enabled("pasteItem"), enabled("pasteButton"));
-    EXPECT_EQ(enabled("clearItem"), enabled("clearButton"));
-    EXPECT_EQ(enabled("moveLeftItem"), enabled("moveLeftButton"));
+    EXPECT_EQ(enabled("pasteAction"), enabled("pasteButton"));
+    EXPECT_EQ(enabled("clearAction"), enabled("clearButton"));
+    EXPECT_EQ(enabled("moveLeftAction"), enabled("moveLeftButton"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
