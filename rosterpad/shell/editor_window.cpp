@@ -26,6 +26,7 @@
 #include "rosterpad/document/save_rules.h"
 #include "rosterpad/shell/cover_widgets.h"
 #include "rosterpad/shell/invigilator_model.h"
+#include "rosterpad/shell/pairing_panel.h"
 #include "rosterpad/shell/ui_text.h"
 #include "ui_common/app_paths.h"
 #include "ui_common/deferred_build.h"
@@ -304,16 +305,12 @@ void EditorWindow::resetToolPanels() {
     finder_.reset();
     showFinderChecks();
     duplicatesReport_->clear();
-    // Pinyin sort: women first, no target.
-    sortWomenFirstRadio_->setChecked(true);
-    // Random tools: opposite-sex pairing, women first for same-sex ordering.
-    oppositeSexPairsRadio_->setChecked(true);
-    shuffleWomenFirstRadio_->setChecked(true);
-    onRandomModeClicked();
+    // Pinyin sort women first; random tools opposite-sex pairing, women first
+    // for same-sex ordering.
+    pairing_->reset();
     // Memory point: empty.
     memory_.clear();
-    memoryLabel_->setText(ui::toQString(memory_.label()));
-    restoreMemoryButton_->setEnabled(false);
+    pairing_->showMemory(ui::toQString(memory_.label()), false);
 }
 
 // Steps shared by New and Open once the document's values are in place.

@@ -16,6 +16,7 @@
 #include "rosterpad/table/teacher_search.h"
 #include "rosterpad/table/text_column_undo.h"
 #include "rosterpad/tools/duplicate_finder.h"
+#include "rosterpad/tools/pinyin_sort.h"
 #include "rosterpad/tools/random_tools.h"
 #include "shared/local_time.h"
 #include "shared/random.h"
@@ -49,6 +50,7 @@ namespace orvane::rosterpad {
 
 class InvigilatorModel;
 class PageControl;
+class PairingPanel;
 class DemoItem;
 
 // The outside world the window talks to; main() passes the real ones, tests fakes.
@@ -167,12 +169,10 @@ class EditorWindow : public QWidget {
     void onDuplicatesBackClicked();
 
     // Pinyin sort, random tools and the memory point.
-    void onSortAscendingClicked();
-    void onSortDescendingClicked();
-    void onRandomModeClicked();
-    void onRunRandomToolClicked();
-    void onRememberClicked();
-    void onRestoreMemoryClicked();
+    void onSortRequested(bool ascending, tools::SexBlocks blocks);
+    void onRandomToolRequested(tools::RandomMode mode, bool womenFirst);
+    void onRememberRequested();
+    void onRestoreMemoryRequested();
 
     // Exports.
     void onExportTextClicked();
@@ -208,7 +208,7 @@ class EditorWindow : public QWidget {
     QWidget* buildPanelCounts();
     QWidget* buildPanelNumbering();
     QWidget* buildPanelTeachers();
-    QWidget* buildPanelPairing();
+
     QWidget* buildPanelSave();
     QWidget* buildCustomNamesPage();
     QWidget* buildFindPage();
@@ -303,7 +303,7 @@ class EditorWindow : public QWidget {
     void showFinderChecks();
     void readFinderChecks();
     void showFinderReport(const tools::FinderReport& report);
-    void sortByPinyin(bool ascending);
+
     QString exportPath(const std::string& dialogTitle, const std::string& qtFilter,
                        const std::string& suffix);
     void reportExportFailure();
@@ -442,24 +442,7 @@ class EditorWindow : public QWidget {
     QPushButton* findAgainButton_ = nullptr;
     QPushButton* duplicatesBackButton_ = nullptr;
 
-    // Pairing panel.
-    QLabel* pinyinSortTargetLabel_ = nullptr;
-    QRadioButton* sortWomenFirstRadio_ = nullptr;
-    QRadioButton* sortMenFirstRadio_ = nullptr;
-    QRadioButton* sortRegardlessRadio_ = nullptr;
-    QPushButton* sortAscendingButton_ = nullptr;
-    QPushButton* sortDescendingButton_ = nullptr;
-    QGroupBox* randomToolBox_ = nullptr;
-    QRadioButton* sameSexShuffleRadio_ = nullptr;
-    QRadioButton* oppositeSexPairsRadio_ = nullptr;
-    QLabel* randomToolTargetLabel_ = nullptr;
-    QWidget* shuffleOrderPanel_ = nullptr;
-    QRadioButton* shuffleWomenFirstRadio_ = nullptr;
-    QWidget* pairingNotePanel_ = nullptr;
-    QPushButton* runRandomToolButton_ = nullptr;
-    QLabel* memoryLabel_ = nullptr;
-    QPushButton* rememberButton_ = nullptr;
-    QPushButton* restoreMemoryButton_ = nullptr;
+    PairingPanel* pairing_ = nullptr;
 
     // Custom room-name page.
     QTableWidget* roomNamesGrid_ = nullptr;

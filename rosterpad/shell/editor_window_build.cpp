@@ -30,6 +30,8 @@
 #include "rosterpad/shell/cover_widgets.h"
 #include "rosterpad/shell/editor_window.h"
 #include "rosterpad/shell/invigilator_model.h"
+#include "rosterpad/shell/pairing_panel.h"
+#include "rosterpad/shell/panel_parts.h"
 #include "rosterpad/shell/ui_text.h"
 #include "ui_common/gbk_limit.h"
 #include "ui_common/packed_picture.h"
@@ -37,35 +39,6 @@
 namespace orvane::rosterpad {
 
 namespace {
-
-template <typename W>
-W* named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-QPushButton* button(const char* name, const char* caption, QWidget* parent,
-                    const char* hint = nullptr) {
-    auto* b = named(new QPushButton(uiText(caption), parent), name);
-    if (hint) b->setToolTip(uiText(hint));
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
-}
-
-// Labels show their text as it is: a file name or a school name such as
-// "<h1>X" is not markup.
-QLabel* label(const char* text, QWidget* parent, const char* name = nullptr) {
-    auto* l = new QLabel(uiText(text), parent);
-    l->setTextFormat(Qt::PlainText);
-    if (name) l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
-QGroupBox* group(const char* title, QWidget* parent, const char* name = nullptr) {
-    auto* g = new QGroupBox(uiText(title), parent);
-    if (name) g->setObjectName(QString::fromLatin1(name));
-    return g;
-}
 
 // A small toolbar picture: a rounded tile with a glyph.
 QIcon toolIcon(const QString& glyph, QColor colour) {
@@ -432,14 +405,7 @@ QWidget* EditorWindow::buildTableArea() {
 }
 
 QGroupBox* EditorWindow::helpBox(int panel, const char* text, const char* labelName) {
-    const QByteArray name = "helpBox" + QByteArray::number(panel);
-    auto* box = new QGroupBox(uiText("本栏简明帮助:"));
-    box->setObjectName(QString::fromLatin1(name));
-    auto* l = new QVBoxLayout(box);
-    auto* t = label(text, box, labelName);
-    t->setWordWrap(true);
-    t->setStyleSheet(QStringLiteral("color: #35506b; font-size: 11px;"));
-    l->addWidget(t);
+    QGroupBox* box = rosterpad::helpBox(panel, text, labelName);
     helpBoxes_.push_back(box);
     return box;
 }
@@ -627,85 +593,6 @@ QWidget* EditorWindow::buildPanelTeachers() {
                 "  当不勾选,无论男女,只要有重名就报告. \r  当勾选时,变为\"不同性别可以重名\","
                 "\r  即若存在男女两个张三并不视为重名.",
                 "duplicatesHelpLabel"));
-    return panel;
-}
-
-QWidget* EditorWindow::buildPanelPairing() {
-    auto* panel = new QWidget;
-    auto* v = new QVBoxLayout(panel);
-
-    auto* sort = group("姓氏拼音排序 <光标所在列>", panel, "pinyinSortBox");
-    auto* sl = new QGridLayout(sort);
-    pinyinSortTargetLabel_ = label("作用于:", sort, "pinyinSortTargetLabel");
-    sl->addWidget(pinyinSortTargetLabel_, 0, 0, 1, 2);
-    auto* w = sortWomenFirstRadio_ =
-        named(new QRadioButton(uiText("女士前置"), sort), "sortWomenFirstRadio");
-    auto* m = sortMenFirstRadio_ =
-        named(new QRadioButton(uiText("男士前置"), sort), "sortMenFirstRadio");
-    auto* u = sortRegardlessRadio_ =
-        named(new QRadioButton(uiText("无关性别"), sort), "sortRegardlessRadio");
-    w->setChecked(true);
-    sl->addWidget(w, 1, 0);
-    sl->addWidget(m, 1, 1);
-    sl->addWidget(u, 2, 0);
-    auto* up = sortAscendingButton_ = button("sortAscendingButton", "↑升序", sort);
-    auto* down = sortDescendingButton_ = button("sortDescendingButton", "降序↓", sort);
-    sl->addWidget(up, 3, 0);
-    sl->addWidget(down, 3, 1);
-    for (QWidget* c : std::initializer_list<QWidget*>{w, m, u, up, down}) c->setEnabled(false);
-    v->addWidget(sort);
-
-    auto* random = randomToolBox_ = group("随机智能排序", panel, "randomToolBox");
-    auto* rl = new QGridLayout(random);
-    auto* same = sameSexShuffleRadio_ =
-        named(new QRadioButton(uiText("同性随机排序"), random), "sameSexShuffleRadio");
-    auto* mix = oppositeSexPairsRadio_ =
-        named(new QRadioButton(uiText("异性随机搭配"), random), "oppositeSexPairsRadio");
-    mix->setChecked(true);
-    rl->addWidget(same, 0, 0);
-    rl->addWidget(mix, 0, 1);
-    auto* target = randomToolTargetLabel_ = label("作用于:", random, "randomToolTargetLabel");
-    target->hide();
-    rl->addWidget(target, 1, 0, 1, 2);
-    auto* womanMan = shuffleOrderPanel_ = named(new QWidget(random), "shuffleOrderPanel");
-    auto* wl = new QHBoxLayout(womanMan);
-    wl->setContentsMargins(0, 0, 0, 0);
-    auto* rw = shuffleWomenFirstRadio_ =
-        named(new QRadioButton(uiText("女士前置"), womanMan), "shuffleWomenFirstRadio");
-    auto* rm = named(new QRadioButton(uiText("男士前置"), womanMan), "shuffleMenFirstRadio");
-    rw->setChecked(true);
-    wl->addWidget(rw);
-    wl->addWidget(rm);
-    womanMan->hide();
-    rl->addWidget(womanMan, 2, 0, 1, 2);
-    auto* mixPanel = pairingNotePanel_ = named(new QWidget(random), "pairingNotePanel");
-    auto* xl = new QVBoxLayout(mixPanel);
-    xl->setContentsMargins(0, 0, 0, 0);
-    xl->addWidget(label("甲校人员次序固定\r\n乙校人员随机搭配", mixPanel));
-    rl->addWidget(mixPanel, 3, 0, 1, 2);
-    auto* run = runRandomToolButton_ = button("runRandomToolButton", "异性随机搭配", random);
-    rl->addWidget(run, 4, 0, 1, 2);
-    for (QWidget* c : std::initializer_list<QWidget*>{same, mix, run}) c->setEnabled(false);
-    v->addWidget(random);
-
-    auto* memory = group("记忆功能--方便您尝试更多排布!", panel, "memoryBox");
-    auto* ml = new QGridLayout(memory);
-    memoryLabel_ = label("尚无记忆", memory, "memoryLabel");
-    ml->addWidget(memoryLabel_, 0, 0, 1, 2);
-    rememberButton_ = button("rememberButton", "存为记忆", memory, "记忆  当前表格的状态");
-    ml->addWidget(rememberButton_, 1, 0);
-    auto* load = restoreMemoryButton_ =
-        button("restoreMemoryButton", "恢复记忆", memory, "将表格恢复到记忆状态");
-    load->setEnabled(false);
-    ml->addWidget(load, 1, 1);
-    v->addWidget(memory);
-    v->addStretch(1);
-    v->addWidget(
-        helpBox(4,
-                "1.配伍 --- 将两所学校的各1位监考教师,\r  搭配成1个监考组.   需要注意: 这并\r"
-                "  不是最终的监考顺序,而只是监考组配伍.\r\r2.本栏的选项可方便您灵活配伍."
-                "请尽情尝试,\r会发现这些选项组合正与您的实际需求相通.\r\r3."
-                "记忆和还原记忆功能,会使您的工作更惬意."));
     return panel;
 }
 
@@ -902,7 +789,9 @@ QWidget* EditorWindow::buildRightPages() {
     navigationBar_->addItem(compact(buildPanelCounts()), uiText("一．　基本设置"));
     navigationBar_->addItem(compact(buildPanelNumbering()), uiText("二．　考场序号与监考单位"));
     navigationBar_->addItem(compact(buildPanelTeachers()), uiText("三．　监考教师名单编辑"));
-    navigationBar_->addItem(compact(buildPanelPairing()), uiText("四．　监考员配伍"));
+    pairing_ = new PairingPanel;
+    helpBoxes_.push_back(pairing_->helpBox());
+    navigationBar_->addItem(compact(pairing_), uiText("四．　监考员配伍"));
     navigationBar_->addItem(compact(buildPanelSave()), uiText("五．　保存与导出"));
 
     rightPages_->addWidget(navigationBar_);

@@ -19,6 +19,7 @@
 
 #include "rosterpad/shell/editor_window.h"
 #include "rosterpad/shell/invigilator_model.h"
+#include "rosterpad/shell/pairing_panel.h"
 #include "rosterpad/table/cell_operations.h"
 #include "rosterpad/table/clipboard_text.h"
 #include "rosterpad/table/statistics.h"
@@ -162,16 +163,7 @@ void EditorWindow::applyCommandStates() {
 }
 
 void EditorWindow::enableArrangementTools(bool on) {
-    const QString label = ui::toQString(on ? states_.targetLabel : table::noTargetLabel());
-    pinyinSortTargetLabel_->setText(label);
-    randomToolTargetLabel_->setText(label);
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             sortWomenFirstRadio_, sortMenFirstRadio_, sortRegardlessRadio_, sortAscendingButton_,
-             sortDescendingButton_, sameSexShuffleRadio_, oppositeSexPairsRadio_,
-             runRandomToolButton_}) {
-        control->setEnabled(on);
-    }
-    if (sameSexShuffleRadio_->isChecked()) shuffleOrderPanel_->setVisible(on);
+    pairing_->showTarget(on, ui::toQString(on ? states_.targetLabel : table::noTargetLabel()));
 }
 
 bool EditorWindow::clipboardHasText() const {

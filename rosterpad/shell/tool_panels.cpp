@@ -18,6 +18,7 @@
 
 #include "rosterpad/shell/editor_window.h"
 #include "rosterpad/shell/invigilator_model.h"
+#include "rosterpad/shell/pairing_panel.h"
 #include "rosterpad/shell/ui_text.h"
 #include "rosterpad/tools/exports.h"
 #include "rosterpad/tools/name_spacing.h"
@@ -37,13 +38,7 @@ void EditorWindow::connectToolCommands() {
         {findDuplicatesButton_, &EditorWindow::onFindDuplicatesClicked},
         {findAgainButton_, &EditorWindow::onFindAgainClicked},
         {duplicatesBackButton_, &EditorWindow::onDuplicatesBackClicked},
-        {sortAscendingButton_, &EditorWindow::onSortAscendingClicked},
-        {sortDescendingButton_, &EditorWindow::onSortDescendingClicked},
-        {sameSexShuffleRadio_, &EditorWindow::onRandomModeClicked},
-        {oppositeSexPairsRadio_, &EditorWindow::onRandomModeClicked},
-        {runRandomToolButton_, &EditorWindow::onRunRandomToolClicked},
-        {rememberButton_, &EditorWindow::onRememberClicked},
-        {restoreMemoryButton_, &EditorWindow::onRestoreMemoryClicked},
+
         {exportTextButton_, &EditorWindow::onExportTextClicked},
         {exportCsvButton_, &EditorWindow::onExportCsvClicked},
         {exportWebPageButton_, &EditorWindow::onExportWebPageClicked},
@@ -52,6 +47,12 @@ void EditorWindow::connectToolCommands() {
     for (const auto& [button, handler] : buttons) {
         connect(button, &QAbstractButton::clicked, this, handler);
     }
+    connect(pairing_, &PairingPanel::sortRequested, this, &EditorWindow::onSortRequested);
+    connect(pairing_, &PairingPanel::randomToolRequested, this,
+            &EditorWindow::onRandomToolRequested);
+    connect(pairing_, &PairingPanel::rememberRequested, this, &EditorWindow::onRememberRequested);
+    connect(pairing_, &PairingPanel::restoreMemoryRequested, this,
+            &EditorWindow::onRestoreMemoryRequested);
 }
 
 // ---------------------------------------------------------------- name spacing
@@ -142,63 +143,33 @@ void EditorWindow::onDuplicatesBackClicked() {
 
 // ---------------------------------------------------------------- pinyin sort
 
-void EditorWindow::onSortAscendingClicked() {
-    sortByPinyin(true);
-}
-
-void EditorWindow::onSortDescendingClicked() {
-    sortByPinyin(false);
-}
-
-void EditorWindow::sortByPinyin(bool ascending) {
+void EditorWindow::onSortRequested(bool ascending, tools::SexBlocks blocks) {
     finishTableEditing();
-    const tools::SexBlocks blocks = sortRegardlessRadio_->isChecked() ? tools::SexBlocks::Regardless
-                                    : sortMenFirstRadio_->isChecked()
-                                        ? tools::SexBlocks::MenFirst
-                                        : tools::SexBlocks::WomenFirst;
     if (!tools::sortByPinyin(doc_, states_.targetCode, ascending, blocks)) return;
     teachersRewritten();
 }
 
 // ---------------------------------------------------------------- random tools
 
-void EditorWindow::onRandomModeClicked() {
-    const bool sameSex = sameSexShuffleRadio_->isChecked();
-    const tools::RandomMode mode =
-        sameSex ? tools::RandomMode::SameSex : tools::RandomMode::OppositeSexPairs;
-    shuffleOrderPanel_->setVisible(sameSex);
-    pairingNotePanel_->setVisible(!sameSex);
-    randomToolTargetLabel_->setVisible(sameSex);
-    runRandomToolButton_->setText(ui::toQString(tools::randomToolButtonCaption(mode)));
-    randomToolBox_->setTitle(ui::toQString(tools::randomToolGroupCaption(mode)));
-}
-
-void EditorWindow::onRunRandomToolClicked() {
+void EditorWindow::onRandomToolRequested(tools::RandomMode mode, bool womenFirst) {
     finishTableEditing();
-    const tools::RandomMode mode = oppositeSexPairsRadio_->isChecked()
-                                       ? tools::RandomMode::OppositeSexPairs
-                                       : tools::RandomMode::SameSex;
-    if (!tools::runRandomTool(doc_, states_.targetCode, mode, shuffleWomenFirstRadio_->isChecked(),
-                              services_.seeds)) {
-        return;
-    }
+    if (!tools::runRandomTool(doc_, states_.targetCode, mode, womenFirst, services_.seeds)) return;
     teachersRewritten();
 }
 
 // ---------------------------------------------------------------- memory point
 
-void EditorWindow::onRememberClicked() {
+void EditorWindow::onRememberRequested() {
     finishTableEditing();
     memory_.store(doc_, services_.clock.now());
-    memoryLabel_->setText(ui::toQString(memory_.label()));
-    restoreMemoryButton_->setEnabled(memory_.canRestore());
+    pairing_->showMemory(ui::toQString(memory_.label()), memory_.canRestore());
 }
 
-void EditorWindow::onRestoreMemoryClicked() {
+void EditorWindow::onRestoreMemoryRequested() {
     if (!memory_.canRestore()) return;
     finishTableEditing();
     const std::string question =
-        tools::MemoryPoints::restoreQuestion(ui::toGbk(memoryLabel_->text()).bytes);
+        tools::MemoryPoints::restoreQuestion(ui::toGbk(pairing_->memoryText()).bytes);
     const auto answer = services_.prompter.message(
         this, {QMessageBox::Warning, ui::toShownText(tools::MemoryPoints::restoreCaption()),
                ui::toShownText(question), QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok});
