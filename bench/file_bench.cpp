@@ -35,15 +35,15 @@ BENCHMARK(BM_PlainCopy)->Arg(16 << 10);
 
 void BM_Scramble(benchmark::State& state) {
     const std::string src = sampleBody(static_cast<std::size_t>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(fScrambleStr(src, kJkFileKey));
+    for (auto _ : state) benchmark::DoNotOptimize(scrambleToHex(src, kJkFileKey));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
 }
 BENCHMARK(BM_Scramble)->Arg(16 << 10);
 
 void BM_Unscramble(benchmark::State& state) {
     const std::string hex =
-        fScrambleStr(sampleBody(static_cast<std::size_t>(state.range(0))), kJkFileKey);
-    for (auto _ : state) benchmark::DoNotOptimize(fUnscrambleStr(hex, kJkFileKey));
+        scrambleToHex(sampleBody(static_cast<std::size_t>(state.range(0))), kJkFileKey);
+    for (auto _ : state) benchmark::DoNotOptimize(unscrambleFromHex(hex, kJkFileKey));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
 }
 BENCHMARK(BM_Unscramble)->Arg(16 << 10);

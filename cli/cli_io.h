@@ -14,6 +14,11 @@ namespace orvane::cli {
 bool expectPositional(const std::vector<std::string>& args, std::size_t count,
                       const std::string& commandName, Io io);
 
+// The exit code once the command is done: standard output is flushed, and if
+// anything written to it was lost (a full disk, a closed pipe) the command
+// fails with "orvane: cannot write standard output" on standard error.
+int finishOutput(int code, Io io);
+
 // Reads a file, or prints "orvane: PATH: reason" and returns nullopt.
 std::optional<std::string> readFileOrReport(const std::string& path, Io io);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <ostream>
 
+#include "cli/cli_io.h"
+
 namespace orvane::cli {
 
 std::vector<Command>& commands() {
@@ -13,7 +15,8 @@ std::vector<Command>& commands() {
 CommandRegistrar::CommandRegistrar(Command c) {
     auto& all = commands();
     all.push_back(std::move(c));
-    std::sort(all.begin(), all.end(), [](const Command& a, const Command& b) { return a.name < b.name; });
+    std::sort(all.begin(), all.end(),
+              [](const Command& a, const Command& b) { return a.name < b.name; });
 }
 
 namespace {
@@ -25,9 +28,7 @@ void printUsage(std::ostream& os) {
     os << "\nRun 'orvane COMMAND --help' for the details of one command.\n";
 }
 
-}  // namespace
-
-int runCli(const std::vector<std::string>& args, Io io) {
+int runCommand(const std::vector<std::string>& args, Io io) {
     if (args.empty()) {
         printUsage(io.err);
         return kExitUsage;
@@ -37,7 +38,8 @@ int runCli(const std::vector<std::string>& args, Io io) {
         return kExitOk;
     }
     const auto& all = commands();
-    const auto it = std::find_if(all.begin(), all.end(), [&](const Command& c) { return c.name == args[0]; });
+    const auto it =
+        std::find_if(all.begin(), all.end(), [&](const Command& c) { return c.name == args[0]; });
     if (it == all.end()) {
         io.err << "orvane: unknown command '" << args[0] << "'\n\n";
         printUsage(io.err);
@@ -50,6 +52,12 @@ int runCli(const std::vector<std::string>& args, Io io) {
         return kExitOk;
     }
     return it->run(rest, io);
+}
+
+}  // namespace
+
+int runCli(const std::vector<std::string>& args, Io io) {
+    return finishOutput(runCommand(args, io), io);
 }
 
 }  // namespace orvane::cli

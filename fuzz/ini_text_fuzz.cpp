@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The body scrambling round-trips every text without zero bytes.
     if (bytes.find('\0') == std::string_view::npos && size > 0) {
         const auto key = static_cast<std::uint16_t>(data[0] | (size > 1 ? data[1] << 8 : 0));
-        if (orvane::fUnscrambleStr(orvane::fScrambleStr(bytes, key), key) != bytes) __builtin_trap();
+        if (orvane::unscrambleFromHex(orvane::scrambleToHex(bytes, key), key) != bytes)
+            __builtin_trap();
     }
     return 0;
 }

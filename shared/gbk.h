@@ -13,13 +13,34 @@ namespace orvane::gbk {
 inline constexpr std::string_view kFullWidthBlank = "\xA1\xA1";
 
 // True for the first byte of a double-byte character (0x81..0xFE).
-inline bool isLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+inline bool isLeadByte(unsigned char c) {
+    return c >= 0x81 && c <= 0xFE;
+}
 
-// Width in bytes of the character that starts at offset i of s (i < s.size()):
-// 2 for a lead byte with a byte after it, else 1. A lead byte that ends the
-// text stands alone.
+// True for a byte that can end a double-byte character (0x40..0xFE but 0x7F).
+// No byte below 0x40 can, so "<", "&", quotes, commas, blanks and controls
+// after a lead byte are always characters of their own.
+inline bool isTrailByte(unsigned char c) {
+    return c >= 0x40 && c <= 0xFE && c != 0x7F;
+}
+
+// The character walker every rule over GBK text steps with. Width in bytes of
+// the character that starts at offset i of s (i < s.size()): 2 for a lead byte
+// followed by a byte that can end it, else 1. A lead byte without such a byte
+// (or at the end of the text) stands alone as a broken character, and the byte
+// after it starts the next character.
 inline std::size_t charWidth(std::string_view s, std::size_t i) {
-    return (isLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size()) ? 2 : 1;
+    return (isLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size() &&
+            isTrailByte(static_cast<unsigned char>(s[i + 1])))
+               ? 2
+               : 1;
+}
+
+// True when the character of width charWidth(s, i) at i is one that a GBK
+// reader shows as itself: a double-byte character, ASCII, or 0x80 (the euro
+// sign of code page 936). A lone lead byte and 0xFF are broken.
+inline bool isWholeCharacter(std::string_view s, std::size_t i) {
+    return charWidth(s, i) == 2 || static_cast<unsigned char>(s[i]) <= 0x80;
 }
 
 // Result of turning UTF-8 into GBK: the characters GBK cannot hold are

@@ -12,12 +12,12 @@ inline std::uint16_t nextKey(std::uint16_t key, unsigned char c) {
 
 }  // namespace
 
-int fHexCharValue(unsigned char c) {
+int hexDigitValue(unsigned char c) {
     if (c >= '0' && c <= '9') return c - 48;
     return c - 55;
 }
 
-std::string fStrToHexStr(std::string_view s) {
+std::string toHexText(std::string_view s) {
     std::string out(s.size() * 2, '0');
     for (std::size_t i = 0; i < s.size(); ++i) {
         const auto b = static_cast<unsigned char>(s[i]);
@@ -27,18 +27,18 @@ std::string fStrToHexStr(std::string_view s) {
     return out;
 }
 
-std::string fHexStrToStr(std::string_view h) {
+std::string fromHexText(std::string_view h) {
     const std::size_t n = h.size() / 2;
     std::string out(n, '\0');
     for (std::size_t i = 0; i < n; ++i) {
-        const int v = 16 * fHexCharValue(static_cast<unsigned char>(h[2 * i])) +
-                      fHexCharValue(static_cast<unsigned char>(h[2 * i + 1]));
+        const int v = 16 * hexDigitValue(static_cast<unsigned char>(h[2 * i])) +
+                      hexDigitValue(static_cast<unsigned char>(h[2 * i + 1]));
         out[i] = static_cast<char>(static_cast<unsigned char>(v & 0xFF));
     }
     return out;
 }
 
-std::string fScrambleStr(std::string_view s, std::uint16_t key) {
+std::string scrambleToHex(std::string_view s, std::uint16_t key) {
     std::string r(s);
     for (std::size_t i = 0; i < s.size(); ++i) {
         const auto plain = static_cast<unsigned char>(s[i]);
@@ -47,11 +47,11 @@ std::string fScrambleStr(std::string_view s, std::uint16_t key) {
         // A byte that would scramble to 0 is kept as it is.
         r[i] = static_cast<char>(c == 0 ? plain : c);
     }
-    return fStrToHexStr(r);
+    return toHexText(r);
 }
 
-std::string fUnscrambleStr(std::string_view h, std::uint16_t key) {
-    std::string d = fHexStrToStr(h);
+std::string unscrambleFromHex(std::string_view h, std::uint16_t key) {
+    std::string d = fromHexText(h);
     for (auto& ch : d) {
         const auto b = static_cast<unsigned char>(ch);
         const auto high = static_cast<unsigned char>(key >> 8);

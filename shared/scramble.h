@@ -13,15 +13,15 @@ inline constexpr std::uint16_t kJkFileKey = 36617;
 
 // "0".."9" give 0..9; every other byte gives its value minus 55, unchecked
 // ("A" gives 10, "a" gives 42, a carriage return gives -42).
-int fHexCharValue(unsigned char c);
+int hexDigitValue(unsigned char c);
 
 // Two upper-case hex digits per byte.
-std::string fStrToHexStr(std::string_view s);
+std::string toHexText(std::string_view s);
 
 // length(h) div 2 bytes; a trailing odd character is ignored, nothing is validated.
-std::string fHexStrToStr(std::string_view h);
+std::string fromHexText(std::string_view h);
 
-std::string fScrambleStr(std::string_view s, std::uint16_t key);
-std::string fUnscrambleStr(std::string_view h, std::uint16_t key);
+std::string scrambleToHex(std::string_view s, std::uint16_t key);
+std::string unscrambleFromHex(std::string_view h, std::uint16_t key);
 
 }  // namespace orvane

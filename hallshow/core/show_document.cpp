@@ -4,6 +4,7 @@
 #include "shared/atomic_file.h"
 #include "shared/decimal.h"
 #include "shared/gbk.h"
+#include "shared/input_file.h"
 #include "shared/ini_text.h"
 #include "shared/scramble.h"
 
@@ -76,7 +77,7 @@ LoadResult loadShowDocument(std::string_view fileBytes, const std::string& gbkPa
         hex.append(lines[i]);
         hex += "\r\n";
     }
-    const IniText ini = IniText::parse(fUnscrambleStr(hex, kJkFileKey));
+    const IniText ini = IniText::parse(unscrambleFromHex(hex, kJkFileKey));
     const std::string params = lit("参数");
 
     d.examName = ini.valueOr(params, lit("考试名称"), "");
@@ -150,7 +151,7 @@ LoadResult loadShowDocument(std::string_view fileBytes, const std::string& gbkPa
 
 LoadResult loadShowDocumentFile(const std::string& path) {
     const std::string gbkPath = gbk::fromUtf8(path).bytes;
-    ReadResult file = readWholeFile(path);
+    ReadResult file = readInputFile(path);
     if (!file.ok()) {
         LoadResult r;
         r.doc.filePath = gbkPath;

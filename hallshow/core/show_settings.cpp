@@ -5,6 +5,7 @@
 
 #include "shared/decimal.h"
 #include "shared/gbk.h"
+#include "shared/input_file.h"
 
 namespace orvane::slides {
 namespace {
@@ -93,7 +94,7 @@ std::optional<FileError> ConfigIni::load(const std::string& seedPath) {
         if (seedPath.empty() || !std::filesystem::exists(seedPath, ec)) return std::nullopt;
         source = seedPath;
     }
-    ReadResult r = readWholeFile(source);
+    ReadResult r = readInputFile(source);
     if (!r.ok()) {
         if (source == path_) readError_ = r.error;
         return r.error;

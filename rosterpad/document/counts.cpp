@@ -9,7 +9,11 @@
 namespace orvane {
 
 PendingCounts pendingFrom(const ExamSettings& s) {
-    return {s.roomCount, s.backupRoomCount, s.groupCount, s.backupRoomCount > 0};
+    PendingCounts p{std::clamp(s.roomCount, kMinRooms, kMaxRooms),
+                    std::clamp(s.backupRoomCount, 0, kMaxBackupRooms), 0, s.backupRoomCount > 0};
+    p.groups = std::clamp(s.groupCount, std::max(p.groupsMin(), kMinGroups),
+                          std::min(p.groupsMax(), kMaxGroups));
+    return p;
 }
 
 PendingCounts roomsChanged(PendingCounts p, int rooms) {
@@ -45,14 +49,14 @@ PendingCounts backupCheckClicked(PendingCounts p, bool checked) {
 
 std::string countsTip(const PendingCounts& p) {
     char buf[160];
-    std::snprintf(buf, sizeof buf, "%d 个考场, 另 %d 个备用考场\r\n%d 组监考, 冗余量为 %d 组",
-                  p.rooms, p.backupRooms, p.groups, p.groups - p.rooms - p.backupRooms);
+    const long long redundancy = static_cast<long long>(p.groups) - p.rooms - p.backupRooms;
+    std::snprintf(buf, sizeof buf, "%d 个考场, 另 %d 个备用考场\r\n%d 组监考, 冗余量为 %lld 组",
+                  p.rooms, p.backupRooms, p.groups, redundancy);
     return gbk::lit(buf);
 }
 
 bool countsDiffer(const PendingCounts& p, const ExamSettings& c) {
-    return p.rooms != c.roomCount || p.backupRooms != c.backupRoomCount ||
-           p.groups != c.groupCount;
+    return p.rooms != c.roomCount || p.backupRooms != c.backupRoomCount || p.groups != c.groupCount;
 }
 
 bool rowsToDropHoldNames(const ExamDocument& doc, int newGroupCount) {

@@ -1,6 +1,9 @@
 #pragma once
 // The counts panel ("一．　基本设置") as pending values with their range rules.
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <string>
 
 #include "rosterpad/document/exam_document.h"
@@ -20,11 +23,23 @@ struct PendingCounts {
     int groups = 37;
     bool backupChecked = false;  // "备用考场"; the backup spin box is enabled exactly then
 
-    int groupsMin() const { return rooms + backupRooms; }
-    int groupsMax() const { return groupsMin() + kMaxRedundancy; }
+    // rooms + backupRooms, and 10 more; reckoned in 64 bits and held at the
+    // largest int, so counts of any size never wrap around.
+    int groupsMin() const { return saturated(std::int64_t{rooms} + backupRooms); }
+    int groupsMax() const { return saturated(std::int64_t{rooms} + backupRooms + kMaxRedundancy); }
     friend bool operator==(const PendingCounts&, const PendingCounts&) = default;
+
+  private:
+    static int saturated(std::int64_t v) {
+        return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX));
+    }
 };
 
+// The committed counts as the panel can hold them: each clamped into its spin
+// box's range (rooms 1..200, backup rooms 0..10, groups from rooms + backup
+// rooms, at least 2, to 10 more, at most 210), so a file's counts outside
+// them (or at the ends of int) show as the controls show them, and "确定"
+// offers to commit that.
 PendingCounts pendingFrom(const ExamSettings& settings);
 
 // The handlers of the three spin boxes and the check box, in their order of clamping.

@@ -6,6 +6,7 @@
 #include "shared/decimal.h"
 #include "shared/gbk.h"
 #include "shared/ini_text.h"
+#include "shared/input_file.h"
 #include "shared/scramble.h"
 #include "shared/stored_text.h"
 
@@ -55,9 +56,12 @@ bool readTeacher(const IniText& ini, const std::string& section, const std::stri
 
 std::string jkNoticeLine(int n) {
     switch (n) {
-        case 1: return key("您现在看到的文件是由“Orvane V5.0”编辑生成的.");
-        case 2: return key("您可通过“Orvane”系列软件编辑此文件中的信息.");
-        default: return key("切勿使用其他编辑工具随意更改以下信息,那将造成此文件无法被正确读取!");
+        case 1:
+            return key("您现在看到的文件是由“Orvane V5.0”编辑生成的.");
+        case 2:
+            return key("您可通过“Orvane”系列软件编辑此文件中的信息.");
+        default:
+            return key("切勿使用其他编辑工具随意更改以下信息,那将造成此文件无法被正确读取!");
     }
 }
 
@@ -100,7 +104,7 @@ std::string buildIniText(const ExamDocument& doc, std::string_view saveTime) {
 std::string encodeJkFile(std::string_view iniText) {
     std::string out;
     for (int n = 1; n <= 3; ++n) out += jkNoticeLine(n) + "\r\n";
-    out += fScrambleStr(iniText, kJkFileKey);
+    out += scrambleToHex(iniText, kJkFileKey);
     out += "\r\n";
     return out;
 }
@@ -108,7 +112,7 @@ std::string encodeJkFile(std::string_view iniText) {
 std::optional<std::string> decodeJkBody(std::string_view fileBytes) {
     const auto lines = splitLines(fileBytes);
     if (lines.size() < 4) return std::nullopt;
-    return fUnscrambleStr(lines[3], kJkFileKey);
+    return unscrambleFromHex(lines[3], kJkFileKey);
 }
 
 std::optional<FileError> writeJkFile(ExamDocument& doc, const std::string& path,
@@ -124,11 +128,16 @@ std::optional<FileError> writeJkFile(ExamDocument& doc, const std::string& path,
 
 std::string describe(ReadError e) {
     switch (e) {
-        case ReadError::Unreadable: return "the file cannot be read";
-        case ReadError::TooFewLines: return "the file has no body line";
-        case ReadError::BadStartNumber: return "the start number is not an integer";
-        case ReadError::BadCounts: return "the counts cannot form a table";
-        case ReadError::MissingData: return "a data entry is missing or has no comma";
+        case ReadError::Unreadable:
+            return "the file cannot be read";
+        case ReadError::TooFewLines:
+            return "the file has no body line";
+        case ReadError::BadStartNumber:
+            return "the start number is not an integer";
+        case ReadError::BadCounts:
+            return "the counts cannot form a table";
+        case ReadError::MissingData:
+            return "a data entry is missing or has no comma";
     }
     return "unknown error";
 }
@@ -137,7 +146,7 @@ std::variant<ExamDocument, ReadFailure> parseJkFile(std::string_view fileBytes,
                                                     int previousStartNumber) {
     const auto lines = splitLines(fileBytes);
     if (lines.size() < 4) return ReadFailure{ReadError::TooFewLines, {}};
-    const IniText ini = IniText::parse(storableBody(fUnscrambleStr(lines[3], kJkFileKey)));
+    const IniText ini = IniText::parse(storableBody(unscrambleFromHex(lines[3], kJkFileKey)));
 
     const std::string& params = key("参数");
     ExamDocument doc;
@@ -189,7 +198,7 @@ std::variant<ExamDocument, ReadFailure> parseJkFile(std::string_view fileBytes,
 
 std::variant<ExamDocument, ReadFailure> readJkFile(const std::string& path,
                                                    int previousStartNumber) {
-    const ReadResult file = readWholeFile(path);
+    const ReadResult file = readInputFile(path);
     if (!file.ok()) return ReadFailure{ReadError::Unreadable, file.error.message};
     auto result = parseJkFile(*file.bytes, previousStartNumber);
     if (auto* doc = std::get_if<ExamDocument>(&result)) doc->filePath = path;

@@ -12,17 +12,21 @@ int parseStartNumber(std::string_view text) {
 }
 
 std::string consecutiveRoomLabel(const ExamSettings& s, int n) {
-    if (n <= s.roomCount) {
-        const std::int64_t r = std::int64_t{s.startNumber} + n - 1;
-        const std::int64_t last = std::int64_t{s.startNumber} + s.roomCount - 1;
+    // Counts come from files and may be any int: reckon in 64 bits.
+    const std::int64_t row = n;
+    const std::int64_t rooms = s.roomCount;
+    const std::int64_t backup = s.backupRoomCount;
+    if (row <= rooms) {
+        const std::int64_t r = std::int64_t{s.startNumber} + row - 1;
+        const std::int64_t last = std::int64_t{s.startNumber} + rooms - 1;
         const std::string number = std::to_string(r);
         const bool shorter = number.size() < std::to_string(last).size();
         return gbk::lit("第") + (shorter ? "  " : " ") + number + gbk::lit(" 考场");
     }
-    if (n <= s.roomCount + s.backupRoomCount) {
-        return gbk::lit("□备用 ") + std::to_string(n - s.roomCount) + gbk::lit(" 考场");
+    if (row <= rooms + backup) {
+        return gbk::lit("□备用 ") + std::to_string(row - rooms) + gbk::lit(" 考场");
     }
-    return gbk::lit("·监考轮空组") + std::to_string(n - s.roomCount - s.backupRoomCount);
+    return gbk::lit("·监考轮空组") + std::to_string(row - rooms - backup);
 }
 
 void applyConsecutiveLabels(ExamDocument& doc) {

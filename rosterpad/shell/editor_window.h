@@ -18,6 +18,7 @@
 #include "rosterpad/tools/duplicate_finder.h"
 #include "rosterpad/tools/pinyin_sort.h"
 #include "rosterpad/tools/random_tools.h"
+#include "shared/atomic_file.h"
 #include "shared/local_time.h"
 #include "shared/random.h"
 
@@ -306,10 +307,11 @@ class EditorWindow : public QWidget {
 
     QString exportPath(const std::string& dialogTitle, const std::string& qtFilter,
                        const std::string& suffix);
-    void reportExportFailure();
+    void reportExportFailure(const FileError& error);
 
     // File commands.
     bool examNameAllowsSaving();
+    // Saves to path; a failure is reported and false returned.
     bool writeFile(const QString& path);
     void updateSavedFileLabel();
     bool writeResourceIfMissing(const QString& resource, const QString& path);
@@ -317,7 +319,7 @@ class EditorWindow : public QWidget {
     // is reported and false returned.
     bool openAndShow(const QString& path);
     void save(bool askForName);
-    void reportSaveFailure();
+    void reportSaveFailure(const FileError& error);
     void reportOpenFailure();
     void reportGeneralError(const QString& text);
 

@@ -153,17 +153,25 @@ bool EditorWindow::examNameAllowsSaving() {
 
 bool EditorWindow::writeFile(const QString& path) {
     const std::string saveTime = formatLocalDateTime(services_.clock.now());
-    if (writeJkFile(doc_, QFile::encodeName(path).toStdString(), saveTime)) return false;
+    if (auto error = writeJkFile(doc_, QFile::encodeName(path).toStdString(), saveTime)) {
+        // Nothing was written and the document stays modified; say so.
+        reportSaveFailure(*error);
+        return false;
+    }
     saveTimeLabel_->setText(uiText("上次存盘时间:   ") + ui::toQString(saveTime));
     showSaveButtons();
     return true;
 }
 
-void EditorWindow::reportSaveFailure() {
-    services_.prompter.message(this, {QMessageBox::Critical, uiText("文件存盘失败"),
-                                      uiText("\r\n        保存文件没有成功      \r\n\r\n      "
-                                             "请查明原因后重新尝试                  \r\n"),
-                                      QMessageBox::Ok, QMessageBox::Ok});
+void EditorWindow::reportSaveFailure(const FileError& error) {
+    const std::string reason = fileProblemText(error);
+    services_.prompter.message(
+        this,
+        {QMessageBox::Critical, uiText("文件存盘失败"),
+         uiText("\r\n        保存文件没有成功      \r\n\r\n      ") +
+             (reason.empty() ? QString() : ui::toShownText(reason) + uiText("\r\n\r\n      ")) +
+             uiText("请查明原因后重新尝试                  \r\n"),
+         QMessageBox::Ok, QMessageBox::Ok});
 }
 
 void EditorWindow::onSaveClicked() {
@@ -180,11 +188,7 @@ void EditorWindow::save(bool askForName) {
     commitTypedSettings();
     if (doc_.filePath.empty() && !examNameAllowsSaving()) return;
     if (!askForName && !doc_.filePath.empty()) {
-        if (!writeFile(QFile::decodeName(doc_.filePath.c_str()))) {
-            // Nothing was written and the document stays modified; say so.
-            reportSaveFailure();
-            return;
-        }
+        if (!writeFile(QFile::decodeName(doc_.filePath.c_str()))) return;
         saveDetailsPanel_->show();
         return;
     }
@@ -203,11 +207,7 @@ void EditorWindow::save(bool askForName) {
         }
         path = withFileType(path, QStringLiteral("*.jk"), QStringLiteral("jk"));
     } while (!mayReplace(services_.prompter, this, path));
-    if (!writeFile(path)) {
-        // The document keeps its previous file and stays modified.
-        reportSaveFailure();
-        return;
-    }
+    if (!writeFile(path)) return;  // reported; the document keeps its previous file
     updateSavedFileLabel();
     saveDetailsPanel_->show();
 }

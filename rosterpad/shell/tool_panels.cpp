@@ -206,10 +206,13 @@ QString EditorWindow::exportPath(const std::string& dialogTitle, const std::stri
     return path;
 }
 
-void EditorWindow::reportExportFailure() {
+void EditorWindow::reportExportFailure(const FileError& error) {
+    const std::string reason = fileProblemText(error);
     services_.prompter.message(
         this, {QMessageBox::Critical, ui::toShownText(tools::exportFailedCaption()),
-               ui::toShownText(tools::exportFailedText()), QMessageBox::Ok, QMessageBox::Ok});
+               ui::toShownText(tools::exportFailedText()) +
+                   (reason.empty() ? QString() : QStringLiteral("\n") + ui::toShownText(reason)),
+               QMessageBox::Ok, QMessageBox::Ok});
 }
 
 void EditorWindow::onExportTextClicked() {
@@ -217,8 +220,9 @@ void EditorWindow::onExportTextClicked() {
     const tools::ExportDialogTexts d = tools::textExportDialog();
     const QString path = exportPath(d.title, d.qtFilter, d.defaultSuffix);
     if (path.isEmpty()) return;
-    if (tools::writeExport(QFile::encodeName(path).toStdString(), tools::exportText(doc_))) {
-        reportExportFailure();
+    if (auto error =
+            tools::writeExport(QFile::encodeName(path).toStdString(), tools::exportText(doc_))) {
+        reportExportFailure(*error);
     }
 }
 
@@ -227,8 +231,9 @@ void EditorWindow::onExportCsvClicked() {
     const tools::ExportDialogTexts d = tools::csvExportDialog();
     const QString path = exportPath(d.title, d.qtFilter, d.defaultSuffix);
     if (path.isEmpty()) return;
-    if (tools::writeExport(QFile::encodeName(path).toStdString(), tools::exportCsv(doc_))) {
-        reportExportFailure();
+    if (auto error =
+            tools::writeExport(QFile::encodeName(path).toStdString(), tools::exportCsv(doc_))) {
+        reportExportFailure(*error);
     }
 }
 
@@ -237,8 +242,9 @@ void EditorWindow::onExportWebPageClicked() {
     const tools::ExportDialogTexts d = tools::webExportDialog();
     const QString path = exportPath(d.title, d.qtFilter, d.defaultSuffix);
     if (path.isEmpty()) return;
-    if (tools::writeWebPage(doc_, QFile::encodeName(path).toStdString(), tools::bannerJpeg())) {
-        reportExportFailure();
+    if (auto error =
+            tools::writeWebPage(doc_, QFile::encodeName(path).toStdString(), tools::bannerJpeg())) {
+        reportExportFailure(*error);
         return;
     }
     services_.desktop.openFile(path);

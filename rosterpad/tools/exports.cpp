@@ -154,11 +154,16 @@ std::string exportText(const ExamDocument& doc) {
 std::string csvField(std::string_view text) {
     if (text.empty()) return "\"\"";
     std::string doubled;
+    // A cell that starts like a formula is taken as one by spreadsheets (and
+    // may run commands or send data away): an apostrophe makes it text.
+    if (std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos) doubled += '\'';
+    // Quotes, commas and line ends are below 0x40, so no second byte of a
+    // double-byte character is ever taken for one.
     for (char c : text) {
         doubled += c;
         if (c == '"') doubled += '"';
     }
-    if (text.find_first_of(",\"") != std::string_view::npos) return "\"" + doubled + "\"";
+    if (text.find_first_of(",\"\r\n") != std::string_view::npos) return "\"" + doubled + "\"";
     return doubled;
 }
 
@@ -181,6 +186,13 @@ std::string htmlEscape(std::string_view s) {
         if (gbk::charWidth(s, i) == 2) {
             out += s.substr(i, 2);
             i += 2;
+            continue;
+        }
+        if (!gbk::isWholeCharacter(s, i)) {
+            // A broken character: never let a lone lead byte reach the page,
+            // where it could take the next byte with it.
+            out += "&#65533;";
+            ++i;
             continue;
         }
         switch (s[i]) {

@@ -41,8 +41,10 @@ std::vector<GridRow> exportGrid(const ExamDocument& doc);
 // that width; CR LF after every line. No marks.
 std::string exportText(const ExamDocument& doc);
 
-// One cell for CSV: quotes doubled; quoted when it holds a comma or a quote;
-// an empty cell is "".
+// One cell for CSV: quotes doubled; quoted when it holds a comma, a quote or a
+// line end; an empty cell is "". A cell that begins with = + - @, a tab or a
+// CR gets a leading apostrophe, so spreadsheets show it as text instead of
+// running it as a formula.
 std::string csvField(std::string_view text);
 // Comma-separated lines, CR LF after every line. No marks.
 std::string exportCsv(const ExamDocument& doc);
@@ -50,7 +52,10 @@ std::string exportCsv(const ExamDocument& doc);
 // Tab between cells, CR LF after every row, header first.
 std::string exportClipboardText(const ExamDocument& doc);
 
-// Text made safe to show in a page: & < > " ' become entities (GBK-aware).
+// Text made safe to show in a page: & < > " ' become entities, walking GBK
+// characters (gbk::charWidth); a broken character (a lead byte without a
+// valid second byte, 0xFF) becomes "&#65533;" and the byte after it is
+// escaped as any other.
 std::string htmlEscape(std::string_view gbkText);
 
 // The two framing pieces of the page, CR LF after every line, with their

@@ -6,8 +6,8 @@ namespace orvane::tools {
 
 namespace {
 
-bool lead(std::string_view s, std::size_t i) {
-    return gbk::isLeadByte(static_cast<unsigned char>(s[i]));
+bool doubleByteAt(std::string_view s, std::size_t i) {
+    return gbk::charWidth(s, i) == 2;
 }
 
 // The text without the full-width blanks that stand as characters of their own.
@@ -37,7 +37,7 @@ std::string withoutBlanks(std::string_view s) {
 }  // namespace
 
 bool isTwoCharacterName(std::string_view text) {
-    return text.size() == 4 && lead(text, 0) && lead(text, 2);
+    return text.size() == 4 && doubleByteAt(text, 0) && doubleByteAt(text, 2);
 }
 
 std::string fAddSpaceToName(std::string_view name) {

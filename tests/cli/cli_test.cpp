@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <ostream>
+#include <streambuf>
 
 #include "cli/command_registry.h"
 #include "rosterpad/document/jk_file.h"
@@ -90,6 +94,53 @@ TEST(Cli, EncodeRefusesControlCharactersAFileCannotKeep) {
         EXPECT_EQ(enc.code, kExitFailure) << c.what;
         EXPECT_NE(enc.err.find(c.said), std::string::npos) << c.what << ": " << enc.err;
         EXPECT_FALSE(std::filesystem::exists(scratch.file("out.jk"))) << c.what;
+    }
+}
+
+// Standard output on a full disk (as "> /dev/full"): every write fails.
+class FullOutput : public std::streambuf {
+  protected:
+    int overflow(int) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(Cli, FailsWhenStandardOutputCannotBeWritten) {
+    const test_support::ScratchFolder scratch{"cli"};
+    ExamDocument doc = newDocument();
+    ASSERT_FALSE(writeJkFile(doc, scratch.file("a.jk"), "t"));
+    const std::vector<std::vector<std::string>> commands = {
+        {"--help"},
+        {"decode", scratch.file("a.jk")},
+        {"check", scratch.file("a.jk")},
+        {"decode", "--help"},
+    };
+    for (const auto& args : commands) {
+        FullOutput full;
+        std::ostream out(&full);
+        std::ostringstream err;
+        EXPECT_EQ(runCli(args, {out, err}), kExitFailure) << args[0];
+        EXPECT_NE(err.str().find("standard output"), std::string::npos) << args[0];
+    }
+}
+
+// A pipe or a device given as the file is refused at once, never waited on.
+TEST(Cli, RefusesFilesThatAreNotRegularFiles) {
+    const test_support::ScratchFolder scratch{"cli"};
+    const std::string pipe = scratch.file("pipe.jk");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& file : {pipe, std::string("/dev/zero")}) {
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"decode", file},
+              {"check", file},
+              {"draw", file},
+              {"export", file, "--format", "txt", "-o", scratch.file("out.txt")},
+              {"encode", file, scratch.file("out.jk")}}) {
+            ::alarm(10);  // a read that blocks fails the test instead of hanging it
+            const CliRun r = run(args);
+            ::alarm(0);
+            EXPECT_EQ(r.code, kExitFailure) << args[0] << " " << file;
+            EXPECT_NE((r.err + r.out).find("not a regular file"), std::string::npos) << args[0];
+        }
     }
 }
 

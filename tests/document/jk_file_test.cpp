@@ -62,7 +62,7 @@ TEST(JkWriter, FileIsThreeNoticeLinesAndAHexBody) {
     EXPECT_EQ(lines[3].size(), 2 * ini.size());
     EXPECT_EQ(lines[3].find_first_not_of("0123456789ABCDEF"), std::string::npos);
     EXPECT_TRUE(file.ends_with("\r\n"));
-    EXPECT_EQ(fUnscrambleStr(lines[3], kJkFileKey), ini);
+    EXPECT_EQ(unscrambleFromHex(lines[3], kJkFileKey), ini);
 }
 
 TEST(JkRoundTrip, KeepsEverythingButTheDocumentedTrimming) {
@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
                 ReadError::BadCounts},
         BadFile{"huge group count", encodeJkFile(lit("[参数]\r\n监考员组数=2000000000\r\n")),
                 ReadError::BadCounts},
-        BadFile{"another key", "1\r\n2\r\n3\r\n" + fScrambleStr(lit(kSmallIni), 1234) + "\r\n",
+        BadFile{"another key", "1\r\n2\r\n3\r\n" + scrambleToHex(lit(kSmallIni), 1234) + "\r\n",
                 ReadError::MissingData},
         BadFile{"truncated body", encodeJkFile(lit(kSmallIni)).substr(0, 300),
                 ReadError::MissingData},

@@ -176,7 +176,7 @@ TEST(ShowDocument, UnreadableFiles) {
     EXPECT_EQ(loadShowDocument("a\r\nb", "x.jk").status, LoadStatus::Unreadable);
     EXPECT_EQ(loadShowDocument("a\r\nb\r\nc\r\n", "x.jk").missingItem, lit("考试名称"));
     // Another key unscrambles to garbage: nothing is found.
-    std::string other = "1\r\n2\r\n3\r\n" + fScrambleStr(lit("[参数]\r\n考试名称=x\r\n"), 1234);
+    std::string other = "1\r\n2\r\n3\r\n" + scrambleToHex(lit("[参数]\r\n考试名称=x\r\n"), 1234);
     EXPECT_EQ(loadShowDocument(other, "x.jk").missingItem, lit("考试名称"));
     const LoadResult missing = loadShowDocumentFile(::testing::TempDir() + "/no-such.jk");
     EXPECT_EQ(missing.status, LoadStatus::Unreadable);

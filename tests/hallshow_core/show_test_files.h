@@ -14,7 +14,7 @@ namespace orvane::hallshow::testing {
 inline std::string jkBytes(const std::vector<std::string>& iniLines) {
     std::string ini;
     for (const auto& l : iniLines) ini += l + "\r\n";
-    return "notice 1\r\nnotice 2\r\nnotice 3\r\n" + fScrambleStr(gbk::lit(ini), kJkFileKey) +
+    return "notice 1\r\nnotice 2\r\nnotice 3\r\n" + scrambleToHex(gbk::lit(ini), kJkFileKey) +
            "\r\n";
 }
 

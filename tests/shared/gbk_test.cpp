@@ -73,5 +73,42 @@ TEST(Gbk, FindMatchesOnlyAtCharacterStarts) {
     EXPECT_EQ(find("ab", "abc"), std::string_view::npos);
 }
 
+// A lead byte followed by a byte that cannot end a character (a control, a
+// blank, a digit, punctuation below 0x40, 0x7F, 0xFF) is no character: both
+// bytes stand alone, so '<', '"' or ',' after it stays a character of its own
+// in every rule that walks the text.
+TEST(Gbk, ALeadByteWithoutAValidSecondByteStandsAlone) {
+    struct Case {
+        std::string text;
+        std::vector<std::size_t> starts;
+    };
+    const std::vector<Case> cases = {
+        {"\x81<", {0, 1}},
+        {"\x81\"", {0, 1}},
+        {"\x81,", {0, 1}},
+        {"\xFE\x7F", {0, 1}},
+        {"\xD5\xFF", {0, 1}},
+        {std::string("\x81\0", 2), {0, 1}},
+        {"\x81\x40", {0}},
+        {"\xFE\xFE", {0}},
+        {"\x81\x80", {0}},
+        {"\x81\x81\x40", {0, 2}},
+        {"a\xCD\xF5\x81 b", {0, 1, 3, 4, 5}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(characterStarts(c.text), c.starts) << testing::PrintToString(c.text);
+    }
+    EXPECT_EQ(cutToBytes("\x81<b", 1), "\x81");
+    EXPECT_EQ(find("\x81<", "<"), 1u);
+    EXPECT_EQ(latinLower("\x81"
+                         "A"),
+              "\x81"
+              "A");  // 0x41 can end a character
+    EXPECT_EQ(latinLower("\x81"
+                         ",A"),
+              "\x81"
+              ",a");
+}
+
 }  // namespace
 }  // namespace orvane::gbk

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "tests/support/scratch_folder.h"
@@ -37,8 +38,23 @@ TEST(Exports, AMarkChangesOnlyTheWebPage) {
 
 TEST(Exports, CsvFields) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"", "\"\""},           {"a", "a"},         {"a,b", "\"a,b\""},
-        {"a\"b", "\"a\"\"b\""}, {"\"", "\"\"\"\""}, {" a ", " a "},
+        {"", "\"\""},
+        {"a", "a"},
+        {"a,b", "\"a,b\""},
+        {"a\"b", "\"a\"\"b\""},
+        {"\"", "\"\"\"\""},
+        {" a ", " a "},
+        {"a\r\nb", "\"a\r\nb\""},  // a line break inside a cell keeps the row whole
+        // Cells a spreadsheet would run as formulas get a leading apostrophe.
+        {"=1+1", "'=1+1"},
+        {"+1", "'+1"},
+        {"-1", "'-1"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\tx", "'\tx"},
+        {"\rx", "\"'\rx\""},
+        {"=HYPERLINK(\"http://x\",\"y\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""},
+        {"a=1", "a=1"},
+        {"\x81\"", "\"\x81\"\"\""},  // a quote after a lead byte is still a quote
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(csvField(in), out) << in;
 }
@@ -47,6 +63,41 @@ TEST(Exports, HtmlEscapeKeepsDoubleByteCharactersWhole) {
     EXPECT_EQ(htmlEscape("<b>&'\""), "&lt;b&gt;&amp;&#39;&quot;");
     const std::string chinese = gbk::lit("张三");
     EXPECT_EQ(htmlEscape(chinese), chinese);
+}
+
+// A lead byte that no valid second byte follows must not carry the next byte
+// past the escaping: it becomes a replacement character and the byte after it
+// is escaped as any other.
+TEST(Exports, HtmlEscapeReplacesBrokenPairsAndEscapesWhatFollows) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"\x81<script>", "&#65533;&lt;script&gt;"},
+        {"\xFE\"", "&#65533;&quot;"},
+        {"\x81&\x81'", "&#65533;&amp;&#65533;&#39;"},
+        {"a\x81", "a&#65533;"},  // a lead byte that ends the text
+        {"\xFF>", "&#65533;&gt;"},
+        {"\x81\x40<", "\x81\x40&lt;"},
+        {"\x80<", "\x80&lt;"},  // 0x80 is a character of its own (the euro sign)
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(htmlEscape(in), out) << testing::PrintToString(in);
+}
+
+TEST(Exports, WebPageCarriesNoMarkupFromTheDocument) {
+    ExamDocument doc = newDocument();
+    doc.settings.examName = "\x81<img src=x onerror=alert(1)>";
+    doc.settings.schoolAName = "\x81\"><script>";
+    doc.teacher(1, kSchoolAColumn).name = "\xD5<b>";
+    ExamDocument plain = newDocument();
+    plain.settings.examName = "x";
+    plain.settings.schoolAName = "x";
+    plain.teacher(1, kSchoolAColumn).name = "x";
+    const std::string page = gbk::toUtf8(buildWebPage(doc));
+    const std::string reference = gbk::toUtf8(buildWebPage(plain));
+    for (char c : {'<', '>', '"'}) {
+        EXPECT_EQ(std::count(page.begin(), page.end(), c),
+                  std::count(reference.begin(), reference.end(), c))
+            << c;
+    }
 }
 
 TEST(Exports, WebPageWritesTheBannerBesideItAndLeavesOtherFilesAlone) {

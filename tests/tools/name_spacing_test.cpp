@@ -38,6 +38,9 @@ TEST(NameSpacing, AddAndRemoveOneName) {
     // A full-width blank is only removed where it stands as a character: the
     // bytes A1 A1 here are the second byte of one character and the first of
     // the next, and removing them would leave a two-character name.
+    // Lead bytes without valid second bytes are no characters.
+    const std::string broken = "\x81<\x81>";
+    EXPECT_EQ(fAddSpaceToName(broken), broken);
     const std::string straddling = "\xC4\xA1\xA1\xA3\xB0\xA1";
     EXPECT_EQ(gbk::characterStarts(straddling).size(), 3u);
     EXPECT_EQ(fRemoveSpaceFromName(straddling), straddling);
