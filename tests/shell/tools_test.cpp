@@ -103,7 +103,7 @@ TEST_F(ToolsWindow, PairingGivesOppositeSexPartnersWithTheInjectedSeeds) {
     select(3, 1);
     ExamDocument expected = window->document();
     ReplaySeeds replay(seeds.seed);
-    tools::pSortRandomPairs(expected, replay);
+    tools::pairRandomly(expected, replay);
 
     EXPECT_TRUE(w<QRadioButton>("oppositeSexPairsRadio")->isChecked());
     EXPECT_EQ(w<QPushButton>("runRandomToolButton")->text(), u("异性随机搭配"));
