@@ -27,6 +27,7 @@
 #include "rosterpad/shell/cover_widgets.h"
 #include "rosterpad/shell/invigilator_model.h"
 #include "rosterpad/shell/pairing_panel.h"
+#include "rosterpad/shell/teachers_panel.h"
 #include "rosterpad/shell/ui_text.h"
 #include "ui_common/app_paths.h"
 #include "ui_common/deferred_build.h"
@@ -304,7 +305,7 @@ void EditorWindow::resetToolPanels() {
     // Duplicate finder: both schools, sex option off, no report.
     finder_.reset();
     showFinderChecks();
-    duplicatesReport_->clear();
+    duplicates_->clearReport();
     // Pinyin sort women first; random tools opposite-sex pairing, women first
     // for same-sex ordering.
     pairing_->reset();

@@ -52,6 +52,8 @@ namespace orvane::rosterpad {
 class InvigilatorModel;
 class PageControl;
 class PairingPanel;
+class TeachersPanel;
+class DuplicatesPage;
 class DemoItem;
 
 // The outside world the window talks to; main() passes the real ones, tests fakes.
@@ -208,11 +210,10 @@ class EditorWindow : public QWidget {
     QWidget* buildRightPages();
     QWidget* buildPanelCounts();
     QWidget* buildPanelNumbering();
-    QWidget* buildPanelTeachers();
 
     QWidget* buildPanelSave();
     QWidget* buildCustomNamesPage();
-    QWidget* buildFindPage();
+
     QGroupBox* helpBox(int panel, const char* text, const char* labelName = nullptr);
 
     bool examNameKeyPress(QKeyEvent* key);
@@ -429,21 +430,8 @@ class EditorWindow : public QWidget {
     QLineEdit* schoolBNameEdit_ = nullptr;
     QPushButton* schoolNamesOkButton_ = nullptr;
 
-    // Teachers panel and the duplicates page.
-    QPushButton* addSpaceButton_ = nullptr;
-    QPushButton* removeSpaceButton_ = nullptr;
-    QCheckBox* findSexOptionCheck_ = nullptr;
-    QCheckBox* findSchoolACheck_ = nullptr;
-    QCheckBox* findSchoolBCheck_ = nullptr;
-    QPushButton* findDuplicatesButton_ = nullptr;
-
-    QPlainTextEdit* duplicatesReport_ = nullptr;
-    QCheckBox* resultsSexOptionCheck_ = nullptr;
-    QCheckBox* resultsSchoolACheck_ = nullptr;
-    QCheckBox* resultsSchoolBCheck_ = nullptr;
-    QPushButton* findAgainButton_ = nullptr;
-    QPushButton* duplicatesBackButton_ = nullptr;
-
+    TeachersPanel* teachers_ = nullptr;
+    DuplicatesPage* duplicates_ = nullptr;
     PairingPanel* pairing_ = nullptr;
 
     // Custom room-name page.

@@ -32,6 +32,7 @@
 #include "rosterpad/shell/invigilator_model.h"
 #include "rosterpad/shell/pairing_panel.h"
 #include "rosterpad/shell/panel_parts.h"
+#include "rosterpad/shell/teachers_panel.h"
 #include "rosterpad/shell/ui_text.h"
 #include "ui_common/gbk_limit.h"
 #include "ui_common/packed_picture.h"
@@ -88,13 +89,6 @@ QToolButton* toolButton(const char* name, QAction* command, QWidget* parent) {
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     b->setAutoRaise(true);
     return b;
-}
-
-// A push button with its own caption that runs the command and is enabled with it.
-void runCommand(QPushButton* button, QAction* command) {
-    button->setEnabled(command->isEnabled());
-    QObject::connect(command, &QAction::enabledChanged, button, &QWidget::setEnabled);
-    QObject::connect(button, &QPushButton::clicked, command, &QAction::trigger);
 }
 
 QAction* menuItem(QMenu* menu, const char* name, const char* text) {
@@ -541,61 +535,6 @@ QWidget* EditorWindow::buildPanelNumbering() {
     return panel;
 }
 
-QWidget* EditorWindow::buildPanelTeachers() {
-    auto* panel = new QWidget;
-    auto* v = new QVBoxLayout(panel);
-
-    auto* spacing = group("姓名显示选项", panel);
-    auto* sl = new QGridLayout(spacing);
-    auto* q = label("为美观起见, 往往会在两字姓名的中间添加全角空格.  需要添加吗?", spacing);
-    q->setWordWrap(true);
-    sl->addWidget(q, 0, 0, 1, 2);
-    addSpaceButton_ = button("addSpaceButton", "添加", spacing);
-    removeSpaceButton_ = button("removeSpaceButton", "去除", spacing);
-    sl->addWidget(addSpaceButton_, 1, 0);
-    sl->addWidget(removeSpaceButton_, 1, 1);
-    v->addWidget(spacing);
-
-    auto* find = group("检查重复输入或重名的教师", panel, "duplicatesBox");
-    auto* fl = new QGridLayout(find);
-    auto* noSex = findSexOptionCheck_ =
-        named(new QCheckBox(uiText("性别无关"), find), "findSexOptionCheck");
-    noSex->setToolTip(uiText("当前状态: 无论男女,只要有重名就报告"));
-    auto* j = findSchoolACheck_ = named(new QCheckBox(uiText("甲校"), find), "findSchoolACheck");
-    j->setToolTip(uiText("在甲校(表格第2列)内查找"));
-    j->setChecked(true);
-    auto* y = findSchoolBCheck_ = named(new QCheckBox(uiText("乙校"), find), "findSchoolBCheck");
-    y->setToolTip(uiText("在乙校(表格第3列)内查找"));
-    y->setChecked(true);
-    fl->addWidget(j, 0, 0);
-    fl->addWidget(y, 0, 1);
-    fl->addWidget(noSex, 1, 0);
-    findDuplicatesButton_ = button("findDuplicatesButton", "查找", find);
-    fl->addWidget(findDuplicatesButton_, 1, 1);
-    v->addWidget(find);
-
-    auto* moves = group("调整位置", panel);
-    auto* ml = new QGridLayout(moves);
-    const char* names[] = {"moveUpButton", "moveDownButton", "moveLeftButton", "moveRightButton"};
-    const char* captions[] = {"↑ 上移", "↓ 下移", "← 左移", "右移 →"};
-    QAction* commands[] = {moveUpAction_, moveDownAction_, moveLeftAction_, moveRightAction_};
-    for (int i = 0; i < 4; ++i) {
-        auto* b = button(names[i], captions[i], moves);
-        runCommand(b, commands[i]);
-        ml->addWidget(b, i / 2, i % 2);
-    }
-    v->addWidget(moves);
-    v->addStretch(1);
-    v->addWidget(
-        helpBox(3,
-                "1.两字姓名中间添加或去除全角空格\r  既要智能又要为灵活留出余地,所以约定\r"
-                "  如\"张三\"添加,\"张 三\"视为不必填加\r\r2.检查重名时的\"性别无关\"选项\r"
-                "  当不勾选,无论男女,只要有重名就报告. \r  当勾选时,变为\"不同性别可以重名\","
-                "\r  即若存在男女两个张三并不视为重名.",
-                "duplicatesHelpLabel"));
-    return panel;
-}
-
 QWidget* EditorWindow::buildPanelSave() {
     auto* panel = new QWidget;
     auto* v = new QVBoxLayout(panel);
@@ -718,39 +657,6 @@ QWidget* EditorWindow::buildCustomNamesPage() {
     return page;
 }
 
-QWidget* EditorWindow::buildFindPage() {
-    auto* page = named(new QWidget, "duplicatesPage");
-    auto* v = new QVBoxLayout(page);
-    auto* box = group("重名的监考教师名单如下:", page, "duplicatesReportBox");
-    auto* bl = new QVBoxLayout(box);
-    auto* memo = duplicatesReport_ = named(new QPlainTextEdit(box), "duplicatesReport");
-    memo->setReadOnly(true);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    bl->addWidget(memo);
-    v->addWidget(box, 1);
-    auto* opts = new QGridLayout;
-    auto* j = resultsSchoolACheck_ =
-        named(new QCheckBox(uiText("甲校"), page), "resultsSchoolACheck");
-    j->setToolTip(uiText("在甲校(表格第2列)内查找"));
-    j->setChecked(true);
-    auto* y = resultsSchoolBCheck_ =
-        named(new QCheckBox(uiText("乙校"), page), "resultsSchoolBCheck");
-    y->setToolTip(uiText("在乙校(表格第3列)内查找"));
-    y->setChecked(true);
-    auto* noSex = resultsSexOptionCheck_ =
-        named(new QCheckBox(uiText("性别无关"), page), "resultsSexOptionCheck");
-    noSex->setToolTip(uiText("当前状态: 无论男女,只要有重名就报告"));
-    opts->addWidget(j, 0, 0);
-    opts->addWidget(y, 0, 1);
-    opts->addWidget(noSex, 1, 0);
-    findAgainButton_ = button("findAgainButton", "查找", page);
-    duplicatesBackButton_ = button("duplicatesBackButton", "返回", page);
-    opts->addWidget(findAgainButton_, 1, 1);
-    opts->addWidget(duplicatesBackButton_, 2, 0, 1, 2);
-    v->addLayout(opts);
-    return page;
-}
-
 // Every layout of the widget and of the widgets inside it, with tight margins.
 static void compactLayouts(QWidget* widget) {
     std::vector<QLayout*> layouts;
@@ -788,7 +694,10 @@ QWidget* EditorWindow::buildRightPages() {
         "stop:0 #f5c453, stop:1 #e9a91f); color: #23405c; }"));
     navigationBar_->addItem(compact(buildPanelCounts()), uiText("一．　基本设置"));
     navigationBar_->addItem(compact(buildPanelNumbering()), uiText("二．　考场序号与监考单位"));
-    navigationBar_->addItem(compact(buildPanelTeachers()), uiText("三．　监考教师名单编辑"));
+    teachers_ =
+        new TeachersPanel(moveUpAction_, moveDownAction_, moveLeftAction_, moveRightAction_);
+    helpBoxes_.push_back(teachers_->helpBox());
+    navigationBar_->addItem(compact(teachers_), uiText("三．　监考教师名单编辑"));
     pairing_ = new PairingPanel;
     helpBoxes_.push_back(pairing_->helpBox());
     navigationBar_->addItem(compact(pairing_), uiText("四．　监考员配伍"));
@@ -796,7 +705,8 @@ QWidget* EditorWindow::buildRightPages() {
 
     rightPages_->addWidget(navigationBar_);
     rightPages_->addWidget(buildCustomNamesPage());
-    rightPages_->addWidget(buildFindPage());
+    duplicates_ = new DuplicatesPage;
+    rightPages_->addWidget(duplicates_);
     return rightPages_;
 }
 

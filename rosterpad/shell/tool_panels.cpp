@@ -19,6 +19,7 @@
 #include "rosterpad/shell/editor_window.h"
 #include "rosterpad/shell/invigilator_model.h"
 #include "rosterpad/shell/pairing_panel.h"
+#include "rosterpad/shell/teachers_panel.h"
 #include "rosterpad/shell/ui_text.h"
 #include "rosterpad/tools/exports.h"
 #include "rosterpad/tools/name_spacing.h"
@@ -30,15 +31,19 @@
 namespace orvane::rosterpad {
 
 void EditorWindow::connectToolCommands() {
+    connect(teachers_, &TeachersPanel::addSpaceRequested, this, &EditorWindow::onAddSpaceClicked);
+    connect(teachers_, &TeachersPanel::removeSpaceRequested, this,
+            &EditorWindow::onRemoveSpaceClicked);
+    connect(teachers_, &TeachersPanel::sexOptionClicked, this,
+            &EditorWindow::onFindSexOptionClicked);
+    connect(teachers_, &TeachersPanel::findRequested, this, &EditorWindow::onFindDuplicatesClicked);
+    connect(duplicates_, &DuplicatesPage::sexOptionClicked, this,
+            &EditorWindow::onResultsSexOptionClicked);
+    connect(duplicates_, &DuplicatesPage::findAgainRequested, this,
+            &EditorWindow::onFindAgainClicked);
+    connect(duplicates_, &DuplicatesPage::backRequested, this,
+            &EditorWindow::onDuplicatesBackClicked);
     const std::pair<QAbstractButton*, void (EditorWindow::*)()> buttons[] = {
-        {addSpaceButton_, &EditorWindow::onAddSpaceClicked},
-        {removeSpaceButton_, &EditorWindow::onRemoveSpaceClicked},
-        {findSexOptionCheck_, &EditorWindow::onFindSexOptionClicked},
-        {resultsSexOptionCheck_, &EditorWindow::onResultsSexOptionClicked},
-        {findDuplicatesButton_, &EditorWindow::onFindDuplicatesClicked},
-        {findAgainButton_, &EditorWindow::onFindAgainClicked},
-        {duplicatesBackButton_, &EditorWindow::onDuplicatesBackClicked},
-
         {exportTextButton_, &EditorWindow::onExportTextClicked},
         {exportCsvButton_, &EditorWindow::onExportCsvClicked},
         {exportWebPageButton_, &EditorWindow::onExportWebPageClicked},
@@ -76,23 +81,13 @@ void EditorWindow::onRemoveSpaceClicked() {
 // ---------------------------------------------------------------- duplicate finder
 
 void EditorWindow::readFinderChecks() {
-    finder_.panel = {findSexOptionCheck_->isChecked(), findSchoolACheck_->isChecked(),
-                     findSchoolBCheck_->isChecked()};
-    finder_.results = {resultsSexOptionCheck_->isChecked(), resultsSchoolACheck_->isChecked(),
-                       resultsSchoolBCheck_->isChecked()};
+    finder_.panel = teachers_->finderChecks().checks();
+    finder_.results = duplicates_->finderChecks().checks();
 }
 
 void EditorWindow::showFinderChecks() {
-    auto show = [](QCheckBox* sexOption, QCheckBox* schoolA, QCheckBox* schoolB,
-                   const tools::FinderChecks& c) {
-        sexOption->setChecked(c.differentSexMayShare);
-        sexOption->setText(ui::toShownText(tools::sexOptionCaption(c.differentSexMayShare)));
-        sexOption->setToolTip(ui::toShownText(tools::sexOptionTooltip(c.differentSexMayShare)));
-        schoolA->setChecked(c.schoolA);
-        schoolB->setChecked(c.schoolB);
-    };
-    show(findSexOptionCheck_, findSchoolACheck_, findSchoolBCheck_, finder_.panel);
-    show(resultsSexOptionCheck_, resultsSchoolACheck_, resultsSchoolBCheck_, finder_.results);
+    teachers_->finderChecks().show(finder_.panel);
+    duplicates_->finderChecks().show(finder_.results);
 }
 
 void EditorWindow::onFindSexOptionClicked() {
@@ -123,7 +118,7 @@ void EditorWindow::onFindDuplicatesClicked() {
 }
 
 void EditorWindow::showFinderReport(const tools::FinderReport& report) {
-    duplicatesReport_->setPlainText(ui::toShownText(report.memoText()));
+    duplicates_->showReport(ui::toShownText(report.memoText()));
 }
 
 void EditorWindow::onFindAgainClicked() {
