@@ -27,6 +27,7 @@
 #include "rosterpad/shell/cover_widgets.h"
 #include "rosterpad/shell/invigilator_model.h"
 #include "rosterpad/shell/pairing_panel.h"
+#include "rosterpad/shell/save_panel.h"
 #include "rosterpad/shell/teachers_panel.h"
 #include "rosterpad/shell/ui_text.h"
 #include "ui_common/app_paths.h"
@@ -243,10 +244,7 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
         const QModelIndex at = invigilatorTable_->indexAt(mouse->position().toPoint());
         if (at.isValid() && at.column() < 2) return true;
     }
-    if (watched == savedFileLabel_ && event->type() == QEvent::MouseButtonRelease) {
-        onSavedFileLabelClicked();
-        return true;
-    }
+
     return QWidget::eventFilter(watched, event);
 }
 
@@ -267,12 +265,12 @@ void EditorWindow::onBannerTextChanged() {
 
 void EditorWindow::markModified() {
     doc_.modified = true;
-    saveButton_->setEnabled(true);
+    save_->enableSave(true);
 }
 
 void EditorWindow::showSaveButtons() {
-    saveButton_->setEnabled(doc_.modified);
-    saveAsButton_->setEnabled(doc_.saveAsAllowed);
+    save_->enableSave(doc_.modified);
+    save_->enableSaveAs(doc_.saveAsAllowed);
 }
 
 // ---------------------------------------------------------------- New and Open
@@ -361,9 +359,7 @@ void EditorWindow::startNewDocument() {
     doc_.modified = false;
     doc_.saveAsAllowed = false;
     doc_.filePath.clear();
-    savedFileLabel_->setText(uiText("   当前的文件尚未保存！"));
-    savedFileLabel_->setToolTip(QString());
-    saveDetailsPanel_->hide();
+    save_->showUnsaved();
     showSaveButtons();
     clearEditLog();
     appendLogEntry();
@@ -385,8 +381,8 @@ bool EditorWindow::openFile(const QString& path) {
     doc_.saveAsAllowed = true;
     showSaveButtons();
     updateSavedFileLabel();
-    saveTimeLabel_->setText(uiText("上次存盘时间:   ") + ui::toQString(doc_.settings.saveTime));
-    saveDetailsPanel_->show();
+    save_->showSaveTime(uiText("上次存盘时间:   ") + ui::toQString(doc_.settings.saveTime));
+    save_->showSaveDetails(true);
     refreshStatistics();
     clearEditLog();
     appendLogEntry();

@@ -52,6 +52,7 @@ namespace orvane::rosterpad {
 class InvigilatorModel;
 class PageControl;
 class PairingPanel;
+class SavePanel;
 class TeachersPanel;
 class DuplicatesPage;
 class DemoItem;
@@ -211,7 +212,6 @@ class EditorWindow : public QWidget {
     QWidget* buildPanelCounts();
     QWidget* buildPanelNumbering();
 
-    QWidget* buildPanelSave();
     QWidget* buildCustomNamesPage();
 
     QGroupBox* helpBox(int panel, const char* text, const char* labelName = nullptr);
@@ -444,16 +444,7 @@ class EditorWindow : public QWidget {
     QAction* roomNamesMoveUpItem_ = nullptr;
     QAction* roomNamesMoveDownItem_ = nullptr;
 
-    // Save panel.
-    QPushButton* saveButton_ = nullptr;
-    QPushButton* saveAsButton_ = nullptr;
-    QLabel* savedFileLabel_ = nullptr;
-    QWidget* saveDetailsPanel_ = nullptr;
-    QLabel* saveTimeLabel_ = nullptr;
-    QPushButton* exportTextButton_ = nullptr;
-    QPushButton* exportCsvButton_ = nullptr;
-    QPushButton* exportWebPageButton_ = nullptr;
-    QPushButton* exportClipboardButton_ = nullptr;
+    SavePanel* save_ = nullptr;
 };
 
 }  // namespace orvane::rosterpad

@@ -32,6 +32,7 @@
 #include "rosterpad/shell/invigilator_model.h"
 #include "rosterpad/shell/pairing_panel.h"
 #include "rosterpad/shell/panel_parts.h"
+#include "rosterpad/shell/save_panel.h"
 #include "rosterpad/shell/teachers_panel.h"
 #include "rosterpad/shell/ui_text.h"
 #include "ui_common/gbk_limit.h"
@@ -535,65 +536,6 @@ QWidget* EditorWindow::buildPanelNumbering() {
     return panel;
 }
 
-QWidget* EditorWindow::buildPanelSave() {
-    auto* panel = new QWidget;
-    auto* v = new QVBoxLayout(panel);
-
-    auto* save = group("保存", panel);
-    auto* sl = new QVBoxLayout(save);
-    auto* bl = new QHBoxLayout;
-    saveButton_ = button("saveButton", "保存", save);
-    saveAsButton_ = button("saveAsButton", "另存为", save);
-    saveButton_->setEnabled(false);
-    saveAsButton_->setEnabled(false);
-    bl->addWidget(saveButton_);
-    bl->addWidget(saveAsButton_);
-    sl->addLayout(bl);
-    savedFileLabel_ = label("   当前的文件尚未保存！", save, "savedFileLabel");
-    savedFileLabel_->setAlignment(Qt::AlignCenter);
-    savedFileLabel_->setWordWrap(true);
-    savedFileLabel_->setCursor(Qt::PointingHandCursor);
-    savedFileLabel_->setStyleSheet(QStringLiteral("color: navy;"));
-    savedFileLabel_->installEventFilter(this);
-    sl->addWidget(savedFileLabel_);
-    saveDetailsPanel_ = named(new QWidget(save), "saveDetailsPanel");
-    auto* dl = new QVBoxLayout(saveDetailsPanel_);
-    dl->setContentsMargins(0, 0, 0, 0);
-    auto* line = new QFrame(saveDetailsPanel_);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    dl->addWidget(line);
-    saveTimeLabel_ = label("", saveDetailsPanel_, "saveTimeLabel");
-    saveTimeLabel_->setAlignment(Qt::AlignCenter);
-    dl->addWidget(saveTimeLabel_);
-    saveDetailsPanel_->hide();
-    sl->addWidget(saveDetailsPanel_);
-    v->addWidget(save);
-    connect(saveButton_, &QPushButton::clicked, this, &EditorWindow::onSaveClicked);
-    connect(saveAsButton_, &QPushButton::clicked, this, &EditorWindow::onSaveAsClicked);
-
-    auto* exports = group("导出数据  <表格中的名单>", panel);
-    auto* el = new QGridLayout(exports);
-    exportTextButton_ = button("exportTextButton", "到 记事本", exports);
-    exportCsvButton_ = button("exportCsvButton", "到 CSV", exports, "Excel 可直接打开");
-    exportWebPageButton_ =
-        button("exportWebPageButton", "到 网页", exports, "有助于您发布到网站中");
-    exportClipboardButton_ = button("exportClipboardButton", "到 剪切板", exports);
-    el->addWidget(exportTextButton_, 0, 0);
-    el->addWidget(exportCsvButton_, 0, 1);
-    el->addWidget(exportWebPageButton_, 1, 0);
-    el->addWidget(exportClipboardButton_, 1, 1);
-    v->addWidget(exports);
-    v->addStretch(1);
-    v->addWidget(
-        helpBox(5,
-                "1. 保存,或另存为     方便您保存工作进度.\r2. 须是完整的内容保存后才能被公映端调用!"
-                "\r   (考试名称/ 考场设置/ 监考人员无空缺)\r\r3. 导出功能\r   cvs格式可以被"
-                "excel直接打开\r   网页文件方便您发布信息到学校的网站\r   当然,您也可以利用剪"
-                "贴板拷贝,粘贴."));
-    return panel;
-}
-
 QWidget* EditorWindow::buildCustomNamesPage() {
     auto* page = named(new QWidget, "roomNamesPage");
     auto* v = new QVBoxLayout(page);
@@ -701,7 +643,9 @@ QWidget* EditorWindow::buildRightPages() {
     pairing_ = new PairingPanel;
     helpBoxes_.push_back(pairing_->helpBox());
     navigationBar_->addItem(compact(pairing_), uiText("四．　监考员配伍"));
-    navigationBar_->addItem(compact(buildPanelSave()), uiText("五．　保存与导出"));
+    save_ = new SavePanel;
+    helpBoxes_.push_back(save_->helpBox());
+    navigationBar_->addItem(compact(save_), uiText("五．　保存与导出"));
 
     rightPages_->addWidget(navigationBar_);
     rightPages_->addWidget(buildCustomNamesPage());

@@ -12,6 +12,7 @@
 #include "rosterpad/document/jk_file.h"
 #include "rosterpad/document/save_rules.h"
 #include "rosterpad/shell/editor_window.h"
+#include "rosterpad/shell/save_panel.h"
 #include "rosterpad/shell/ui_text.h"
 #include "shared/gbk.h"
 #include "shared/local_time.h"
@@ -158,7 +159,7 @@ bool EditorWindow::writeFile(const QString& path) {
         reportSaveFailure(*error);
         return false;
     }
-    saveTimeLabel_->setText(uiText("上次存盘时间:   ") + ui::toQString(saveTime));
+    save_->showSaveTime(uiText("上次存盘时间:   ") + ui::toQString(saveTime));
     showSaveButtons();
     return true;
 }
@@ -189,7 +190,7 @@ void EditorWindow::save(bool askForName) {
     if (doc_.filePath.empty() && !examNameAllowsSaving()) return;
     if (!askForName && !doc_.filePath.empty()) {
         if (!writeFile(QFile::decodeName(doc_.filePath.c_str()))) return;
-        saveDetailsPanel_->show();
+        save_->showSaveDetails(true);
         return;
     }
     const QString current = QFile::decodeName(doc_.filePath.c_str());
@@ -202,24 +203,24 @@ void EditorWindow::save(bool askForName) {
             this, {uiText("存为监考文件 (*.jk)"), uiText("监考文件(*.jk)"), QStringLiteral("jk"),
                    path, false});
         if (path.isEmpty()) {
-            saveDetailsPanel_->hide();
+            save_->showSaveDetails(false);
             return;
         }
         path = withFileType(path, QStringLiteral("*.jk"), QStringLiteral("jk"));
     } while (!mayReplace(services_.prompter, this, path));
     if (!writeFile(path)) return;  // reported; the document keeps its previous file
     updateSavedFileLabel();
-    saveDetailsPanel_->show();
+    save_->showSaveDetails(true);
 }
 
 void EditorWindow::updateSavedFileLabel() {
     const QString path = QFile::decodeName(doc_.filePath.c_str());
-    savedFileLabel_->setToolTip(Qt::convertFromPlainText(
-        QDir::toNativeSeparators(path) + uiText("\r\n\r\n单击, 打开所在的文件夹.")));
+    const QString tooltip = Qt::convertFromPlainText(QDir::toNativeSeparators(path) +
+                                                     uiText("\r\n\r\n单击, 打开所在的文件夹."));
     const std::string name = ui::toGbk(QFileInfo(path).fileName()).bytes;
     QString caption = ui::toQString(saveFileCaption(name));
     caption.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    savedFileLabel_->setText(caption);
+    save_->showSavedFile(caption, tooltip);
 }
 
 void EditorWindow::onSavedFileLabelClicked() {

@@ -19,6 +19,7 @@
 #include "rosterpad/shell/editor_window.h"
 #include "rosterpad/shell/invigilator_model.h"
 #include "rosterpad/shell/pairing_panel.h"
+#include "rosterpad/shell/save_panel.h"
 #include "rosterpad/shell/teachers_panel.h"
 #include "rosterpad/shell/ui_text.h"
 #include "rosterpad/tools/exports.h"
@@ -43,15 +44,14 @@ void EditorWindow::connectToolCommands() {
             &EditorWindow::onFindAgainClicked);
     connect(duplicates_, &DuplicatesPage::backRequested, this,
             &EditorWindow::onDuplicatesBackClicked);
-    const std::pair<QAbstractButton*, void (EditorWindow::*)()> buttons[] = {
-        {exportTextButton_, &EditorWindow::onExportTextClicked},
-        {exportCsvButton_, &EditorWindow::onExportCsvClicked},
-        {exportWebPageButton_, &EditorWindow::onExportWebPageClicked},
-        {exportClipboardButton_, &EditorWindow::onExportClipboardClicked},
-    };
-    for (const auto& [button, handler] : buttons) {
-        connect(button, &QAbstractButton::clicked, this, handler);
-    }
+    connect(save_, &SavePanel::saveRequested, this, &EditorWindow::onSaveClicked);
+    connect(save_, &SavePanel::saveAsRequested, this, &EditorWindow::onSaveAsClicked);
+    connect(save_, &SavePanel::savedFileClicked, this, &EditorWindow::onSavedFileLabelClicked);
+    connect(save_, &SavePanel::exportTextRequested, this, &EditorWindow::onExportTextClicked);
+    connect(save_, &SavePanel::exportCsvRequested, this, &EditorWindow::onExportCsvClicked);
+    connect(save_, &SavePanel::exportWebPageRequested, this, &EditorWindow::onExportWebPageClicked);
+    connect(save_, &SavePanel::exportClipboardRequested, this,
+            &EditorWindow::onExportClipboardClicked);
     connect(pairing_, &PairingPanel::sortRequested, this, &EditorWindow::onSortRequested);
     connect(pairing_, &PairingPanel::randomToolRequested, this,
             &EditorWindow::onRandomToolRequested);
