@@ -24,6 +24,7 @@
 #include "rosterpad/document/jk_file.h"
 #include "rosterpad/document/room_labels.h"
 #include "rosterpad/document/save_rules.h"
+#include "rosterpad/shell/counts_panel.h"
 #include "rosterpad/shell/cover_widgets.h"
 #include "rosterpad/shell/invigilator_model.h"
 #include "rosterpad/shell/pairing_panel.h"
@@ -334,9 +335,7 @@ void EditorWindow::showDocumentInControls() {
     examNameEdit_->setText(ui::toQString(s.examName));
     chiefExaminerEdit_->setText(ui::toQString(s.chiefExaminer));
     deputyExaminersEdit_->setText(ui::toQString(s.deputyChiefExaminers));
-    pending_ = pendingFrom(s);
-    syncCountControls();
-    showCountsTip();
+    counts_->showCommittedCounts();
     consecutiveNumbersRadio_->setChecked(s.consecutiveNumbering);
     customRoomNamesRadio_->setChecked(!s.consecutiveNumbering);
     onNumberingKindClicked();
@@ -392,59 +391,6 @@ bool EditorWindow::openFile(const QString& path) {
 
 // ---------------------------------------------------------------- counts panel
 
-void EditorWindow::syncCountControls() {
-    syncingCounts_ = true;
-    roomCountSpin_->setValue(pending_.rooms);
-    backupRoomsCheck_->setChecked(pending_.backupChecked);
-    backupRoomCountSpin_->setEnabled(pending_.backupChecked);
-    backupRoomCountSpin_->setValue(pending_.backupRooms);
-    groupCountSpin_->setRange(std::max(pending_.groupsMin(), kMinGroups),
-                              std::min(pending_.groupsMax(), kMaxGroups));
-    groupCountSpin_->setValue(pending_.groups);
-    syncingCounts_ = false;
-}
-
-void EditorWindow::showCountsTip() {
-    countsTipLabel_->setText(ui::toShownText(countsTip(pending_)));
-    const bool differ = countsDiffer(pending_, doc_.settings);
-    countsOkButton_->setEnabled(differ);
-    countsRestoreButton_->setEnabled(differ);
-}
-
-void EditorWindow::onRoomCountChanged(int value) {
-    if (syncingCounts_) return;
-    pending_ = roomsChanged(pending_, value);
-    syncCountControls();
-    showCountsTip();
-}
-
-void EditorWindow::onBackupRoomCountChanged(int value) {
-    if (syncingCounts_) return;
-    pending_ = backupRoomsChanged(pending_, value);
-    syncCountControls();
-    showCountsTip();
-}
-
-void EditorWindow::onGroupCountChanged(int value) {
-    if (syncingCounts_) return;
-    pending_ = groupsChanged(pending_, value);
-    syncCountControls();
-    showCountsTip();
-}
-
-void EditorWindow::onBackupRoomsClicked(bool checked) {
-    if (syncingCounts_) return;
-    pending_ = backupCheckClicked(pending_, checked);
-    syncCountControls();
-    showCountsTip();
-}
-
-void EditorWindow::onCountsRestoreClicked() {
-    pending_ = pendingFrom(doc_.settings);
-    syncCountControls();
-    showCountsTip();
-}
-
 bool EditorWindow::confirmDroppingRows(int newGroupCount) {
     if (!rowsToDropHoldNames(doc_, newGroupCount)) return true;
     const auto answer = services_.prompter.message(
@@ -455,12 +401,12 @@ bool EditorWindow::confirmDroppingRows(int newGroupCount) {
     return answer == QMessageBox::Ok;
 }
 
-void EditorWindow::onCountsOkClicked() {
+void EditorWindow::onCountsCommitted(const PendingCounts& counts) {
     finishTableEditing();
-    if (!confirmDroppingRows(pending_.groups)) return;
+    if (!confirmDroppingRows(counts.groups)) return;
     const QModelIndex current = invigilatorTable_->currentIndex();
-    commitCounts(doc_, pending_);
-    showCountsTip();
+    commitCounts(doc_, counts);
+    counts_->showTip();
     applyNumbering();
     model_->refresh();
     // The cursor stays where it was, or on the new last row.

@@ -51,6 +51,7 @@ namespace orvane::rosterpad {
 
 class InvigilatorModel;
 class PageControl;
+class CountsPanel;
 class PairingPanel;
 class SavePanel;
 class TeachersPanel;
@@ -121,12 +122,7 @@ class EditorWindow : public QWidget {
     void onBannerTextChanged();
 
     // Counts panel.
-    void onRoomCountChanged(int value);
-    void onBackupRoomCountChanged(int value);
-    void onGroupCountChanged(int value);
-    void onBackupRoomsClicked(bool checked);
-    void onCountsOkClicked();
-    void onCountsRestoreClicked();
+    void onCountsCommitted(const PendingCounts& counts);
 
     // Numbering and school names.
     void onNumberingKindClicked();
@@ -209,7 +205,7 @@ class EditorWindow : public QWidget {
     void createCommands();
     QWidget* buildTableArea();
     QWidget* buildRightPages();
-    QWidget* buildPanelCounts();
+
     QWidget* buildPanelNumbering();
 
     QWidget* buildCustomNamesPage();
@@ -228,9 +224,6 @@ class EditorWindow : public QWidget {
     void setCurrentCell(int column, int row);
     void showSaveButtons();
 
-    // Counts panel.
-    void syncCountControls();
-    void showCountsTip();
     bool confirmDroppingRows(int newGroupCount);
 
     // Numbering and school names: the document steps of the two OK buttons,
@@ -327,9 +320,9 @@ class EditorWindow : public QWidget {
     EditorServices services_;
     ui::DeferredBuild* mainPageBuild_ = nullptr;  // builds the main page (addMainPage)
     ExamDocument doc_;
-    PendingCounts pending_;
+
     bool sizeLock_ = false;
-    bool syncingCounts_ = false;
+
     bool loading_ = false;
     bool updatingCustomGrid_ = false;
     std::vector<std::string> rememberedCustomNames_;
@@ -412,13 +405,7 @@ class EditorWindow : public QWidget {
     std::vector<QGroupBox*> helpBoxes_;
 
     // Counts panel.
-    QSpinBox* roomCountSpin_ = nullptr;
-    QCheckBox* backupRoomsCheck_ = nullptr;
-    QSpinBox* backupRoomCountSpin_ = nullptr;
-    QSpinBox* groupCountSpin_ = nullptr;
-    QPushButton* countsOkButton_ = nullptr;
-    QPushButton* countsRestoreButton_ = nullptr;
-    QLabel* countsTipLabel_ = nullptr;
+    CountsPanel* counts_ = nullptr;
 
     // Numbering panel.
     QRadioButton* consecutiveNumbersRadio_ = nullptr;

@@ -27,6 +27,7 @@
 #include <iterator>
 #include <numeric>
 
+#include "rosterpad/shell/counts_panel.h"
 #include "rosterpad/shell/cover_widgets.h"
 #include "rosterpad/shell/editor_window.h"
 #include "rosterpad/shell/invigilator_model.h"
@@ -405,73 +406,6 @@ QGroupBox* EditorWindow::helpBox(int panel, const char* text, const char* labelN
     return box;
 }
 
-QWidget* EditorWindow::buildPanelCounts() {
-    auto* panel = new QWidget;
-    auto* v = new QVBoxLayout(panel);
-
-    auto* rooms = group("考场数", panel);
-    auto* rg = new QGridLayout(rooms);
-    rg->addWidget(label("正规考场数:", rooms), 0, 0);
-    roomCountSpin_ = named(new ArrowSpinBox(rooms), "roomCountSpin");
-    roomCountSpin_->setRange(kMinRooms, kMaxRooms);
-    roomCountSpin_->setToolTip(uiText("上下方向键 或 翻页键  进行选择"));
-    rg->addWidget(roomCountSpin_, 0, 1);
-    backupRoomsCheck_ = named(new QCheckBox(uiText("备用考场"), rooms), "backupRoomsCheck");
-    backupRoomsCheck_->setToolTip(uiText("为应对考生的特殊情况, 而预备的考场"));
-    rg->addWidget(backupRoomsCheck_, 1, 0);
-    backupRoomCountSpin_ = named(new ArrowSpinBox(rooms), "backupRoomCountSpin");
-    backupRoomCountSpin_->setRange(0, kMaxBackupRooms);
-    backupRoomCountSpin_->setEnabled(false);
-    rg->addWidget(backupRoomCountSpin_, 1, 1);
-    v->addWidget(rooms);
-
-    auto* groups = group("监考员组数", panel);
-    auto* gg = new QGridLayout(groups);
-    gg->addWidget(label("请输入组数:", groups), 0, 0);
-    groupCountSpin_ = named(new ArrowSpinBox(groups), "groupCountSpin");
-    groupCountSpin_->setToolTip(uiText("上下方向键 或 翻页键  进行选择"));
-    gg->addWidget(groupCountSpin_, 0, 1);
-    gg->addWidget(label("(一个考场中的2名监考员为一组)", groups), 1, 0, 1, 2);
-    v->addWidget(groups);
-
-    for (QSpinBox* s : {roomCountSpin_, backupRoomCountSpin_, groupCountSpin_}) {
-        // Values change only by the arrows and the arrow and page keys.
-        static_cast<ArrowSpinBox*>(s)->makeTextReadOnly();
-
-        s->setMinimumWidth(70);
-    }
-
-    countsTipLabel_ = label("", panel, "countsTipLabel");
-    countsTipLabel_->setStyleSheet(QStringLiteral("color: #1d5a8e;"));
-    v->addWidget(countsTipLabel_);
-    auto* buttons = new QHBoxLayout;
-    countsOkButton_ = button("countsOkButton", "确定", panel);
-    countsRestoreButton_ =
-        button("countsRestoreButton", "恢复", panel, "恢复到-->被改动之前的数值");
-    countsOkButton_->setEnabled(false);
-    countsRestoreButton_->setEnabled(false);
-    buttons->addWidget(countsOkButton_);
-    buttons->addWidget(countsRestoreButton_);
-    v->addLayout(buttons);
-    v->addStretch(1);
-    v->addWidget(
-        helpBox(1,
-                "1. 监考组数决定表格的行数.\r2. 监考组数=正规考场数+备用考场数+监考冗余组数.\r3. "
-                "正规考场---正式设立的考场,有考场编号.\r4. "
-                "备用考场---为应对考生可能出现的特殊情况而预设的备用考场.\r5. "
-                "监考冗余组数---为应对监考员可能出现的特殊情况而多配置的监考组."));
-
-    connect(roomCountSpin_, &QSpinBox::valueChanged, this, &EditorWindow::onRoomCountChanged);
-    connect(backupRoomCountSpin_, &QSpinBox::valueChanged, this,
-            &EditorWindow::onBackupRoomCountChanged);
-    connect(groupCountSpin_, &QSpinBox::valueChanged, this, &EditorWindow::onGroupCountChanged);
-    connect(backupRoomsCheck_, &QCheckBox::clicked, this, &EditorWindow::onBackupRoomsClicked);
-    connect(countsOkButton_, &QPushButton::clicked, this, &EditorWindow::onCountsOkClicked);
-    connect(countsRestoreButton_, &QPushButton::clicked, this,
-            &EditorWindow::onCountsRestoreClicked);
-    return panel;
-}
-
 QWidget* EditorWindow::buildPanelNumbering() {
     auto* panel = new QWidget;
     auto* v = new QVBoxLayout(panel);
@@ -634,7 +568,10 @@ QWidget* EditorWindow::buildRightPages() {
         "padding-left: 6px; }"
         "QToolBox::tab:selected { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
         "stop:0 #f5c453, stop:1 #e9a91f); color: #23405c; }"));
-    navigationBar_->addItem(compact(buildPanelCounts()), uiText("一．　基本设置"));
+    counts_ = new CountsPanel(doc_.settings);
+    helpBoxes_.push_back(counts_->helpBox());
+    connect(counts_, &CountsPanel::countsCommitted, this, &EditorWindow::onCountsCommitted);
+    navigationBar_->addItem(compact(counts_), uiText("一．　基本设置"));
     navigationBar_->addItem(compact(buildPanelNumbering()), uiText("二．　考场序号与监考单位"));
     teachers_ =
         new TeachersPanel(moveUpAction_, moveDownAction_, moveLeftAction_, moveRightAction_);
