@@ -27,6 +27,7 @@
 #include "rosterpad/shell/counts_panel.h"
 #include "rosterpad/shell/cover_widgets.h"
 #include "rosterpad/shell/invigilator_model.h"
+#include "rosterpad/shell/numbering_panel.h"
 #include "rosterpad/shell/pairing_panel.h"
 #include "rosterpad/shell/save_panel.h"
 #include "rosterpad/shell/teachers_panel.h"
@@ -206,12 +207,11 @@ void EditorWindow::finishPendingEdits() {
 // them. The counts stay pending: committing them may remove rows.
 void EditorWindow::commitTypedSettings() {
     const ExamSettings& s = doc_.settings;
-    if (ui::cutToGbkBytes(schoolANameEdit_->text(), kSchoolNameMaxBytes) != s.schoolAName ||
-        ui::cutToGbkBytes(schoolBNameEdit_->text(), kSchoolNameMaxBytes) != s.schoolBName) {
+    if (numbering_->schoolAName() != s.schoolAName || numbering_->schoolBName() != s.schoolBName) {
         onSchoolNamesOkClicked();
     }
-    if (consecutiveNumbersRadio_->isChecked() &&
-        parseStartNumber(ui::toGbk(startNumberEdit_->text()).bytes) != s.startNumber) {
+    if (numbering_->consecutive() &&
+        parseStartNumber(ui::toGbk(numbering_->startNumberText()).bytes) != s.startNumber) {
         onNumberingOkClicked();
     }
 }
@@ -230,7 +230,7 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (watched == examNameEdit_) return examNameKeyPress(key);
-        if (watched == startNumberEdit_) return startNumberKeyPress(key);
+
         if (watched == roomNamesGrid_) return roomNamesKeyPress(key);
         if (watched == invigilatorTable_) {
             return tableKeyPress(key, tableEditorOpen());
@@ -336,12 +336,7 @@ void EditorWindow::showDocumentInControls() {
     chiefExaminerEdit_->setText(ui::toQString(s.chiefExaminer));
     deputyExaminersEdit_->setText(ui::toQString(s.deputyChiefExaminers));
     counts_->showCommittedCounts();
-    consecutiveNumbersRadio_->setChecked(s.consecutiveNumbering);
-    customRoomNamesRadio_->setChecked(!s.consecutiveNumbering);
-    onNumberingKindClicked();
-    startNumberEdit_->setText(QString::number(s.startNumber));
-    schoolANameEdit_->setText(ui::toQString(s.schoolAName));
-    schoolBNameEdit_->setText(ui::toQString(s.schoolBName));
+    numbering_->showSettings(s);
 }
 
 void EditorWindow::startNewDocument() {
@@ -422,24 +417,13 @@ void EditorWindow::onCountsCommitted(const PendingCounts& counts) {
 // ---------------------------------------------------------------- numbering and schools
 
 void EditorWindow::onNumberingKindClicked() {
-    const bool consecutive = consecutiveNumbersRadio_->isChecked();
-    doc_.settings.consecutiveNumbering = consecutive;
-    startNumberEdit_->setEnabled(consecutive);
-    editRoomNamesButton_->setVisible(!consecutive);
-}
-
-bool EditorWindow::startNumberKeyPress(QKeyEvent* key) {
-    const QString text = key->text();
-    if (text.size() != 1) return false;
-    const char16_t c = text.front().unicode();
-    if (c < 0x20 || c == 0x7F) return false;  // backspace and the editing shortcuts
-    return !(c >= u'0' && c <= u'9');
+    doc_.settings.consecutiveNumbering = numbering_->consecutive();
 }
 
 void EditorWindow::applyConsecutiveNumbering() {
-    const int start = parseStartNumber(ui::toGbk(startNumberEdit_->text()).bytes);
+    const int start = parseStartNumber(ui::toGbk(numbering_->startNumberText()).bytes);
     doc_.settings.startNumber = start;
-    if (start == 1) startNumberEdit_->setText(QStringLiteral("1"));
+    if (start == 1) numbering_->setStartNumberText(QStringLiteral("1"));
     applyConsecutiveLabels(doc_);
 }
 
@@ -449,7 +433,7 @@ void EditorWindow::applyRoomNames() {
 
 // The number and room columns as the numbering panel sets them.
 void EditorWindow::applyNumbering() {
-    if (consecutiveNumbersRadio_->isChecked()) {
+    if (numbering_->consecutive()) {
         applyConsecutiveNumbering();
     } else {
         applyRoomNames();
@@ -458,8 +442,8 @@ void EditorWindow::applyNumbering() {
 
 // The header's school names as the school-name panel gives them.
 void EditorWindow::applySchoolNames() {
-    doc_.settings.schoolAName = ui::cutToGbkBytes(schoolANameEdit_->text(), kSchoolNameMaxBytes);
-    doc_.settings.schoolBName = ui::cutToGbkBytes(schoolBNameEdit_->text(), kSchoolNameMaxBytes);
+    doc_.settings.schoolAName = numbering_->schoolAName();
+    doc_.settings.schoolBName = numbering_->schoolBName();
 }
 
 void EditorWindow::onNumberingOkClicked() {

@@ -52,6 +52,7 @@ namespace orvane::rosterpad {
 class InvigilatorModel;
 class PageControl;
 class CountsPanel;
+class NumberingPanel;
 class PairingPanel;
 class SavePanel;
 class TeachersPanel;
@@ -206,14 +207,11 @@ class EditorWindow : public QWidget {
     QWidget* buildTableArea();
     QWidget* buildRightPages();
 
-    QWidget* buildPanelNumbering();
-
     QWidget* buildCustomNamesPage();
 
     QGroupBox* helpBox(int panel, const char* text, const char* labelName = nullptr);
 
     bool examNameKeyPress(QKeyEvent* key);
-    bool startNumberKeyPress(QKeyEvent* key);
 
     // Shared steps of New and Open.
     void showDocumentInControls();
@@ -407,15 +405,7 @@ class EditorWindow : public QWidget {
     // Counts panel.
     CountsPanel* counts_ = nullptr;
 
-    // Numbering panel.
-    QRadioButton* consecutiveNumbersRadio_ = nullptr;
-    QRadioButton* customRoomNamesRadio_ = nullptr;
-    QLineEdit* startNumberEdit_ = nullptr;
-    QPushButton* numberingOkButton_ = nullptr;
-    QPushButton* editRoomNamesButton_ = nullptr;
-    QLineEdit* schoolANameEdit_ = nullptr;
-    QLineEdit* schoolBNameEdit_ = nullptr;
-    QPushButton* schoolNamesOkButton_ = nullptr;
+    NumberingPanel* numbering_ = nullptr;
 
     TeachersPanel* teachers_ = nullptr;
     DuplicatesPage* duplicates_ = nullptr;

@@ -31,6 +31,7 @@
 #include "rosterpad/shell/cover_widgets.h"
 #include "rosterpad/shell/editor_window.h"
 #include "rosterpad/shell/invigilator_model.h"
+#include "rosterpad/shell/numbering_panel.h"
 #include "rosterpad/shell/pairing_panel.h"
 #include "rosterpad/shell/panel_parts.h"
 #include "rosterpad/shell/save_panel.h"
@@ -406,70 +407,6 @@ QGroupBox* EditorWindow::helpBox(int panel, const char* text, const char* labelN
     return box;
 }
 
-QWidget* EditorWindow::buildPanelNumbering() {
-    auto* panel = new QWidget;
-    auto* v = new QVBoxLayout(panel);
-
-    auto* numbering = group("考场序号", panel);
-    auto* ng = new QGridLayout(numbering);
-    consecutiveNumbersRadio_ =
-        named(new QRadioButton(uiText("连续的数字序号"), numbering), "consecutiveNumbersRadio");
-    customRoomNamesRadio_ =
-        named(new QRadioButton(uiText("自定义考场序号或名称"), numbering), "customRoomNamesRadio");
-    customRoomNamesRadio_->setToolTip(uiText("如 文史001,园林设计 等非数字序列的考场"));
-    consecutiveNumbersRadio_->setChecked(true);
-    ng->addWidget(consecutiveNumbersRadio_, 0, 0, 1, 2);
-    ng->addWidget(label("起始考场序号:", numbering), 1, 0);
-    startNumberEdit_ = named(new QLineEdit(numbering), "startNumberEdit");
-    startNumberEdit_->setMaxLength(9);
-    startNumberEdit_->setToolTip(uiText("请输入数值, 最大9位数"));
-    startNumberEdit_->installEventFilter(this);
-    ng->addWidget(startNumberEdit_, 1, 1);
-    ng->addWidget(customRoomNamesRadio_, 2, 0, 1, 2);
-    auto* nb = new QHBoxLayout;
-    editRoomNamesButton_ = button("editRoomNamesButton", "编辑", numbering, "进入编辑界面");
-    editRoomNamesButton_->hide();
-    numberingOkButton_ = button("numberingOkButton", "确定", numbering, "更新表格序号列");
-    nb->addWidget(editRoomNamesButton_);
-    nb->addStretch(1);
-    nb->addWidget(numberingOkButton_);
-    ng->addLayout(nb, 3, 0, 1, 2);
-    v->addWidget(numbering);
-
-    auto* schools = group("监考教师单位", panel);
-    auto* sg = new QGridLayout(schools);
-    sg->addWidget(label("甲校:", schools), 0, 0);
-    schoolANameEdit_ = named(new QLineEdit(schools), "schoolANameEdit");
-    schoolANameEdit_->setToolTip(uiText("请输入学校名称 (此学校的教师一般为监考员甲)"));
-    sg->addWidget(schoolANameEdit_, 0, 1);
-    sg->addWidget(label("乙校:", schools), 1, 0);
-    schoolBNameEdit_ = named(new QLineEdit(schools), "schoolBNameEdit");
-    schoolBNameEdit_->setToolTip(uiText("请输入学校名称 (此学校的教师一般为监考员乙)"));
-    sg->addWidget(schoolBNameEdit_, 1, 1);
-    ui::limitGbkBytes(schoolANameEdit_, static_cast<int>(kSchoolNameMaxBytes));
-    ui::limitGbkBytes(schoolBNameEdit_, static_cast<int>(kSchoolNameMaxBytes));
-    schoolNamesOkButton_ = button("schoolNamesOkButton", "确定", schools, "更新表格标题行");
-    sg->addWidget(schoolNamesOkButton_, 2, 1, Qt::AlignRight);
-    v->addWidget(schools);
-    v->addStretch(1);
-    v->addWidget(
-        helpBox(2,
-                "\r1.绝大多数考试都是连续的数字序号, 您只需\r  填写起始考场的序号即可.\r\r2."
-                "特殊情况,如\"文史一,文史二,...\",您可选\r  \"自定义考场序号或名称\", "
-                "点编辑按钮\r  在出现的界面中编辑,保存,  再确定即可."));
-
-    connect(consecutiveNumbersRadio_, &QRadioButton::clicked, this,
-            &EditorWindow::onNumberingKindClicked);
-    connect(customRoomNamesRadio_, &QRadioButton::clicked, this,
-            &EditorWindow::onNumberingKindClicked);
-    connect(numberingOkButton_, &QPushButton::clicked, this, &EditorWindow::onNumberingOkClicked);
-    connect(schoolNamesOkButton_, &QPushButton::clicked, this,
-            &EditorWindow::onSchoolNamesOkClicked);
-    connect(editRoomNamesButton_, &QPushButton::clicked, this,
-            &EditorWindow::onEditRoomNamesClicked);
-    return panel;
-}
-
 QWidget* EditorWindow::buildCustomNamesPage() {
     auto* page = named(new QWidget, "roomNamesPage");
     auto* v = new QVBoxLayout(page);
@@ -572,7 +509,17 @@ QWidget* EditorWindow::buildRightPages() {
     helpBoxes_.push_back(counts_->helpBox());
     connect(counts_, &CountsPanel::countsCommitted, this, &EditorWindow::onCountsCommitted);
     navigationBar_->addItem(compact(counts_), uiText("一．　基本设置"));
-    navigationBar_->addItem(compact(buildPanelNumbering()), uiText("二．　考场序号与监考单位"));
+    numbering_ = new NumberingPanel;
+    helpBoxes_.push_back(numbering_->helpBox());
+    connect(numbering_, &NumberingPanel::numberingKindClicked, this,
+            &EditorWindow::onNumberingKindClicked);
+    connect(numbering_, &NumberingPanel::numberingOkClicked, this,
+            &EditorWindow::onNumberingOkClicked);
+    connect(numbering_, &NumberingPanel::schoolNamesOkClicked, this,
+            &EditorWindow::onSchoolNamesOkClicked);
+    connect(numbering_, &NumberingPanel::editRoomNamesClicked, this,
+            &EditorWindow::onEditRoomNamesClicked);
+    navigationBar_->addItem(compact(numbering_), uiText("二．　考场序号与监考单位"));
     teachers_ =
         new TeachersPanel(moveUpAction_, moveDownAction_, moveLeftAction_, moveRightAction_);
     helpBoxes_.push_back(teachers_->helpBox());
