@@ -377,9 +377,7 @@ bool EditorWindow::openFile(const QString& path) {
     updateSavedFileLabel();
     save_->showSaveTime(uiText("上次存盘时间:   ") + ui::toQString(doc_.settings.saveTime));
     save_->showSaveDetails(true);
-    refreshStatistics();
-    clearEditLog();
-    appendLogEntry();
+    finishTableCommand(table::TableCommand::OpenFile);
     loading_ = false;
     return true;
 }
@@ -408,10 +406,7 @@ void EditorWindow::onCountsCommitted(const PendingCounts& counts) {
     if (current.isValid())
         setCurrentCell(current.column(), std::min(current.row() + 1, doc_.rowCount()));
     refreshCustomGrid();
-    refreshStatistics();  // rows with names may have gone
-    clearEditLog();
-    appendLogEntry();
-    markModified();
+    finishTableCommand(table::TableCommand::GroupCountConfirmed);  // rows may have gone
 }
 
 // ---------------------------------------------------------------- numbering and schools

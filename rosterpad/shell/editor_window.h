@@ -279,7 +279,8 @@ class EditorWindow : public QWidget {
     void putCopiedCells(const std::string& text, const std::string& marksPayload);
     void markSelection(SexMark mark);
     void moveTeachers(int direction);
-    void teachersRewritten();
+    void teachersRewritten(table::TableCommand command);
+    void finishTableCommand(table::TableCommand command);
     bool tableKeyPress(QKeyEvent* key, bool editorOpen);
     bool tableEditorOpen() const;
     void finishTableEditing();

@@ -268,9 +268,7 @@ void EditorWindow::tableCut() {
     const table::CopiedCells copied = table::cutCells(doc_, tableSelection());
     putCopiedCells(copied.text, copied.marksPayload);
     model_->teachersChanged();
-    refreshStatistics();
-    recordLogEntry();
-    markModified();
+    finishTableCommand(table::TableCommand::Cut);
     // The cut cells are empty now: nothing left to mark or clear.
     table::applyAfterClear(states_);
     states_.paste = clipboardHasText();
@@ -281,9 +279,7 @@ void EditorWindow::tableClear() {
     finishTableEditing();
     table::clearCells(doc_, tableSelection());
     model_->teachersChanged();
-    refreshStatistics();
-    recordLogEntry();
-    markModified();
+    finishTableCommand(table::TableCommand::Clear);
     table::applyAfterClear(states_);
     applyCommandStates();
 }
@@ -304,9 +300,7 @@ void EditorWindow::tablePaste() {
         const table::CellRect& f = result.feedbackSelection;
         selectTableRect(f);
         showSelectionFeedback(f.left, f.top, f.right, f.bottom);
-        refreshStatistics();
-        recordLogEntry();
-        markModified();
+        finishTableCommand(table::TableCommand::Paste);
     }
     reportRefusedCells(result.refused);
 }
@@ -337,9 +331,9 @@ void EditorWindow::markSelection(SexMark mark) {
     finishTableEditing();
     if (!table::setMarks(doc_, tableSelection(), mark)) return;
     model_->teachersChanged();
-    refreshStatistics();
-    recordLogEntry();
-    markModified();
+    finishTableCommand(mark == SexMark::Male     ? table::TableCommand::MarkMale
+                       : mark == SexMark::Female ? table::TableCommand::MarkFemale
+                                                 : table::TableCommand::MarkUnmarked);
     table::applyAfterMark(states_, mark);
     applyCommandStates();
 }
@@ -382,17 +376,31 @@ void EditorWindow::moveTeachers(int direction) {
     // Only the move buttons follow the new selection.
     states_.moves = table::moveFeedback(moved->selection, doc_.rowCount());
     applyCommandStates();
-    if (direction == Left || direction == Right) refreshStatistics();
-    recordLogEntry();  // one step, with the moved block selected
-    markModified();
+    // One step of the log, with the moved block selected.
+    const table::TableCommand commands[] = {
+        table::TableCommand::MoveUp, table::TableCommand::MoveDown, table::TableCommand::MoveLeft,
+        table::TableCommand::MoveRight};
+    finishTableCommand(commands[direction]);
+}
+
+// What every command that changed the table does after its own work: the
+// statistics, the edit log and the modified state, as the command's effects say.
+void EditorWindow::finishTableCommand(table::TableCommand command) {
+    const table::CommandEffects effects = table::commandEffects(command);
+    if (effects.refreshStatistics) refreshStatistics();
+    if (effects.log == table::LogAction::Record) {
+        recordLogEntry();
+    } else if (effects.log == table::LogAction::Restart) {
+        clearEditLog();
+        appendLogEntry();
+    }
+    if (effects.enableSave) markModified();
 }
 
 // A tool rewrote whole columns: one step that undo takes back.
-void EditorWindow::teachersRewritten() {
+void EditorWindow::teachersRewritten(table::TableCommand command) {
     model_->teachersChanged();
-    refreshStatistics();
-    recordLogEntry();
-    markModified();
+    finishTableCommand(command);
     showTableSelectionFeedback();
 }
 
@@ -414,9 +422,7 @@ void EditorWindow::finishTableEditing() {
 // A name typed into a cell: one step of the log, counted and offered for
 // marking at once.
 void EditorWindow::tableCellEdited() {
-    refreshStatistics();
-    recordLogEntry();
-    markModified();
+    finishTableCommand(table::TableCommand::TypeInCell);
     if (!customPageShowing()) showTableSelectionFeedback();
 }
 

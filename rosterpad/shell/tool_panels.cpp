@@ -66,16 +66,14 @@ void EditorWindow::onAddSpaceClicked() {
     finishTableEditing();
     tools::applyNameSpacing(doc_, true);
     model_->teachersChanged();
-    recordLogEntry();
-    markModified();
+    finishTableCommand(table::TableCommand::NameSpacing);
 }
 
 void EditorWindow::onRemoveSpaceClicked() {
     finishTableEditing();
     tools::applyNameSpacing(doc_, false);
     model_->teachersChanged();
-    recordLogEntry();
-    markModified();
+    finishTableCommand(table::TableCommand::NameSpacing);
 }
 
 // ---------------------------------------------------------------- duplicate finder
@@ -141,7 +139,7 @@ void EditorWindow::onDuplicatesBackClicked() {
 void EditorWindow::onSortRequested(bool ascending, tools::SexBlocks blocks) {
     finishTableEditing();
     if (!tools::sortByPinyin(doc_, states_.targetCode, ascending, blocks)) return;
-    teachersRewritten();
+    teachersRewritten(table::TableCommand::PinyinSort);
 }
 
 // ---------------------------------------------------------------- random tools
@@ -149,7 +147,8 @@ void EditorWindow::onSortRequested(bool ascending, tools::SexBlocks blocks) {
 void EditorWindow::onRandomToolRequested(tools::RandomMode mode, bool womenFirst) {
     finishTableEditing();
     if (!tools::runRandomTool(doc_, states_.targetCode, mode, womenFirst, services_.seeds)) return;
-    teachersRewritten();
+    teachersRewritten(mode == tools::RandomMode::SameSex ? table::TableCommand::RandomOrdering
+                                                         : table::TableCommand::RandomPairing);
 }
 
 // ---------------------------------------------------------------- memory point
@@ -170,7 +169,7 @@ void EditorWindow::onRestoreMemoryRequested() {
                ui::toShownText(question), QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok});
     if (answer != QMessageBox::Ok) return;
     memory_.restore(doc_);
-    teachersRewritten();
+    teachersRewritten(table::TableCommand::MemoryRestored);
 }
 
 // ---------------------------------------------------------------- exports
