@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -265,6 +266,27 @@ TEST_F(TableWindow, RoomNamePasteRefusesLinesOutsideGbk) {
     EXPECT_EQ(lastCaption(), u("粘贴"));
     click("undoButton");
     EXPECT_EQ(grid->item(1, 1)->text(), QString()) << "one step";
+}
+
+// The model keeps Qt's rules (row counts, indexes, the signals around a
+// reset or a change) through typing, marks, cut, undo and new group counts.
+TEST_F(TableWindow, TheTableModelKeepsQtsRulesThroughTheCommands) {
+    QAbstractItemModelTester tester(table()->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    newDocument();
+    typeName(2, 1, u("张三"));
+    typeName(3, 2, u("李芳"));
+    mark(2, 1, "markMaleButton");
+    select(2, 1, 3, 2);
+    click("cutButton");
+    click("undoButton");
+    w<QSpinBox>("groupCountSpin")->setValue(40);
+    click("countsOkButton");
+    EXPECT_EQ(table()->model()->rowCount(), 40);
+    w<QSpinBox>("groupCountSpin")->setValue(38);
+    click("countsOkButton");
+    EXPECT_EQ(table()->model()->rowCount(), 38);
+    EXPECT_EQ(index(2, 1).data().toString(), u("张三"));
 }
 
 TEST_F(TableWindow, TheCellMenuListsItsCommandsInOrder) {
