@@ -69,7 +69,12 @@ EditorWindow::~EditorWindow() {
 void EditorWindow::buildWindow() {
     pages_ = new PageControl(this);
     pages_->setObjectName(QStringLiteral("pages"));
-    coverPage_ = buildCover();
+    coverPage_ = new CoverPage;
+    connect(coverPage_, &CoverPage::newRequested, this, &EditorWindow::onNewClicked);
+    connect(coverPage_, &CoverPage::openRequested, this, &EditorWindow::onOpenClicked);
+    connect(coverPage_, &CoverPage::demoRequested, this, &EditorWindow::openDemo);
+    connect(coverPage_, &CoverPage::helpRequested, this, &EditorWindow::onHelpClicked);
+    connect(coverPage_, &CoverPage::quitRequested, this, &EditorWindow::onQuitClicked);
     pages_->addPage(coverPage_);
     mainPageBuild_ = new ui::DeferredBuild(this, [this] { addMainPage(); });
     if (!services_.deferMainPage) ensureMainPage();

@@ -10,6 +10,7 @@
 
 #include "rosterpad/document/counts.h"
 #include "rosterpad/document/exam_document.h"
+#include "rosterpad/shell/cover_page.h"
 #include "rosterpad/table/cell_operations.h"
 #include "rosterpad/table/edit_log.h"
 #include "rosterpad/table/selection_feedback.h"
@@ -76,8 +77,6 @@ struct EditorServices {
     // at once. Off by default: tests get both pages from the constructor.
     bool deferMainPage = false;
 };
-
-enum class DemoKind { Cartoon, ThreeKingdoms, MartialArts, RedChamber };
 
 class EditorWindow : public QWidget {
     Q_OBJECT
@@ -200,7 +199,7 @@ class EditorWindow : public QWidget {
     // Building the window.
     void buildWindow();
     void addMainPage();
-    QWidget* buildCover();
+
     QWidget* buildMainPage();
     QWidget* buildBanner();
     void createCommands();
@@ -342,13 +341,10 @@ class EditorWindow : public QWidget {
 
     // Pages.
     PageControl* pages_ = nullptr;
-    QWidget* coverPage_ = nullptr;
+    CoverPage* coverPage_ = nullptr;
     QWidget* mainPage_ = nullptr;
     QStackedWidget* rightPages_ = nullptr;
     QToolBox* navigationBar_ = nullptr;
-
-    // Cover.
-    QWidget* demoMenu_ = nullptr;
 
     // Banner.
     QLineEdit* examNameEdit_ = nullptr;
