@@ -1,7 +1,10 @@
 #pragma once
-// The editor's main window: the cover page, the main page with the banner, the
-// invigilator table and the navigation bar of five panels, the settings panels,
-// the custom room-name page and the file commands.
+// The editor's main window. It owns the document, the edit log and the table's
+// commands (one QAction each), the cover page (CoverPage), the main page with
+// the banner, the invigilator table and the navigation bar of five panels
+// (CountsPanel, NumberingPanel, TeachersPanel, PairingPanel, SavePanel), the
+// duplicates page (DuplicatesPage) and the custom room-name page; the panels
+// ask for commands through their signals and the window runs them.
 
 #include <QPointer>
 #include <QString>
@@ -25,15 +28,11 @@
 
 class QAction;
 class QKeyEvent;
-class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QPlainTextEdit;
 class QPushButton;
-class QRadioButton;
-class QSpinBox;
 class QStackedWidget;
 class QTableView;
 class QTableWidget;
@@ -58,7 +57,6 @@ class PairingPanel;
 class SavePanel;
 class TeachersPanel;
 class DuplicatesPage;
-class DemoItem;
 
 // The outside world the window talks to; main() passes the real ones, tests fakes.
 struct EditorServices {
