@@ -5,9 +5,9 @@
 // descending button) with the target code of the selection feedback and the
 // choice of the three radio buttons. When it returns true the
 // columns were rewritten and the window, with its cells-changed guard still
-// set around the call, restarts the edit log (clearEditLog, then appendLogEntry: undo
-// is no longer possible) and calls markModified (the document becomes
-// modified even when the order happened not to change). When it returns false
+// set around the call, records the new order as one undo step and calls
+// markModified (the document becomes modified even when the order happened
+// not to change). When it returns false
 // (target 0) nothing happened and the window does nothing further.
 
 #include <vector>

@@ -6,17 +6,16 @@
 // target code of the selection feedback, the mode of sameSexShuffleRadio /
 // oppositeSexPairsRadio, the women-first choice and counterSeedSource(). When it
 // returns true the window, with its cells-changed guard set around the call,
-// restarts the edit log (clearEditLog, then appendLogEntry: undo is no longer
-// possible, only a memory point brings the earlier arrangement back) and calls
-// markModified (modified, whatever the outcome of the draw). False (target 0)
-// means nothing happened.
+// records the new arrangement as one undo step and calls markModified
+// (modified, whatever the outcome of the draw). False (target 0) means nothing
+// happened.
 //
 // The memory point is a MemoryPoints value beside the document: clear() on
 // New and Open; store() from onRememberRequested (table, log and Save stay
 // as they are; show label() in memoryLabel and enable restoreMemoryButton
 // while canRestore()); from onRestoreMemoryRequested ask restoreQuestion(label
 // text) with the caption restoreCaption(), OK / Cancel and the exclamation
-// icon, and on OK call restore(), then restart the edit log and call
+// icon, and on OK call restore(), record it as one undo step and call
 // markModified. Cancel changes nothing.
 
 #include <cstdint>
