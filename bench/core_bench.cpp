@@ -92,7 +92,7 @@ void BM_RandomPairs210(benchmark::State& state) {
         state.PauseTiming();
         ExamDocument doc = original;
         state.ResumeTiming();
-        tools::pSortRandomPairs(doc, counterSeedSource());
+        tools::pairRandomly(doc, counterSeedSource());
         benchmark::DoNotOptimize(doc);
     }
 }

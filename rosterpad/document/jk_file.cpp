@@ -5,8 +5,8 @@
 #include "rosterpad/document/room_labels.h"
 #include "shared/decimal.h"
 #include "shared/gbk.h"
-#include "shared/input_file.h"
 #include "shared/ini_text.h"
+#include "shared/input_file.h"
 #include "shared/scramble.h"
 #include "shared/stored_text.h"
 
@@ -56,9 +56,12 @@ bool readTeacher(const IniText& ini, const std::string& section, const std::stri
 
 std::string jkNoticeLine(int n) {
     switch (n) {
-        case 1: return key("您现在看到的文件是由“Orvane V5.0”编辑生成的.");
-        case 2: return key("您可通过“Orvane”系列软件编辑此文件中的信息.");
-        default: return key("切勿使用其他编辑工具随意更改以下信息,那将造成此文件无法被正确读取!");
+        case 1:
+            return key("您现在看到的文件是由“Orvane V5.0”编辑生成的.");
+        case 2:
+            return key("您可通过“Orvane”系列软件编辑此文件中的信息.");
+        default:
+            return key("切勿使用其他编辑工具随意更改以下信息,那将造成此文件无法被正确读取!");
     }
 }
 
@@ -125,11 +128,16 @@ std::optional<FileError> writeJkFile(ExamDocument& doc, const std::string& path,
 
 std::string describe(ReadError e) {
     switch (e) {
-        case ReadError::Unreadable: return "the file cannot be read";
-        case ReadError::TooFewLines: return "the file has no body line";
-        case ReadError::BadStartNumber: return "the start number is not an integer";
-        case ReadError::BadCounts: return "the counts cannot form a table";
-        case ReadError::MissingData: return "a data entry is missing or has no comma";
+        case ReadError::Unreadable:
+            return "the file cannot be read";
+        case ReadError::TooFewLines:
+            return "the file has no body line";
+        case ReadError::BadStartNumber:
+            return "the start number is not an integer";
+        case ReadError::BadCounts:
+            return "the counts cannot form a table";
+        case ReadError::MissingData:
+            return "a data entry is missing or has no comma";
     }
     return "unknown error";
 }

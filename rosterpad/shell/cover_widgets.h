@@ -1,8 +1,10 @@
 #pragma once
-// The picture buttons and the demo list of the cover page, and the banner
-// panel of the main page.
+// The picture buttons and the demo list of the cover page, the banner
+// panel of the main page and the spin boxes of the counts panel.
 
+#include <QLineEdit>
 #include <QPixmap>
+#include <QSpinBox>
 #include <QWidget>
 
 #include "ui_common/picture_button.h"
@@ -10,6 +12,13 @@
 namespace orvane::rosterpad {
 
 using ui::PictureButton;
+
+// A spin box whose value changes only by the arrows and the arrow and page keys.
+class ArrowSpinBox : public QSpinBox {
+  public:
+    using QSpinBox::QSpinBox;
+    void makeTextReadOnly() { lineEdit()->setReadOnly(true); }
+};
 
 // The panel behind the demo items: a light-blue gradient.
 class GradientPanel : public QWidget {

@@ -12,7 +12,7 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "rosterpad/shell/frm_edt_main.h"
+#include "rosterpad/shell/editor_window.h"
 #include "rosterpad/table/text_column_undo.h"
 #include "ui_common/desktop.h"
 #include "ui_common/gbk_limit.h"
@@ -20,88 +20,88 @@
 
 namespace orvane::rosterpad {
 
-bool TFrmEdtMain::customPageShowing() const {
-    return RzPgCtl_Right->currentIndex() == 1;
+bool EditorWindow::customPageShowing() const {
+    return rightPages_->currentIndex() == 1;
 }
 
-void TFrmEdtMain::refreshCustomGrid() {
+void EditorWindow::refreshCustomGrid() {
     updatingCustomGrid_ = true;
     const int rows = doc_.rowCount();
-    AdGrd_ZdyKc->setRowCount(rows);
+    roomNamesGrid_->setRowCount(rows);
     for (int r = 0; r < rows; ++r) {
         auto* number = new QTableWidgetItem(QString::number(r + 1));
         number->setFlags(Qt::ItemIsEnabled);
         number->setTextAlignment(Qt::AlignCenter);
         number->setBackground(QColor(0xe8, 0xee, 0xf4));
-        AdGrd_ZdyKc->setItem(r, 0, number);
+        roomNamesGrid_->setItem(r, 0, number);
         const std::string& name = doc_.customRoomNames[static_cast<std::size_t>(r)];
-        AdGrd_ZdyKc->setItem(r, 1, new QTableWidgetItem(ui::toQString(name)));
+        roomNamesGrid_->setItem(r, 1, new QTableWidgetItem(ui::toQString(name)));
     }
     updatingCustomGrid_ = false;
 }
 
-void TFrmEdtMain::showCustomNames(const std::vector<int>& rows) {
+void EditorWindow::showCustomNames(const std::vector<int>& rows) {
     updatingCustomGrid_ = true;
     for (const int row : rows) {
         if (row < 1 || row > doc_.rowCount()) continue;
-        if (QTableWidgetItem* item = AdGrd_ZdyKc->item(row - 1, 1)) {
+        if (QTableWidgetItem* item = roomNamesGrid_->item(row - 1, 1)) {
             item->setText(ui::toQString(doc_.customRoomNames[static_cast<std::size_t>(row - 1)]));
         }
     }
     updatingCustomGrid_ = false;
 }
 
-void TFrmEdtMain::recordCustomStep(table::TextStep step) {
+void EditorWindow::recordCustomStep(table::TextStep step) {
     if (step.empty()) return;  // nothing changed: no step to undo
     std::vector<int> rows;
     for (const table::TextChange& change : step) rows.push_back(change.row);
     showCustomNames(rows);
-    AdUndoRedo_ZdyKc.record(std::move(step));
-    pZdyKcUndoRedo();
-    pEnableSaveBtn();  // the names are part of the file
+    roomNamesUndo_.record(std::move(step));
+    showRoomNamesUndoStates();
+    markModified();  // the names are part of the file
 }
 
-void TFrmEdtMain::customUndoRedo(bool redo) {
+void EditorWindow::customUndoRedo(bool redo) {
     finishCustomEditing();  // a name still being typed is the newest step
     std::vector<std::string>& names = doc_.customRoomNames;
     const std::vector<std::string> before = names;
     if (redo) {
-        AdUndoRedo_ZdyKc.redo(names);
+        roomNamesUndo_.redo(names);
     } else {
-        AdUndoRedo_ZdyKc.undo(names);
+        roomNamesUndo_.undo(names);
     }
     std::vector<int> changed;
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (names[i] != before[i]) changed.push_back(static_cast<int>(i) + 1);
     }
     showCustomNames(changed);
-    pZdyKcUndoRedo();
-    AdGrd_ZdyKcSelectionChanged();
+    showRoomNamesUndoStates();
+    onRoomNamesSelectionChanged();
 }
 
-void TFrmEdtMain::pZdyKcUndoRedo() {
+void EditorWindow::showRoomNamesUndoStates() {
     if (!customPageShowing()) return;
-    Sb_Undo->setEnabled(AdUndoRedo_ZdyKc.undoEnabled());
-    Sb_Redo->setEnabled(AdUndoRedo_ZdyKc.redoEnabled());
+    undoAction_->setEnabled(roomNamesUndo_.undoEnabled());
+    redoAction_->setEnabled(roomNamesUndo_.redoEnabled());
 }
 
-void TFrmEdtMain::AdGrd_ZdyKcCellChanged(int row, int column) {
+void EditorWindow::onRoomNameEdited(int row, int column) {
     if (updatingCustomGrid_ || column != 1) return;
-    const QTableWidgetItem* item = AdGrd_ZdyKc->item(row, column);
+    const QTableWidgetItem* item = roomNamesGrid_->item(row, column);
     recordCustomStep(table::setCell(
         doc_.customRoomNames, row + 1,
         ui::cutToGbkBytes(item ? item->text() : QString(), kCustomRoomNameMaxBytes)));
     // A name cut to its byte limit shows as stored.
     showCustomNames({row + 1});
-    AdGrd_ZdyKcSelectionChanged();
+    onRoomNamesSelectionChanged();
 }
 
-void TFrmEdtMain::customSelectionRows(int& top, int& bottom, int& left, int& right) const {
-    const auto ranges = AdGrd_ZdyKc->selectedRanges();
+void EditorWindow::customSelectionRows(int& top, int& bottom, int& left, int& right) const {
+    const auto ranges = roomNamesGrid_->selectedRanges();
     if (ranges.isEmpty()) {
-        const int r = std::max(AdGrd_ZdyKc->currentRow(), 0);
+        const int r = std::max(roomNamesGrid_->currentRow(), 0);
         top = bottom = r + 1;
-        left = right = std::max(AdGrd_ZdyKc->currentColumn(), 0);
+        left = right = std::max(roomNamesGrid_->currentColumn(), 0);
         return;
     }
     top = bottom = ranges.front().topRow() + 1;
@@ -115,24 +115,22 @@ void TFrmEdtMain::customSelectionRows(int& top, int& bottom, int& left, int& rig
     }
 }
 
-void TFrmEdtMain::AdGrd_ZdyKcSelectionChanged() {
+void EditorWindow::onRoomNamesSelectionChanged() {
     int top, bottom, left, right;
     customSelectionRows(top, bottom, left, right);
     const table::RoomNameSelectionStates s =
         table::roomNameSelectionFeedback(doc_.customRoomNames, top, bottom);
-    if (customPageShowing()) Sb_Clear->setEnabled(s.clear);
-    Mni_Zdy_Clear->setEnabled(s.clear);
-    Mni_Zdy_Up->setEnabled(s.up);
-    Mni_Zdy_Down->setEnabled(s.down);
+    if (customPageShowing()) clearAction_->setEnabled(s.clear);
+    roomNamesClearItem_->setEnabled(s.clear);
+    roomNamesMoveUpItem_->setEnabled(s.up);
+    roomNamesMoveDownItem_->setEnabled(s.down);
 }
 
-bool TFrmEdtMain::AdGrd_ZdyKcKeyDown(QKeyEvent* key) {
+bool EditorWindow::roomNamesKeyPress(QKeyEvent* key) {
     bool editing = false;  // a cell editor is open
-    for (const QLineEdit* e : AdGrd_ZdyKc->viewport()->findChildren<QLineEdit*>()) {
-        if (e->isVisible()) editing = true;
-    }
+    if (roomNamesEditor_ && roomNamesEditor_->isVisible()) editing = true;
     if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
-        if (!editing && Sb_Clear->isEnabled()) customClear();
+        if (!editing && clearAction_->isEnabled()) customClear();
         return false;  // the key still reaches the grid
     }
     if (key->modifiers() != Qt::ControlModifier) return false;
@@ -152,14 +150,14 @@ bool TFrmEdtMain::AdGrd_ZdyKcKeyDown(QKeyEvent* key) {
     return false;
 }
 
-void TFrmEdtMain::customCopy() {
+void EditorWindow::customCopy() {
     int top, bottom, left, right;
     customSelectionRows(top, bottom, left, right);
     QStringList lines;
     for (int r = top; r <= bottom; ++r) {
         QStringList cells;
         for (int c = left; c <= right; ++c) {
-            const QTableWidgetItem* item = AdGrd_ZdyKc->item(r - 1, c);
+            const QTableWidgetItem* item = roomNamesGrid_->item(r - 1, c);
             cells << (item ? item->text() : QString());
         }
         lines << cells.join(QLatin1Char('\t'));
@@ -167,16 +165,16 @@ void TFrmEdtMain::customCopy() {
     services_.clipboard.setText(lines.join(QStringLiteral("\r\n")));
 }
 
-void TFrmEdtMain::customCut() {
+void EditorWindow::customCut() {
     customCopy();
     int top, bottom, left, right;
     customSelectionRows(top, bottom, left, right);
     if (right >= 1) recordCustomStep(table::clearColumnRows(doc_.customRoomNames, top, bottom));
-    AdGrd_ZdyKcSelectionChanged();
-    pEnableSaveBtn();
+    onRoomNamesSelectionChanged();
+    markModified();
 }
 
-void TFrmEdtMain::customPaste() {
+void EditorWindow::customPaste() {
     const QString text = services_.clipboard.text();
     if (text.isEmpty()) return;
     int top, bottom, left, right;
@@ -188,84 +186,82 @@ void TFrmEdtMain::customPaste() {
         doc_.customRoomNames, top,
         std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
     recordCustomStep(std::move(pasted.step));
-    AdGrd_ZdyKcSelectionChanged();
-    pEnableSaveBtn();
+    onRoomNamesSelectionChanged();
+    markModified();
     reportRefusedCells(pasted.refused);
 }
 
-void TFrmEdtMain::customClear() {
+void EditorWindow::customClear() {
     int top, bottom, left, right;
     customSelectionRows(top, bottom, left, right);
     recordCustomStep(table::clearColumnRows(doc_.customRoomNames, top, bottom));
-    Sb_Clear->setEnabled(false);
-    Mni_Zdy_Clear->setEnabled(false);
-    Mni_Zdy_Up->setEnabled(false);
-    Mni_Zdy_Down->setEnabled(false);
+    clearAction_->setEnabled(false);
+    roomNamesClearItem_->setEnabled(false);
+    roomNamesMoveUpItem_->setEnabled(false);
+    roomNamesMoveDownItem_->setEnabled(false);
 }
 
-void TFrmEdtMain::Mni_Zdy_UpClick() {
+void EditorWindow::onRoomNamesMoveUp() {
     int top, bottom, left, right;
     customSelectionRows(top, bottom, left, right);
     if (top < 2) return;
     recordCustomStep(table::moveRowsUp(doc_.customRoomNames, top, bottom));
-    AdGrd_ZdyKc->clearSelection();
-    AdGrd_ZdyKc->setRangeSelected(QTableWidgetSelectionRange(top - 2, 1, bottom - 2, 1), true);
-    AdGrd_ZdyKcSelectionChanged();
-    if (top == 2) AdGrd_ZdyKc->scrollToTop();
+    roomNamesGrid_->clearSelection();
+    roomNamesGrid_->setRangeSelected(QTableWidgetSelectionRange(top - 2, 1, bottom - 2, 1), true);
+    onRoomNamesSelectionChanged();
+    if (top == 2) roomNamesGrid_->scrollToTop();
 }
 
-void TFrmEdtMain::Mni_Zdy_DownClick() {
+void EditorWindow::onRoomNamesMoveDown() {
     int top, bottom, left, right;
     customSelectionRows(top, bottom, left, right);
     if (bottom >= doc_.rowCount()) return;
     recordCustomStep(table::moveRowsDown(doc_.customRoomNames, top, bottom));
-    AdGrd_ZdyKc->clearSelection();
-    AdGrd_ZdyKc->setRangeSelected(QTableWidgetSelectionRange(top, 1, bottom, 1), true);
-    AdGrd_ZdyKcSelectionChanged();
+    roomNamesGrid_->clearSelection();
+    roomNamesGrid_->setRangeSelected(QTableWidgetSelectionRange(top, 1, bottom, 1), true);
+    onRoomNamesSelectionChanged();
 }
 
-void TFrmEdtMain::sBtBtn_ZdyKcXhClick() {
-    if (AdGrd_ZdyKc->rowCount() != doc_.rowCount()) refreshCustomGrid();
+void EditorWindow::onEditRoomNamesClicked() {
+    if (roomNamesGrid_->rowCount() != doc_.rowCount()) refreshCustomGrid();
     rememberedCustomNames_ = doc_.customRoomNames;
-    RzPgCtl_Right->setCurrentIndex(1);
-    pZdyKcUndoRedo();
-    for (QToolButton* b : {Sb_Cut, Sb_Copy, Sb_Paste, Sb_Clear}) b->setEnabled(true);
-    for (QToolButton* b : {Sb_Man, Sb_Woman, Sb_People}) b->setEnabled(false);
-    for (QAction* a : {Mni_Zdy_Cut, Mni_Zdy_Copy, Mni_Zdy_Paste}) a->setEnabled(true);
-    AdGrd_1->setEnabled(false);
-    zdyKcNotice_->show();
+    rightPages_->setCurrentIndex(1);
+    showRoomNamesUndoStates();
+    for (QAction* a : {cutAction_, copyAction_, pasteAction_, clearAction_}) a->setEnabled(true);
+    for (QToolButton* b : {markMaleButton_, markFemaleButton_, unmarkButton_}) b->setEnabled(false);
+    invigilatorTable_->setEnabled(false);
+    roomNamesNotice_->show();
     // The cursor starts in the name column, ready for typing.
-    if (AdGrd_ZdyKc->currentColumn() != 1 && AdGrd_ZdyKc->rowCount() > 0) {
-        AdGrd_ZdyKc->setCurrentCell(std::max(AdGrd_ZdyKc->currentRow(), 0), 1);
+    if (roomNamesGrid_->currentColumn() != 1 && roomNamesGrid_->rowCount() > 0) {
+        roomNamesGrid_->setCurrentCell(std::max(roomNamesGrid_->currentRow(), 0), 1);
     }
-    AdGrd_ZdyKc->setFocus();
+    roomNamesGrid_->setFocus();
 }
 
-void TFrmEdtMain::leaveCustomPage() {
+void EditorWindow::leaveCustomPage() {
     showTableSelectionFeedback();
-    pShowLogButtons();
-    RzPgCtl_Right->setCurrentIndex(0);
-    AdGrd_1->setEnabled(true);
-    AdGrd_1->setFocus();
-    zdyKcNotice_->hide();
-    pEnableSaveBtn();
+    showUndoRedoStates();
+    rightPages_->setCurrentIndex(0);
+    invigilatorTable_->setEnabled(true);
+    invigilatorTable_->setFocus();
+    roomNamesNotice_->hide();
+    markModified();
 }
 
-void TFrmEdtMain::sBtBtn_Save_ZdyKcClick() {
+void EditorWindow::onSaveRoomNamesClicked() {
     finishCustomEditing();
     leaveCustomPage();
 }
 
-void TFrmEdtMain::finishCustomEditing() {
-    for (QLineEdit* editor : AdGrd_ZdyKc->viewport()->findChildren<QLineEdit*>()) {
-        if (editor->isHidden()) continue;
-        QAbstractItemDelegate* delegate = AdGrd_ZdyKc->itemDelegate();
-        emit delegate->commitData(editor);
-        emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
-    }
+void EditorWindow::finishCustomEditing() {
+    QWidget* editor = roomNamesEditor_;
+    if (!editor || editor->isHidden()) return;
+    QAbstractItemDelegate* delegate = roomNamesGrid_->itemDelegate();
+    emit delegate->commitData(editor);
+    emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
-void TFrmEdtMain::sBtBtn_Cancel_ZdyKcClick() {
+void EditorWindow::onCancelRoomNamesClicked() {
     finishCustomEditing();
     // Going back is a step of the page's history too, so that its undo and redo
     // keep finding the names where they left them.
@@ -275,34 +271,34 @@ void TFrmEdtMain::sBtBtn_Cancel_ZdyKcClick() {
 
 // ---------------------------------------------------------------- toolbar dispatch
 
-void TFrmEdtMain::Sb_UndoClick() {
+void EditorWindow::onUndo() {
     if (customPageShowing()) {
         customUndoRedo(false);
     } else {
-        pUndo();
+        undoTableStep();
     }
-    pEnableSaveBtn();
+    markModified();
 }
 
-void TFrmEdtMain::Sb_RedoClick() {
+void EditorWindow::onRedo() {
     if (customPageShowing()) {
         customUndoRedo(true);
     } else {
-        pRedo();
+        redoTableStep();
     }
-    pEnableSaveBtn();
+    markModified();
 }
 
-void TFrmEdtMain::Sb_CutClick() {
+void EditorWindow::onCut() {
     customPageShowing() ? customCut() : tableCut();
 }
-void TFrmEdtMain::Sb_CopyClick() {
+void EditorWindow::onCopy() {
     customPageShowing() ? customCopy() : tableCopy();
 }
-void TFrmEdtMain::Sb_PasteClick() {
+void EditorWindow::onPaste() {
     customPageShowing() ? customPaste() : tablePaste();
 }
-void TFrmEdtMain::Sb_ClearClick() {
+void EditorWindow::onClear() {
     customPageShowing() ? customClear() : tableClear();
 }
 

@@ -11,7 +11,8 @@
 
 #include "rosterpad/document/jk_file.h"
 #include "rosterpad/document/save_rules.h"
-#include "rosterpad/shell/frm_edt_main.h"
+#include "rosterpad/shell/editor_window.h"
+#include "rosterpad/shell/save_panel.h"
 #include "rosterpad/shell/ui_text.h"
 #include "shared/gbk.h"
 #include "shared/local_time.h"
@@ -30,13 +31,13 @@ struct DemoInfo {
 
 DemoInfo demoInfo(DemoKind kind) {
     switch (kind) {
-        case DemoKind::KT:
+        case DemoKind::Cartoon:
             return {":/demo/DemoKT.jk", "2688年 卡通学院招生考试.jk"};
-        case DemoKind::SG:
+        case DemoKind::ThreeKingdoms:
             return {":/demo/DemoSG.jk", "2099年 三国新派精英技能大赛.jk"};
-        case DemoKind::WX:
+        case DemoKind::MartialArts:
             return {":/demo/DemoWX.jk", "2188 武林争霸 南岳考区.jk"};
-        case DemoKind::HL:
+        case DemoKind::RedChamber:
             break;
     }
     return {":/demo/DemoHL.jk", "2069年 红楼高招 怡红院考点.jk"};
@@ -54,22 +55,22 @@ bool mayReplace(ui::Prompter& prompter, QWidget* parent, const QString& path) {
     return answer == QMessageBox::Yes;
 }
 
-QString TFrmEdtMain::demoFileName(DemoKind kind) {
+QString EditorWindow::demoFileName(DemoKind kind) {
     return QString::fromUtf8(demoInfo(kind).fileName);
 }
 
-void TFrmEdtMain::reportOpenFailure() {
+void EditorWindow::reportOpenFailure() {
     services_.prompter.message(this, {QMessageBox::Critical, uiText("文件读写错误"),
                                       uiText("\r\n      该文件无法正确地被解读.     \r\n"),
                                       QMessageBox::Ok, QMessageBox::Ok});
 }
 
-void TFrmEdtMain::reportGeneralError(const QString& text) {
+void EditorWindow::reportGeneralError(const QString& text) {
     services_.prompter.message(this, {QMessageBox::Critical, QStringLiteral("Orvane V5.0"), text,
                                       QMessageBox::Ok, QMessageBox::Ok});
 }
 
-bool TFrmEdtMain::writeResourceIfMissing(const QString& resource, const QString& path) {
+bool EditorWindow::writeResourceIfMissing(const QString& resource, const QString& path) {
     if (QFileInfo::exists(path)) return true;
     QFile in(resource);
     QSaveFile out(path);
@@ -84,13 +85,13 @@ bool TFrmEdtMain::writeResourceIfMissing(const QString& resource, const QString&
 
 // ---------------------------------------------------------------- cover commands
 
-void TFrmEdtMain::RzBmpBtn_NewClick() {
+void EditorWindow::onNewClicked() {
     setCurrentCell(1, 1);
-    pNew();
-    pShowMain();
+    startNewDocument();
+    showMainPage();
 }
 
-void TFrmEdtMain::RzBmpBtn_OpenClick() {
+void EditorWindow::onOpenClicked() {
     // Start where the last file was, else in the home folder.
     const QString last = QFile::decodeName(doc_.filePath.c_str());
     const QString start = last.isEmpty() ? QDir::homePath() : QFileInfo(last).absolutePath();
@@ -101,24 +102,24 @@ void TFrmEdtMain::RzBmpBtn_OpenClick() {
     openAndShow(path);
 }
 
-void TFrmEdtMain::openDemo(DemoKind kind) {
+void EditorWindow::openDemo(DemoKind kind) {
     const DemoInfo info = demoInfo(kind);
     const QString path = dataFolder() + QString::fromUtf8(info.fileName);
     if (!writeResourceIfMissing(QString::fromLatin1(info.resource), path)) return;
     openAndShow(path);
 }
 
-bool TFrmEdtMain::openAndShow(const QString& path) {
+bool EditorWindow::openAndShow(const QString& path) {
     setCurrentCell(1, 1);
-    if (!pOpen(path)) {
+    if (!openFile(path)) {
         reportOpenFailure();
         return false;
     }
-    pShowMain();
+    showMainPage();
     return true;
 }
 
-void TFrmEdtMain::RzBmpBtn_HelpClick() {
+void EditorWindow::onHelpClicked() {
     const QString path = dataFolder() + QStringLiteral("help.html");
     if (!writeResourceIfMissing(QStringLiteral(":/help/help.html"), path)) return;
     if (!services_.desktop.openFile(path)) {
@@ -128,15 +129,15 @@ void TFrmEdtMain::RzBmpBtn_HelpClick() {
 
 // ---------------------------------------------------------------- saving
 
-bool TFrmEdtMain::fCheckFileName() {
-    const ExamNameVerdict v = checkExamNameForSave(ui::toGbk(sEdit_KsMc->text()).bytes);
+bool EditorWindow::examNameAllowsSaving() {
+    const ExamNameVerdict v = checkExamNameForSave(ui::toGbk(examNameEdit_->text()).bytes);
     switch (v.check) {
         case ExamNameCheck::TooShort:
             services_.prompter.message(
                 this, {QMessageBox::Warning, uiText("考试名称长度"),
                        uiText("考试名称需填入10个字符 \r\n\r\n\r\n            或5个汉字的长度"),
                        QMessageBox::Ok, QMessageBox::Ok});
-            sEdit_KsMc->setText(ui::toQString(v.trimmed));
+            examNameEdit_->setText(ui::toQString(v.trimmed));
             return false;
         case ExamNameCheck::Punctuation:
             services_.prompter.message(
@@ -151,19 +152,19 @@ bool TFrmEdtMain::fCheckFileName() {
     return true;
 }
 
-bool TFrmEdtMain::pWriteToIni(const QString& path) {
+bool EditorWindow::writeFile(const QString& path) {
     const std::string saveTime = formatLocalDateTime(services_.clock.now());
     if (auto error = writeJkFile(doc_, QFile::encodeName(path).toStdString(), saveTime)) {
         // Nothing was written and the document stays modified; say so.
         reportSaveFailure(*error);
         return false;
     }
-    LblSaveTime->setText(uiText("上次存盘时间:   ") + ui::toQString(saveTime));
-    pShowSaveButtons();
+    save_->showSaveTime(uiText("上次存盘时间:   ") + ui::toQString(saveTime));
+    showSaveButtons();
     return true;
 }
 
-void TFrmEdtMain::reportSaveFailure(const FileError& error) {
+void EditorWindow::reportSaveFailure(const FileError& error) {
     const std::string reason = fileProblemText(error);
     services_.prompter.message(
         this,
@@ -174,27 +175,27 @@ void TFrmEdtMain::reportSaveFailure(const FileError& error) {
          QMessageBox::Ok, QMessageBox::Ok});
 }
 
-void TFrmEdtMain::sBtBtn_SaveClick() {
+void EditorWindow::onSaveClicked() {
     save(false);
 }
 
-void TFrmEdtMain::sBtBtn_SaveAsClick() {
+void EditorWindow::onSaveAsClicked() {
     save(true);
 }
 
 // Save writes to the document's file when it has one; Save As, and Save of a
 // document without a file, ask for the name first.
-void TFrmEdtMain::save(bool askForName) {
+void EditorWindow::save(bool askForName) {
     commitTypedSettings();
-    if (doc_.filePath.empty() && !fCheckFileName()) return;
+    if (doc_.filePath.empty() && !examNameAllowsSaving()) return;
     if (!askForName && !doc_.filePath.empty()) {
-        if (!pWriteToIni(QFile::decodeName(doc_.filePath.c_str()))) return;
-        RzPnl_SaveDetails->show();
+        if (!writeFile(QFile::decodeName(doc_.filePath.c_str()))) return;
+        save_->showSaveDetails(true);
         return;
     }
     const QString current = QFile::decodeName(doc_.filePath.c_str());
     const QString folder = current.isEmpty() ? QDir::homePath() : QFileInfo(current).absolutePath();
-    const QString proposed = ui::toQString(gbk::trim(ui::toGbk(sEdit_KsMc->text()).bytes));
+    const QString proposed = ui::toQString(gbk::trim(ui::toGbk(examNameEdit_->text()).bytes));
     QString path = folder + QLatin1Char('/') + proposed;
     do {
         // No to the question leads back to the dialog, at the name chosen.
@@ -202,27 +203,27 @@ void TFrmEdtMain::save(bool askForName) {
             this, {uiText("存为监考文件 (*.jk)"), uiText("监考文件(*.jk)"), QStringLiteral("jk"),
                    path, false});
         if (path.isEmpty()) {
-            RzPnl_SaveDetails->hide();
+            save_->showSaveDetails(false);
             return;
         }
         path = withFileType(path, QStringLiteral("*.jk"), QStringLiteral("jk"));
     } while (!mayReplace(services_.prompter, this, path));
-    if (!pWriteToIni(path)) return;  // reported; the document keeps its previous file
-    pUpdateSaveFileCaption();
-    RzPnl_SaveDetails->show();
+    if (!writeFile(path)) return;  // reported; the document keeps its previous file
+    updateSavedFileLabel();
+    save_->showSaveDetails(true);
 }
 
-void TFrmEdtMain::pUpdateSaveFileCaption() {
+void EditorWindow::updateSavedFileLabel() {
     const QString path = QFile::decodeName(doc_.filePath.c_str());
-    LblSaveFileName->setToolTip(Qt::convertFromPlainText(
-        QDir::toNativeSeparators(path) + uiText("\r\n\r\n单击, 打开所在的文件夹.")));
+    const QString tooltip = Qt::convertFromPlainText(QDir::toNativeSeparators(path) +
+                                                     uiText("\r\n\r\n单击, 打开所在的文件夹."));
     const std::string name = ui::toGbk(QFileInfo(path).fileName()).bytes;
     QString caption = ui::toQString(saveFileCaption(name));
     caption.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    LblSaveFileName->setText(caption);
+    save_->showSavedFile(caption, tooltip);
 }
 
-void TFrmEdtMain::LblSaveFileNameClick() {
+void EditorWindow::onSavedFileLabelClicked() {
     const QString path = QFile::decodeName(doc_.filePath.c_str());
     services_.desktop.openFolder(
         path.isEmpty() ? QString() : QFileInfo(path).absolutePath() + QLatin1Char('/'));

@@ -1,5 +1,5 @@
 #pragma once
-// The invigilator table AdGrd_1 as a Qt model over the open ExamDocument.
+// The invigilator table as a Qt model over the open ExamDocument.
 // Model row r is table row r + 1 (the table's row 0 is the header); model
 // columns are the table's columns: 0 group number, 1 room label, 2 school A,
 // 3 school B.

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
-#include "rosterpad/shell/frm_edt_main.h"
+#include "rosterpad/shell/editor_window.h"
 #include "ui_common/desktop.h"
 #include "ui_common/prompter.h"
 #include "ui_common/single_instance.h"
@@ -28,9 +28,9 @@ int main(int argc, char** argv) {
     orvane::ui::QtDesktop desktop;
     orvane::ui::QtScreen screen;
     orvane::ui::QtClipboard clipboard;
-    orvane::rosterpad::TFrmEdtMain window({prompter, desktop, screen, clipboard,
-                                           orvane::systemClock(), orvane::counterSeedSource(),
-                                           QString(), /*deferMainPage=*/true});
+    orvane::rosterpad::EditorWindow window({prompter, desktop, screen, clipboard,
+                                            orvane::systemClock(), orvane::counterSeedSource(),
+                                            QString(), /*deferMainPage=*/true});
     // A file named on the command line opens at start; one named by a later
     // start opens in this window.
     auto openArgument = [&window](const QStringList& args) {

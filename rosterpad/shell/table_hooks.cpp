@@ -1,4 +1,4 @@
-// Editing the invigilator table AdGrd_1: the selection feedback, the
+// Editing the invigilator table: the selection feedback, the
 // statistics, the edit log with undo and redo, cut, copy, paste, clear, the
 // marks, the moves, the keyboard shortcuts inside and outside the in-place
 // editor, and the search box. The rules live in rosterpad/table; this file
@@ -17,8 +17,9 @@
 #include <QToolButton>
 #include <climits>
 
-#include "rosterpad/shell/frm_edt_main.h"
+#include "rosterpad/shell/editor_window.h"
 #include "rosterpad/shell/invigilator_model.h"
+#include "rosterpad/shell/pairing_panel.h"
 #include "rosterpad/table/cell_operations.h"
 #include "rosterpad/table/clipboard_text.h"
 #include "rosterpad/table/statistics.h"
@@ -43,15 +44,15 @@ enum Move { Up, Down, Left, Right };
 
 }  // namespace
 
-void TFrmEdtMain::connectTableCommands() {
-    connect(AdGrd_1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &TFrmEdtMain::tableSelectionChanged);
-    connect(AdGrd_1->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &TFrmEdtMain::tableSelectionChanged);
-    AdGrd_1->installEventFilter(this);
+void EditorWindow::connectTableCommands() {
+    connect(invigilatorTable_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &EditorWindow::tableSelectionChanged);
+    connect(invigilatorTable_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &EditorWindow::tableSelectionChanged);
+    invigilatorTable_->installEventFilter(this);
     connect(model_, &InvigilatorModel::cellEdited, this, [this](int, int) { tableCellEdited(); });
 
-    auto* delegate = qobject_cast<ByteLimitDelegate*>(AdGrd_1->itemDelegate());
+    auto* delegate = qobject_cast<ByteLimitDelegate*>(invigilatorTable_->itemDelegate());
     connect(delegate, &ByteLimitDelegate::editorCreated, this, [this](QWidget* editor) {
         tableEditor_ = editor;
         editor->installEventFilter(this);
@@ -60,56 +61,39 @@ void TFrmEdtMain::connectTableCommands() {
     connect(delegate, &QAbstractItemDelegate::closeEditor, this,
             [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
                 if (hint != QAbstractItemDelegate::SubmitModelCache) return;
-                const QModelIndex current = AdGrd_1->currentIndex();
+                const QModelIndex current = invigilatorTable_->currentIndex();
                 if (current.isValid() && current.row() + 1 < model_->rowCount()) {
                     setCurrentCell(current.column(), current.row() + 2);
                 }
             });
 
-    connect(Sb_Man, &QToolButton::clicked, this, &TFrmEdtMain::Sb_ManClick);
-    connect(Sb_Woman, &QToolButton::clicked, this, &TFrmEdtMain::Sb_WomanClick);
-    connect(Sb_People, &QToolButton::clicked, this, &TFrmEdtMain::Sb_PeopleClick);
+    connect(markMaleButton_, &QToolButton::clicked, this, &EditorWindow::onMarkMale);
+    connect(markFemaleButton_, &QToolButton::clicked, this, &EditorWindow::onMarkFemale);
+    connect(unmarkButton_, &QToolButton::clicked, this, &EditorWindow::onUnmark);
 
-    const std::pair<const char*, void (TFrmEdtMain::*)()> menu[] = {
-        {"Mni_Woman", &TFrmEdtMain::Sb_WomanClick},
-        {"Mni_Man", &TFrmEdtMain::Sb_ManClick},
-        {"Mni_People", &TFrmEdtMain::Sb_PeopleClick},
-        {"Mni_Up", &TFrmEdtMain::sBtBtn_UpClick},
-        {"Mni_Down", &TFrmEdtMain::sBtBtn_DownClick},
-        {"Mni_Left", &TFrmEdtMain::sBtBtn_LeftClick},
-        {"Mni_Right", &TFrmEdtMain::sBtBtn_RightClick},
-        {"Mni_Cut", &TFrmEdtMain::Sb_CutClick},
-        {"Mni_Copy", &TFrmEdtMain::Sb_CopyClick},
-        {"Mni_Paste", &TFrmEdtMain::Sb_PasteClick},
-        {"Mni_Clear", &TFrmEdtMain::Sb_ClearClick},
-    };
-    for (const auto& [name, handler] : menu) {
-        connect(Pm_Table->findChild<QAction*>(QLatin1String(name)), &QAction::triggered, this,
-                handler);
-    }
-    connect(Pm_Table, &QMenu::aboutToShow, this, &TFrmEdtMain::refreshPasteState);
+    connect(markFemaleItem_, &QAction::triggered, this, &EditorWindow::onMarkFemale);
+    connect(markMaleItem_, &QAction::triggered, this, &EditorWindow::onMarkMale);
+    connect(unmarkItem_, &QAction::triggered, this, &EditorWindow::onUnmark);
+    connect(tableMenu_, &QMenu::aboutToShow, this, &EditorWindow::refreshPasteState);
 
-    const std::pair<const char*, void (TFrmEdtMain::*)()> moves[] = {
-        {"sBtBtn_Up", &TFrmEdtMain::sBtBtn_UpClick},
-        {"sBtBtn_Down", &TFrmEdtMain::sBtBtn_DownClick},
-        {"sBtBtn_Left", &TFrmEdtMain::sBtBtn_LeftClick},
-        {"sBtBtn_Right", &TFrmEdtMain::sBtBtn_RightClick},
-        {"sBtBtn_Serch_Up", &TFrmEdtMain::sBtBtn_Serch_UpClick},
-        {"sBtBtn_Serch_Down", &TFrmEdtMain::sBtBtn_Serch_DownClick},
-        {"sBtBtn_Seach_Clear", &TFrmEdtMain::sBtBtn_Seach_ClearClick},
+    const std::pair<QPushButton*, void (EditorWindow::*)()> buttons[] = {
+
+        {searchUpButton_, &EditorWindow::onSearchUp},
+        {searchDownButton_, &EditorWindow::onSearchDown},
+        {searchClearButton_, &EditorWindow::onSearchClear},
     };
-    for (const auto& [name, handler] : moves) {
-        connect(findChild<QPushButton*>(QLatin1String(name)), &QPushButton::clicked, this, handler);
+    for (const auto& [button, handler] : buttons) {
+        connect(button, &QPushButton::clicked, this, handler);
     }
-    connect(RzEdt_Serch, &QLineEdit::textChanged, this, &TFrmEdtMain::RzEdt_SerchChange);
+    connect(searchEdit_, &QLineEdit::textChanged, this, &EditorWindow::onSearchTextChanged);
 }
 
 // ---------------------------------------------------------------- selection feedback
 
-table::CellRect TFrmEdtMain::tableSelection() const {
-    const QItemSelection selection = AdGrd_1->selectionModel()->selection();
+table::CellRect EditorWindow::tableSelection() const {
+    const QItemSelection selection = invigilatorTable_->selectionModel()->selection();
     if (selection.isEmpty()) {
-        const QModelIndex current = AdGrd_1->currentIndex();
+        const QModelIndex current = invigilatorTable_->currentIndex();
         if (!current.isValid()) return {0, 0, 0, 0};  // no cell: nothing is offered
         return table::singleCell(current.column(), current.row() + 1);
     }
@@ -123,15 +107,15 @@ table::CellRect TFrmEdtMain::tableSelection() const {
     return r;
 }
 
-int TFrmEdtMain::tableTopRow() const {
-    const int row = AdGrd_1->rowAt(0);
+int EditorWindow::tableTopRow() const {
+    const int row = invigilatorTable_->rowAt(0);
     return row < 0 ? 1 : row + 1;
 }
 
-void TFrmEdtMain::selectTableRect(const table::CellRect& r) {
+void EditorWindow::selectTableRect(const table::CellRect& r) {
     if (r.top < 1 || r.bottom > doc_.rowCount()) return;
     selectionFeedbackPaused_ = true;
-    QItemSelectionModel* sm = AdGrd_1->selectionModel();
+    QItemSelectionModel* sm = invigilatorTable_->selectionModel();
     const QModelIndex topLeft = model_->index(r.top - 1, r.left);
     const QModelIndex bottomRight = model_->index(r.bottom - 1, r.right);
     sm->setCurrentIndex(bottomRight, QItemSelectionModel::NoUpdate);
@@ -139,80 +123,56 @@ void TFrmEdtMain::selectTableRect(const table::CellRect& r) {
     selectionFeedbackPaused_ = false;
 }
 
-void TFrmEdtMain::tableSelectionChanged() {
+void EditorWindow::tableSelectionChanged() {
     // Moves and undo set the selection themselves and run the feedback they need;
     // while the room-name page shows the toolbar serves that page.
     if (selectionFeedbackPaused_ || customPageShowing()) return;
     showTableSelectionFeedback();
 }
 
-void TFrmEdtMain::AdGrd_1SelectionChanged(int left, int top, int right, int bottom) {
+void EditorWindow::showSelectionFeedback(int left, int top, int right, int bottom) {
     states_ = table::selectionFeedback(doc_, {left, top, right, bottom}, clipboardHasText());
     applyCommandStates();
-    pSetSortUi(states_.sortUi);
+    enableArrangementTools(states_.sortUi);
 }
 
-void TFrmEdtMain::showTableSelectionFeedback() {
+void EditorWindow::showTableSelectionFeedback() {
     const table::CellRect r = tableSelection();
-    AdGrd_1SelectionChanged(r.left, r.top, r.right, r.bottom);
+    showSelectionFeedback(r.left, r.top, r.right, r.bottom);
 }
 
-// Every selection change sets some forty controls by name: each name is
-// looked up in the window once and kept.
-QObject* TFrmEdtMain::control(std::string_view name) {
-    const QString key = latin(name);
-    QPointer<QObject>& kept = controls_[key];
-    if (!kept) kept = findChild<QObject*>(key);
-    return kept;
+void EditorWindow::applyCommandStates() {
+    const table::CommandStates& s = states_;
+    const std::pair<QAction*, bool> commands[] = {{cutAction_, s.cut},
+                                                  {copyAction_, s.copy},
+                                                  {pasteAction_, s.paste},
+                                                  {clearAction_, s.clear},
+                                                  {moveUpAction_, s.moves.up},
+                                                  {moveDownAction_, s.moves.down},
+                                                  {moveLeftAction_, s.moves.left},
+                                                  {moveRightAction_, s.moves.right},
+                                                  {markMaleItem_, s.menuMarks.man},
+                                                  {markFemaleItem_, s.menuMarks.woman},
+                                                  {unmarkItem_, s.menuMarks.people}};
+    for (const auto& [command, on] : commands) command->setEnabled(on);
+    // The mark buttons keep their own states: after a mark command the button
+    // of that mark is off while the menu still offers it.
+    markMaleButton_->setEnabled(s.marks.man);
+    markFemaleButton_->setEnabled(s.marks.woman);
+    unmarkButton_->setEnabled(s.marks.people);
 }
 
-void TFrmEdtMain::setControlEnabled(std::string_view name, bool on) {
-    QObject* o = control(name);
-    if (auto* w = qobject_cast<QWidget*>(o)) {
-        w->setEnabled(on);
-    } else if (auto* a = qobject_cast<QAction*>(o)) {
-        a->setEnabled(on);
-    }
+void EditorWindow::enableArrangementTools(bool on) {
+    pairing_->showTarget(on, ui::toQString(on ? states_.targetLabel : table::noTargetLabel()));
 }
 
-void TFrmEdtMain::applyCommandStates() {
-    for (const auto& [name, on] : table::toolbarStates(states_)) setControlEnabled(name, on);
-    for (const auto& [name, on] : table::popupStates(states_)) setControlEnabled(name, on);
-}
-
-void TFrmEdtMain::applyMoveStates() {
-    const table::MoveStates& m = states_.moves;
-    const std::pair<const char*, bool> moves[] = {
-        {"sBtBtn_Up", m.up},       {"sBtBtn_Down", m.down}, {"sBtBtn_Left", m.left},
-        {"sBtBtn_Right", m.right}, {"Mni_Up", m.up},        {"Mni_Down", m.down},
-        {"Mni_Left", m.left},      {"Mni_Right", m.right}};
-    for (const auto& [name, on] : moves) setControlEnabled(name, on);
-}
-
-void TFrmEdtMain::pSetSortUi(bool on) {
-    const QString label = ui::toQString(on ? states_.targetLabel : table::noTargetLabel());
-    for (const char* name : {"RzLbl_Sort_41", "RzLbl_Sort_43"}) {
-        if (auto* l = qobject_cast<QLabel*>(control(name))) l->setText(label);
-    }
-    for (const char* name :
-         {"AdOfRb_41_Woman", "AdOfRb_41_Man", "AdOfRb_41_Un", "sBtBtn_Sort_PY_Up",
-          "sBtBtn_Sort_PY_Down", "AdOfRb_43_Same", "AdOfRb_43_Mix", "sBtBtn_Sort_SameOrMix"}) {
-        setControlEnabled(name, on);
-    }
-    auto* same = qobject_cast<QRadioButton*>(control("AdOfRb_43_Same"));
-    if (same && same->isChecked()) {
-        if (auto* panel = qobject_cast<QWidget*>(control("RzPnl_43_WomanMan")))
-            panel->setVisible(on);
-    }
-}
-
-bool TFrmEdtMain::clipboardHasText() const {
+bool EditorWindow::clipboardHasText() const {
     return !services_.clipboard.text().isEmpty();
 }
 
 // The clipboard may have changed while the selection stayed (a copy, the
 // clipboard export, another program): Paste follows it.
-void TFrmEdtMain::refreshPasteState() {
+void EditorWindow::refreshPasteState() {
     if (activePage() != 1 || customPageShowing() || !states_.cut) return;
     states_.paste = clipboardHasText();
     applyCommandStates();
@@ -220,64 +180,73 @@ void TFrmEdtMain::refreshPasteState() {
 
 // ---------------------------------------------------------------- statistics
 
-void TFrmEdtMain::pUpdateStatInfo() {
+void EditorWindow::refreshStatistics() {
     const table::Statistics stats = table::updateStatistics(doc_);
-    for (const auto& [name, text] : table::statisticsLabels(stats)) {
-        if (auto* l = findChild<QLabel*>(latin(name))) l->setText(ui::toQString(text));
-    }
+    const table::StatisticsTexts texts = table::statisticsTexts(stats);
+    const std::pair<QLabel*, const std::string&> labels[] = {
+        {schoolATotalLabel_, texts.schoolA.total},
+        {schoolAMaleLabel_, texts.schoolA.male},
+        {schoolAFemaleLabel_, texts.schoolA.female},
+        {schoolAUnmarkedLabel_, texts.schoolA.unmarked},
+        {schoolBTotalLabel_, texts.schoolB.total},
+        {schoolBMaleLabel_, texts.schoolB.male},
+        {schoolBFemaleLabel_, texts.schoolB.female},
+        {schoolBUnmarkedLabel_, texts.schoolB.unmarked}};
+    for (const auto& [label, text] : labels) label->setText(ui::toQString(text));
 }
 
 // ---------------------------------------------------------------- edit log
 
-void TFrmEdtMain::pClearLog() {
-    log_.pClearLog();
-    pShowLogButtons();
+void EditorWindow::clearEditLog() {
+    log_.clear();
+    showUndoRedoStates();
 }
 
-void TFrmEdtMain::pAppendLog() {
-    log_.pAppendLog(table::takeSnapshot(doc_, tableSelection(), tableTopRow()));
-    pShowLogButtons();
+void EditorWindow::appendLogEntry() {
+    log_.append(table::takeSnapshot(doc_, tableSelection(), tableTopRow()));
+    showUndoRedoStates();
 }
 
-void TFrmEdtMain::pAppeOrModiLog() {
+void EditorWindow::recordLogEntry() {
     table::LogEntry entry = table::takeSnapshot(doc_, tableSelection(), tableTopRow());
     // A command that left every teacher as it was gives no step to undo.
     if (!log_.changesTeachers(entry)) return;
-    log_.pAppeOrModiLog(std::move(entry));
-    pShowLogButtons();
+    log_.record(std::move(entry));
+    showUndoRedoStates();
 }
 
-void TFrmEdtMain::pShowLogButtons() {
-    Sb_Undo->setEnabled(log_.undoEnabled());
-    Sb_Redo->setEnabled(log_.redoEnabled());
+void EditorWindow::showUndoRedoStates() {
+    undoAction_->setEnabled(log_.undoEnabled());
+    redoAction_->setEnabled(log_.redoEnabled());
 }
 
-void TFrmEdtMain::pUndo() {
+void EditorWindow::undoTableStep() {
     finishTableEditing();
-    if (auto view = log_.pUndo(doc_)) showLogView(*view);
-    pShowLogButtons();
+    if (auto view = log_.undo(doc_)) showLogView(*view);
+    showUndoRedoStates();
 }
 
-void TFrmEdtMain::pRedo() {
+void EditorWindow::redoTableStep() {
     finishTableEditing();
-    if (auto view = log_.pRedo(doc_)) showLogView(*view);
-    pShowLogButtons();
+    if (auto view = log_.redo(doc_)) showLogView(*view);
+    showUndoRedoStates();
 }
 
-void TFrmEdtMain::showLogView(const table::LogView& view) {
+void EditorWindow::showLogView(const table::LogView& view) {
     model_->teachersChanged();
     selectTableRect(view.selection);
     if (view.topRow >= 1 && view.topRow <= doc_.rowCount()) {
-        AdGrd_1->scrollTo(model_->index(view.topRow - 1, 2), QAbstractItemView::PositionAtTop);
+        invigilatorTable_->scrollTo(model_->index(view.topRow - 1, 2),
+                                    QAbstractItemView::PositionAtTop);
     }
-    pUpdateStatInfo();
-    AdGrd_1SelectionChanged(view.selection.left, view.selection.top, view.selection.right,
-                            view.selection.bottom);
+    refreshStatistics();
+    showSelectionFeedback(view.selection.left, view.selection.top, view.selection.right,
+                          view.selection.bottom);
 }
 
 // ---------------------------------------------------------------- cell commands
 
-void TFrmEdtMain::putCopiedCells(const std::string& text, const std::string& marksPayload) {
+void EditorWindow::putCopiedCells(const std::string& text, const std::string& marksPayload) {
     auto data = std::make_unique<QMimeData>();
     data->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     data->setData(latin(table::kMarksMimeType),
@@ -287,39 +256,35 @@ void TFrmEdtMain::putCopiedCells(const std::string& text, const std::string& mar
     lastCopyText_ = utf8(services_.clipboard.text());
 }
 
-void TFrmEdtMain::tableCopy() {
+void EditorWindow::tableCopy() {
     finishTableEditing();
     const table::CopiedCells copied = table::copyCells(doc_, tableSelection());
     putCopiedCells(copied.text, copied.marksPayload);
     refreshPasteState();
 }
 
-void TFrmEdtMain::tableCut() {
+void EditorWindow::tableCut() {
     finishTableEditing();
     const table::CopiedCells copied = table::cutCells(doc_, tableSelection());
     putCopiedCells(copied.text, copied.marksPayload);
     model_->teachersChanged();
-    pUpdateStatInfo();
-    pAppeOrModiLog();
-    pEnableSaveBtn();
+    finishTableCommand(table::TableCommand::Cut);
     // The cut cells are empty now: nothing left to mark or clear.
     table::applyAfterClear(states_);
     states_.paste = clipboardHasText();
     applyCommandStates();
 }
 
-void TFrmEdtMain::tableClear() {
+void EditorWindow::tableClear() {
     finishTableEditing();
     table::clearCells(doc_, tableSelection());
     model_->teachersChanged();
-    pUpdateStatInfo();
-    pAppeOrModiLog();
-    pEnableSaveBtn();
+    finishTableCommand(table::TableCommand::Clear);
     table::applyAfterClear(states_);
     applyCommandStates();
 }
 
-void TFrmEdtMain::tablePaste() {
+void EditorWindow::tablePaste() {
     finishTableEditing();
     const QString text = services_.clipboard.text();
     if (text.isEmpty()) return;
@@ -334,16 +299,14 @@ void TFrmEdtMain::tablePaste() {
         model_->teachersChanged();
         const table::CellRect& f = result.feedbackSelection;
         selectTableRect(f);
-        AdGrd_1SelectionChanged(f.left, f.top, f.right, f.bottom);
-        pUpdateStatInfo();
-        pAppeOrModiLog();
-        pEnableSaveBtn();
+        showSelectionFeedback(f.left, f.top, f.right, f.bottom);
+        finishTableCommand(table::TableCommand::Paste);
     }
     reportRefusedCells(result.refused);
 }
 
 // One message for all pasted cells that were left as they were.
-void TFrmEdtMain::reportRefusedCells(const std::vector<table::RefusedCell>& refused) {
+void EditorWindow::reportRefusedCells(const std::vector<table::RefusedCell>& refused) {
     if (refused.empty()) return;
     const std::string message = table::refusedCellsMessage(refused);
     services_.prompter.message(
@@ -354,41 +317,41 @@ void TFrmEdtMain::reportRefusedCells(const std::vector<table::RefusedCell>& refu
                QMessageBox::Ok, QMessageBox::Ok});
 }
 
-void TFrmEdtMain::Sb_ManClick() {
-    pSetSelectionColor(SexMark::Male);
+void EditorWindow::onMarkMale() {
+    markSelection(SexMark::Male);
 }
-void TFrmEdtMain::Sb_WomanClick() {
-    pSetSelectionColor(SexMark::Female);
+void EditorWindow::onMarkFemale() {
+    markSelection(SexMark::Female);
 }
-void TFrmEdtMain::Sb_PeopleClick() {
-    pSetSelectionColor(SexMark::Unmarked);
+void EditorWindow::onUnmark() {
+    markSelection(SexMark::Unmarked);
 }
 
-void TFrmEdtMain::pSetSelectionColor(SexMark mark) {
+void EditorWindow::markSelection(SexMark mark) {
     finishTableEditing();
     if (!table::setMarks(doc_, tableSelection(), mark)) return;
     model_->teachersChanged();
-    pUpdateStatInfo();
-    pAppeOrModiLog();
-    pEnableSaveBtn();
+    finishTableCommand(mark == SexMark::Male     ? table::TableCommand::MarkMale
+                       : mark == SexMark::Female ? table::TableCommand::MarkFemale
+                                                 : table::TableCommand::MarkUnmarked);
     table::applyAfterMark(states_, mark);
     applyCommandStates();
 }
 
-void TFrmEdtMain::sBtBtn_UpClick() {
+void EditorWindow::onMoveUp() {
     moveTeachers(Up);
 }
-void TFrmEdtMain::sBtBtn_DownClick() {
+void EditorWindow::onMoveDown() {
     moveTeachers(Down);
 }
-void TFrmEdtMain::sBtBtn_LeftClick() {
+void EditorWindow::onMoveLeft() {
     moveTeachers(Left);
 }
-void TFrmEdtMain::sBtBtn_RightClick() {
+void EditorWindow::onMoveRight() {
     moveTeachers(Right);
 }
 
-void TFrmEdtMain::moveTeachers(int direction) {
+void EditorWindow::moveTeachers(int direction) {
     finishTableEditing();
     const table::CellRect selection = tableSelection();
     std::optional<table::MoveResult> moved;
@@ -409,34 +372,48 @@ void TFrmEdtMain::moveTeachers(int direction) {
     if (!moved) return;
     model_->teachersChanged();
     selectTableRect(moved->selection);
-    if (moved->scrollToFirstRow) AdGrd_1->scrollToTop();
+    if (moved->scrollToFirstRow) invigilatorTable_->scrollToTop();
     // Only the move buttons follow the new selection.
     states_.moves = table::moveFeedback(moved->selection, doc_.rowCount());
-    applyMoveStates();
-    if (direction == Left || direction == Right) pUpdateStatInfo();
-    pAppeOrModiLog();  // one step, with the moved block selected
-    pEnableSaveBtn();
+    applyCommandStates();
+    // One step of the log, with the moved block selected.
+    const table::TableCommand commands[] = {
+        table::TableCommand::MoveUp, table::TableCommand::MoveDown, table::TableCommand::MoveLeft,
+        table::TableCommand::MoveRight};
+    finishTableCommand(commands[direction]);
+}
+
+// What every command that changed the table does after its own work: the
+// statistics, the edit log and the modified state, as the command's effects say.
+void EditorWindow::finishTableCommand(table::TableCommand command) {
+    const table::CommandEffects effects = table::commandEffects(command);
+    if (effects.refreshStatistics) refreshStatistics();
+    if (effects.log == table::LogAction::Record) {
+        recordLogEntry();
+    } else if (effects.log == table::LogAction::Restart) {
+        clearEditLog();
+        appendLogEntry();
+    }
+    if (effects.enableSave) markModified();
 }
 
 // A tool rewrote whole columns: one step that undo takes back.
-void TFrmEdtMain::teachersRewritten() {
+void EditorWindow::teachersRewritten(table::TableCommand command) {
     model_->teachersChanged();
-    pUpdateStatInfo();
-    pAppeOrModiLog();
-    pEnableSaveBtn();
+    finishTableCommand(command);
     showTableSelectionFeedback();
 }
 
 // ---------------------------------------------------------------- typing and keys
 
-bool TFrmEdtMain::tableEditorOpen() const {
+bool EditorWindow::tableEditorOpen() const {
     // A closed editor is hidden at once and deleted later.
     return tableEditor_ && !tableEditor_->isHidden();
 }
 
-void TFrmEdtMain::finishTableEditing() {
+void EditorWindow::finishTableEditing() {
     if (!tableEditorOpen()) return;
-    QAbstractItemDelegate* delegate = AdGrd_1->itemDelegate();
+    QAbstractItemDelegate* delegate = invigilatorTable_->itemDelegate();
     QWidget* editor = tableEditor_;
     emit delegate->commitData(editor);
     emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
@@ -444,14 +421,12 @@ void TFrmEdtMain::finishTableEditing() {
 
 // A name typed into a cell: one step of the log, counted and offered for
 // marking at once.
-void TFrmEdtMain::tableCellEdited() {
-    pUpdateStatInfo();
-    pAppeOrModiLog();
-    pEnableSaveBtn();
+void EditorWindow::tableCellEdited() {
+    finishTableCommand(table::TableCommand::TypeInCell);
     if (!customPageShowing()) showTableSelectionFeedback();
 }
 
-bool TFrmEdtMain::AdGrd_1KeyDown(QKeyEvent* key, bool editorOpen) {
+bool EditorWindow::tableKeyPress(QKeyEvent* key, bool editorOpen) {
     const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
     table::TableKey k = table::TableKey::Other;
     if (key->key() == Qt::Key_Delete && mods == Qt::NoModifier) {
@@ -466,7 +441,7 @@ bool TFrmEdtMain::AdGrd_1KeyDown(QKeyEvent* key, bool editorOpen) {
     bool pasteMulti = false;
     if (k == table::TableKey::CtrlV) {
         refreshPasteState();
-        pasteMulti = table::fIsPasteMulti(utf8(services_.clipboard.text()));
+        pasteMulti = table::isMultiLinePaste(utf8(services_.clipboard.text()));
     }
     const table::KeyDecision d = table::decideTableKey(k, editorOpen, states_, pasteMulti);
     switch (d.command) {
@@ -492,30 +467,30 @@ bool TFrmEdtMain::AdGrd_1KeyDown(QKeyEvent* key, bool editorOpen) {
 
 // ---------------------------------------------------------------- search
 
-void TFrmEdtMain::RzEdt_SerchChange() {
+void EditorWindow::onSearchTextChanged() {
     const table::TeacherSearch::Change change =
-        search_.textChanged(doc_, ui::toGbk(RzEdt_Serch->text()).bytes);
-    sBtBtn_Seach_Clear->setEnabled(change.clearEnabled);
+        search_.textChanged(doc_, ui::toGbk(searchEdit_->text()).bytes);
+    searchClearButton_->setEnabled(change.clearEnabled);
     if (change.found) showFoundCell(*change.found);
 }
 
-void TFrmEdtMain::sBtBtn_Serch_DownClick() {
+void EditorWindow::onSearchDown() {
     if (auto cell = search_.searchDown(doc_)) showFoundCell(*cell);
 }
 
-void TFrmEdtMain::sBtBtn_Serch_UpClick() {
+void EditorWindow::onSearchUp() {
     if (auto cell = search_.searchUp(doc_)) showFoundCell(*cell);
 }
 
-void TFrmEdtMain::sBtBtn_Seach_ClearClick() {
-    RzEdt_Serch->clear();
-    sBtBtn_Seach_Clear->setEnabled(false);
+void EditorWindow::onSearchClear() {
+    searchEdit_->clear();
+    searchClearButton_->setEnabled(false);
 }
 
-void TFrmEdtMain::showFoundCell(const table::Cell& cell) {
+void EditorWindow::showFoundCell(const table::Cell& cell) {
     finishTableEditing();
     setCurrentCell(cell.column, cell.row);
-    AdGrd_1->scrollTo(model_->index(cell.row - 1, cell.column));
+    invigilatorTable_->scrollTo(model_->index(cell.row - 1, cell.column));
 }
 
 }  // namespace orvane::rosterpad

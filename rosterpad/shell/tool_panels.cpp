@@ -16,8 +16,11 @@
 #include <QStackedWidget>
 #include <QTableView>
 
-#include "rosterpad/shell/frm_edt_main.h"
+#include "rosterpad/shell/editor_window.h"
 #include "rosterpad/shell/invigilator_model.h"
+#include "rosterpad/shell/pairing_panel.h"
+#include "rosterpad/shell/save_panel.h"
+#include "rosterpad/shell/teachers_panel.h"
 #include "rosterpad/shell/ui_text.h"
 #include "rosterpad/tools/exports.h"
 #include "rosterpad/tools/name_spacing.h"
@@ -28,98 +31,76 @@
 
 namespace orvane::rosterpad {
 
-namespace {
-
-bool isChecked(const QObject* window, const char* name) {
-    const auto* b = window->findChild<QAbstractButton*>(QLatin1String(name));
-    return b && b->isChecked();
-}
-
-}  // namespace
-
-void TFrmEdtMain::connectToolCommands() {
-    const std::pair<const char*, void (TFrmEdtMain::*)()> buttons[] = {
-        {"sBtBtn_AddSpace", &TFrmEdtMain::sBtBtn_AddSpaceClick},
-        {"sBtBtn_NoAddSpace", &TFrmEdtMain::sBtBtn_NoAddSpaceClick},
-        {"AdOfCk_Find_NoSex", &TFrmEdtMain::AdOfCk_Find_NoSexClick},
-        {"AdOfCk_Found_NoSex", &TFrmEdtMain::AdOfCk_Found_NoSexClick},
-        {"sBtBtn_Find", &TFrmEdtMain::sBtBtn_FindClick},
-        {"sBtBtn_Found_Find", &TFrmEdtMain::sBtBtn_Found_FindClick},
-        {"sBtBtn_Found_Return", &TFrmEdtMain::sBtBtn_Found_ReturnClick},
-        {"sBtBtn_Sort_PY_Up", &TFrmEdtMain::sBtBtn_Sort_PY_UpClick},
-        {"sBtBtn_Sort_PY_Down", &TFrmEdtMain::sBtBtn_Sort_PY_DownClick},
-        {"AdOfRb_43_Same", &TFrmEdtMain::AdOfRb_43_SameClick},
-        {"AdOfRb_43_Mix", &TFrmEdtMain::AdOfRb_43_SameClick},
-        {"sBtBtn_Sort_SameOrMix", &TFrmEdtMain::sBtBtn_Sort_SameOrMixClick},
-        {"sBtBtn_Sort_Save", &TFrmEdtMain::sBtBtn_Sort_SaveClick},
-        {"sBtBtn_Sort_Load", &TFrmEdtMain::sBtBtn_Sort_LoadClick},
-        {"sBtBtn_To_Txt", &TFrmEdtMain::sBtBtn_To_TxtClick},
-        {"sBtBtn_To_CSV", &TFrmEdtMain::sBtBtn_To_CSVClick},
-        {"sBtBtn_To_Html", &TFrmEdtMain::sBtBtn_To_HtmlClick},
-        {"sBtBtn_To_Clip", &TFrmEdtMain::sBtBtn_To_ClipClick},
-    };
-    for (const auto& [name, handler] : buttons) {
-        auto* b = findChild<QAbstractButton*>(QLatin1String(name));
-        if (!b) qFatal("control %s is missing", name);
-        connect(b, &QAbstractButton::clicked, this, handler);
-    }
+void EditorWindow::connectToolCommands() {
+    connect(teachers_, &TeachersPanel::addSpaceRequested, this, &EditorWindow::onAddSpaceClicked);
+    connect(teachers_, &TeachersPanel::removeSpaceRequested, this,
+            &EditorWindow::onRemoveSpaceClicked);
+    connect(teachers_, &TeachersPanel::sexOptionClicked, this,
+            &EditorWindow::onFindSexOptionClicked);
+    connect(teachers_, &TeachersPanel::findRequested, this, &EditorWindow::onFindDuplicatesClicked);
+    connect(duplicates_, &DuplicatesPage::sexOptionClicked, this,
+            &EditorWindow::onResultsSexOptionClicked);
+    connect(duplicates_, &DuplicatesPage::findAgainRequested, this,
+            &EditorWindow::onFindAgainClicked);
+    connect(duplicates_, &DuplicatesPage::backRequested, this,
+            &EditorWindow::onDuplicatesBackClicked);
+    connect(save_, &SavePanel::saveRequested, this, &EditorWindow::onSaveClicked);
+    connect(save_, &SavePanel::saveAsRequested, this, &EditorWindow::onSaveAsClicked);
+    connect(save_, &SavePanel::savedFileClicked, this, &EditorWindow::onSavedFileLabelClicked);
+    connect(save_, &SavePanel::exportTextRequested, this, &EditorWindow::onExportTextClicked);
+    connect(save_, &SavePanel::exportCsvRequested, this, &EditorWindow::onExportCsvClicked);
+    connect(save_, &SavePanel::exportWebPageRequested, this, &EditorWindow::onExportWebPageClicked);
+    connect(save_, &SavePanel::exportClipboardRequested, this,
+            &EditorWindow::onExportClipboardClicked);
+    connect(pairing_, &PairingPanel::sortRequested, this, &EditorWindow::onSortRequested);
+    connect(pairing_, &PairingPanel::randomToolRequested, this,
+            &EditorWindow::onRandomToolRequested);
+    connect(pairing_, &PairingPanel::rememberRequested, this, &EditorWindow::onRememberRequested);
+    connect(pairing_, &PairingPanel::restoreMemoryRequested, this,
+            &EditorWindow::onRestoreMemoryRequested);
 }
 
 // ---------------------------------------------------------------- name spacing
 
-void TFrmEdtMain::sBtBtn_AddSpaceClick() {
+void EditorWindow::onAddSpaceClicked() {
     finishTableEditing();
     tools::applyNameSpacing(doc_, true);
     model_->teachersChanged();
-    pAppeOrModiLog();
-    pEnableSaveBtn();
+    finishTableCommand(table::TableCommand::NameSpacing);
 }
 
-void TFrmEdtMain::sBtBtn_NoAddSpaceClick() {
+void EditorWindow::onRemoveSpaceClicked() {
     finishTableEditing();
     tools::applyNameSpacing(doc_, false);
     model_->teachersChanged();
-    pAppeOrModiLog();
-    pEnableSaveBtn();
+    finishTableCommand(table::TableCommand::NameSpacing);
 }
 
 // ---------------------------------------------------------------- duplicate finder
 
-void TFrmEdtMain::readFinderChecks() {
-    finder_.panel = {isChecked(this, "AdOfCk_Find_NoSex"), isChecked(this, "AdOfCk_Find_J"),
-                     isChecked(this, "AdOfCk_Find_Y")};
-    finder_.results = {isChecked(this, "AdOfCk_Found_NoSex"), isChecked(this, "AdOfCk_Found_J"),
-                       isChecked(this, "AdOfCk_Found_Y")};
+void EditorWindow::readFinderChecks() {
+    finder_.panel = teachers_->finderChecks().checks();
+    finder_.results = duplicates_->finderChecks().checks();
 }
 
-void TFrmEdtMain::showFinderChecks() {
-    auto show = [this](const char* noSex, const char* j, const char* y,
-                       const tools::FinderChecks& c) {
-        if (auto* b = findChild<QCheckBox*>(QLatin1String(noSex))) {
-            b->setChecked(c.differentSexMayShare);
-            b->setText(ui::toShownText(tools::sexOptionCaption(c.differentSexMayShare)));
-            b->setToolTip(ui::toShownText(tools::sexOptionTooltip(c.differentSexMayShare)));
-        }
-        if (auto* b = findChild<QCheckBox*>(QLatin1String(j))) b->setChecked(c.schoolA);
-        if (auto* b = findChild<QCheckBox*>(QLatin1String(y))) b->setChecked(c.schoolB);
-    };
-    show("AdOfCk_Find_NoSex", "AdOfCk_Find_J", "AdOfCk_Find_Y", finder_.panel);
-    show("AdOfCk_Found_NoSex", "AdOfCk_Found_J", "AdOfCk_Found_Y", finder_.results);
+void EditorWindow::showFinderChecks() {
+    teachers_->finderChecks().show(finder_.panel);
+    duplicates_->finderChecks().show(finder_.results);
 }
 
-void TFrmEdtMain::AdOfCk_Find_NoSexClick() {
+void EditorWindow::onFindSexOptionClicked() {
     readFinderChecks();
     finder_.panelSexOptionClicked(finder_.panel.differentSexMayShare);
     showFinderChecks();
 }
 
-void TFrmEdtMain::AdOfCk_Found_NoSexClick() {
+void EditorWindow::onResultsSexOptionClicked() {
     readFinderChecks();
     finder_.resultSexOptionClicked(finder_.results.differentSexMayShare);
     showFinderChecks();
 }
 
-void TFrmEdtMain::sBtBtn_FindClick() {
+void EditorWindow::onFindDuplicatesClicked() {
     finishTableEditing();
     readFinderChecks();
     const std::optional<tools::FinderReport> report = finder_.find(doc_);
@@ -130,115 +111,78 @@ void TFrmEdtMain::sBtBtn_FindClick() {
         return;
     }
     showFinderReport(*report);
-    RzPgCtl_Right->setCurrentIndex(2);
+    rightPages_->setCurrentIndex(2);
     showFinderChecks();
 }
 
-void TFrmEdtMain::showFinderReport(const tools::FinderReport& report) {
-    if (auto* memo = findChild<QPlainTextEdit*>(QStringLiteral("RzMmo_Found"))) {
-        memo->setPlainText(ui::toShownText(report.memoText()));
-    }
+void EditorWindow::showFinderReport(const tools::FinderReport& report) {
+    duplicates_->showReport(ui::toShownText(report.memoText()));
 }
 
-void TFrmEdtMain::sBtBtn_Found_FindClick() {
+void EditorWindow::onFindAgainClicked() {
     readFinderChecks();
     finder_.resultsToPanel();
     showFinderChecks();
-    sBtBtn_FindClick();
+    onFindDuplicatesClicked();
 }
 
-void TFrmEdtMain::sBtBtn_Found_ReturnClick() {
+void EditorWindow::onDuplicatesBackClicked() {
     readFinderChecks();
     finder_.resultsToPanel();
     showFinderChecks();
-    RzPgCtl_Right->setCurrentIndex(0);
-    AdGrd_1->setFocus();  // not a control of a panel that may be folded away
+    rightPages_->setCurrentIndex(0);
+    invigilatorTable_->setFocus();  // not a control of a panel that may be folded away
 }
 
 // ---------------------------------------------------------------- pinyin sort
 
-void TFrmEdtMain::sBtBtn_Sort_PY_UpClick() {
-    sortByPinyin(true);
-}
-
-void TFrmEdtMain::sBtBtn_Sort_PY_DownClick() {
-    sortByPinyin(false);
-}
-
-void TFrmEdtMain::sortByPinyin(bool ascending) {
+void EditorWindow::onSortRequested(bool ascending, tools::SexBlocks blocks) {
     finishTableEditing();
-    const tools::SexBlocks blocks = isChecked(this, "AdOfRb_41_Un") ? tools::SexBlocks::Regardless
-                                    : isChecked(this, "AdOfRb_41_Man")
-                                        ? tools::SexBlocks::MenFirst
-                                        : tools::SexBlocks::WomenFirst;
     if (!tools::sortByPinyin(doc_, states_.targetCode, ascending, blocks)) return;
-    teachersRewritten();
+    teachersRewritten(table::TableCommand::PinyinSort);
 }
 
 // ---------------------------------------------------------------- random tools
 
-void TFrmEdtMain::AdOfRb_43_SameClick() {
-    auto* same = findChild<QRadioButton*>(QStringLiteral("AdOfRb_43_Same"));
-    const bool sameSex = same && same->isChecked();
-    const tools::RandomMode mode =
-        sameSex ? tools::RandomMode::SameSex : tools::RandomMode::OppositeSexPairs;
-    if (auto* w = findChild<QWidget*>(QStringLiteral("RzPnl_43_WomanMan"))) w->setVisible(sameSex);
-    if (auto* w = findChild<QWidget*>(QStringLiteral("RzPnl_43_Mix"))) w->setVisible(!sameSex);
-    if (auto* w = findChild<QWidget*>(QStringLiteral("RzLbl_Sort_43"))) w->setVisible(sameSex);
-    if (auto* b = findChild<QPushButton*>(QStringLiteral("sBtBtn_Sort_SameOrMix")))
-        b->setText(ui::toQString(tools::randomToolButtonCaption(mode)));
-    if (auto* g = findChild<QGroupBox*>(QStringLiteral("RzGb_43")))
-        g->setTitle(ui::toQString(tools::randomToolGroupCaption(mode)));
-}
-
-void TFrmEdtMain::sBtBtn_Sort_SameOrMixClick() {
+void EditorWindow::onRandomToolRequested(tools::RandomMode mode, bool womenFirst) {
     finishTableEditing();
-    const tools::RandomMode mode = isChecked(this, "AdOfRb_43_Mix")
-                                       ? tools::RandomMode::OppositeSexPairs
-                                       : tools::RandomMode::SameSex;
-    if (!tools::runRandomTool(doc_, states_.targetCode, mode, isChecked(this, "AdOfRb_43_Woman"),
-                              services_.seeds)) {
-        return;
-    }
-    teachersRewritten();
+    if (!tools::runRandomTool(doc_, states_.targetCode, mode, womenFirst, services_.seeds)) return;
+    teachersRewritten(mode == tools::RandomMode::SameSex ? table::TableCommand::RandomOrdering
+                                                         : table::TableCommand::RandomPairing);
 }
 
 // ---------------------------------------------------------------- memory point
 
-void TFrmEdtMain::sBtBtn_Sort_SaveClick() {
+void EditorWindow::onRememberRequested() {
     finishTableEditing();
     memory_.store(doc_, services_.clock.now());
-    if (auto* l = findChild<QLabel*>(QStringLiteral("RzLbl_Sort_44")))
-        l->setText(ui::toQString(memory_.label()));
-    if (auto* b = findChild<QPushButton*>(QStringLiteral("sBtBtn_Sort_Load")))
-        b->setEnabled(memory_.canRestore());
+    pairing_->showMemory(ui::toQString(memory_.label()), memory_.canRestore());
 }
 
-void TFrmEdtMain::sBtBtn_Sort_LoadClick() {
+void EditorWindow::onRestoreMemoryRequested() {
     if (!memory_.canRestore()) return;
     finishTableEditing();
-    auto* label = findChild<QLabel*>(QStringLiteral("RzLbl_Sort_44"));
     const std::string question =
-        tools::MemoryPoints::restoreQuestion(ui::toGbk(label ? label->text() : QString()).bytes);
+        tools::MemoryPoints::restoreQuestion(ui::toGbk(pairing_->memoryText()).bytes);
     const auto answer = services_.prompter.message(
         this, {QMessageBox::Warning, ui::toShownText(tools::MemoryPoints::restoreCaption()),
                ui::toShownText(question), QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok});
     if (answer != QMessageBox::Ok) return;
     memory_.restore(doc_);
-    teachersRewritten();
+    teachersRewritten(table::TableCommand::MemoryRestored);
 }
 
 // ---------------------------------------------------------------- exports
 
-QString TFrmEdtMain::exportPath(const std::string& dialogTitle, const std::string& qtFilter,
-                                const std::string& suffix) {
+QString EditorWindow::exportPath(const std::string& dialogTitle, const std::string& qtFilter,
+                                 const std::string& suffix) {
     QString folder = lastExportFolder_;
     if (folder.isEmpty() && !doc_.filePath.empty()) {
         folder = QFileInfo(QFile::decodeName(doc_.filePath.c_str())).absolutePath();
     }
     if (folder.isEmpty()) folder = QDir::homePath();
     // The exam name as entered; a slash in it must not lead into another folder.
-    QString proposed = sEdit_KsMc->text();
+    QString proposed = examNameEdit_->text();
     proposed.replace(QLatin1Char('/'), QLatin1Char('_'));
     proposed.replace(QLatin1Char('\\'), QLatin1Char('_'));
     const QString suffixText = QString::fromStdString(suffix);
@@ -256,7 +200,7 @@ QString TFrmEdtMain::exportPath(const std::string& dialogTitle, const std::strin
     return path;
 }
 
-void TFrmEdtMain::reportExportFailure(const FileError& error) {
+void EditorWindow::reportExportFailure(const FileError& error) {
     const std::string reason = fileProblemText(error);
     services_.prompter.message(
         this, {QMessageBox::Critical, ui::toShownText(tools::exportFailedCaption()),
@@ -265,7 +209,7 @@ void TFrmEdtMain::reportExportFailure(const FileError& error) {
                QMessageBox::Ok, QMessageBox::Ok});
 }
 
-void TFrmEdtMain::sBtBtn_To_TxtClick() {
+void EditorWindow::onExportTextClicked() {
     finishTableEditing();
     const tools::ExportDialogTexts d = tools::textExportDialog();
     const QString path = exportPath(d.title, d.qtFilter, d.defaultSuffix);
@@ -276,7 +220,7 @@ void TFrmEdtMain::sBtBtn_To_TxtClick() {
     }
 }
 
-void TFrmEdtMain::sBtBtn_To_CSVClick() {
+void EditorWindow::onExportCsvClicked() {
     finishTableEditing();
     const tools::ExportDialogTexts d = tools::csvExportDialog();
     const QString path = exportPath(d.title, d.qtFilter, d.defaultSuffix);
@@ -287,7 +231,7 @@ void TFrmEdtMain::sBtBtn_To_CSVClick() {
     }
 }
 
-void TFrmEdtMain::sBtBtn_To_HtmlClick() {
+void EditorWindow::onExportWebPageClicked() {
     finishTableEditing();
     const tools::ExportDialogTexts d = tools::webExportDialog();
     const QString path = exportPath(d.title, d.qtFilter, d.defaultSuffix);
@@ -300,7 +244,7 @@ void TFrmEdtMain::sBtBtn_To_HtmlClick() {
     services_.desktop.openFile(path);
 }
 
-void TFrmEdtMain::sBtBtn_To_ClipClick() {
+void EditorWindow::onExportClipboardClicked() {
     finishTableEditing();
     services_.clipboard.setText(ui::toQString(tools::exportClipboardText(doc_)));
     refreshPasteState();

@@ -8,33 +8,33 @@
 //
 // How the window's handlers call it (S = current grid selection, log and
 // statistics from edit_log.h / statistics.h):
-//  Sb_CopyClick:  c = copyCells(doc, S); put c.text (setText) and c.marksPayload
+//  onCopy:  c = copyCells(doc, S); put c.text (setText) and c.marksPayload
 //                 (setData(kMarksMimeType)) into one QMimeData; then
 //                 LastCopyText := clipboard text read back (empty if none).
-//                 No log entry, no pEnableSaveBtn.
-//  Sb_CutClick:   c = cutCells(doc, S); clipboard and LastCopyText as for copy;
-//                 refresh the grid; updateStatistics; log.pAppeOrModiLog; pEnableSaveBtn.
-//  Sb_ClearClick: clearCells(doc, S); refresh; updateStatistics; pAppeOrModiLog;
-//                 pEnableSaveBtn; applyAfterClear(states).
-//  Sb_PasteClick: if the clipboard has no text: nothing. Otherwise
+//                 No log entry, no markModified.
+//  onCut:   c = cutCells(doc, S); clipboard and LastCopyText as for copy;
+//                 refresh the grid; updateStatistics; log.record; markModified.
+//  onClear: clearCells(doc, S); refresh; updateStatistics; recordLogEntry;
+//                 markModified; applyAfterClear(states).
+//  onPaste: if the clipboard has no text: nothing. Otherwise
 //                 r = pasteCells(doc, S, text, LastCopyText, marks payload or "");
 //                 if r.refused is not empty show refusedCellsMessage(r.refused)
 //                 (one warning box, "粘贴" caption); if r.written: refresh the grid,
-//                 run AdGrd_1SelectionChanged for r.feedbackSelection,
-//                 updateStatistics, pAppeOrModiLog, pEnableSaveBtn.
-//  Sb_ManClick / Sb_WomanClick / Sb_PeopleClick (pSetSelectionColor):
+//                 run showSelectionFeedback for r.feedbackSelection,
+//                 updateStatistics, recordLogEntry, markModified.
+//  onMarkMale / onMarkFemale / onUnmark (markSelection):
 //                 if (setMarks(doc, S, mark)) { refresh; updateStatistics;
-//                 pAppeOrModiLog; pEnableSaveBtn; applyAfterMark(states, mark); }
-//  sBtBtn_UpClick etc.: if (auto m = moveUp(doc, S)) { refresh; select
+//                 recordLogEntry; markModified; applyAfterMark(states, mark); }
+//  onMoveUp etc.: if (auto m = moveUp(doc, S)) { refresh; select
 //                 m->selection, cursor bottom-right; if m->scrollToFirstRow show
 //                 row 1 at the top; states.moves = moveFeedback(m->selection, N);
-//                 for left/right also updateStatistics; pEnableSaveBtn }.
+//                 for left/right also updateStatistics; markModified }.
 //                 Nothing is recorded in the log.
-//  AdGrd_1KeyDown: d = decideTableKey(key, editorOpen, states, fIsPasteMulti(text));
+//  tableKeyPress: d = decideTableKey(key, editorOpen, states, isMultiLinePaste(text));
 //                 consume the key when d.consumeKey; run d.command's handler,
 //                 inside a CellsChangedGuard::Scope when d.guardCellsChanged.
-//  AdGrd_1CellsChanged: if (!guard.isSet()) { updateStatistics; pAppeOrModiLog;
-//                 pEnableSaveBtn }.
+//  tableCellEdited: if (!guard.isSet()) { updateStatistics; recordLogEntry;
+//                 markModified }.
 //  Room-name page: pasteIntoColumn / clearColumnRows in text_column_undo.h.
 
 #include <optional>
@@ -60,7 +60,7 @@ CopiedCells copyCells(const ExamDocument& doc, CellRect selection);
 CopiedCells cutCells(ExamDocument& doc, CellRect selection);
 // Clear: every selected teacher cell loses its text and its mark.
 void clearCells(ExamDocument& doc, CellRect selection);
-// After Clear: Sb_Clear, the three mark buttons and their popup items disabled.
+// After Clear: clearButton_, the three mark buttons and their popup items disabled.
 void applyAfterClear(CommandStates& states);
 
 // A pasted cell whose text has characters GBK cannot hold: it is left as it
@@ -92,7 +92,7 @@ PasteResult pasteCells(ExamDocument& doc, CellRect selection, std::string_view c
 std::string refusedCellsMessage(const std::vector<RefusedCell>& refused);
 inline constexpr std::string_view kRefusedCellsCaption = "粘贴";  // UTF-8
 
-// pSetSelectionColor. A left column below 2 is taken as 2. Returns false, and
+// markSelection. A left column below 2 is taken as 2. Returns false, and
 // changes nothing, when every cell of the rectangle (empty ones included)
 // already has the mark; then nothing is recorded.
 bool setMarks(ExamDocument& doc, CellRect selection, SexMark mark);
@@ -114,7 +114,7 @@ std::optional<MoveResult> moveDown(ExamDocument& doc, CellRect selection);
 std::optional<MoveResult> moveLeft(ExamDocument& doc, CellRect selection);
 std::optional<MoveResult> moveRight(ExamDocument& doc, CellRect selection);
 
-// AdGrd_1KeyDown as a decision.
+// tableKeyPress as a decision.
 enum class TableKey { Delete, CtrlX, CtrlC, CtrlV, Other };
 enum class KeyCommand { None, Clear, Cut, Copy, Paste };
 struct KeyDecision {
@@ -123,11 +123,11 @@ struct KeyDecision {
     bool guardCellsChanged = false;  // run the command inside a CellsChangedGuard
     friend bool operator==(const KeyDecision&, const KeyDecision&) = default;
 };
-// pasteMulti is fIsPasteMulti(clipboard text).
+// pasteMulti is isMultiLinePaste(clipboard text).
 KeyDecision decideTableKey(TableKey key, bool editorOpen, const CommandStates& states,
                            bool pasteMulti);
 
-// While held, AdGrd_1CellsChanged does nothing. Held around Ctrl+V and by the
+// While held, tableCellEdited does nothing. Held around Ctrl+V and by the
 // sort and random tools around their work; scopes may nest.
 class CellsChangedGuard {
   public:

@@ -111,7 +111,7 @@ std::string formatClipboardText(const ClipboardGrid& grid) {
     return out;
 }
 
-bool fIsPasteMulti(std::string_view text) {
+bool isMultiLinePaste(std::string_view text) {
     return parseClipboardText(text).size() > 1;
 }
 

@@ -35,9 +35,9 @@ ClipboardGrid parseClipboardText(std::string_view text);
 // that parseClipboardText keeps it one field (and a leading quote survives).
 std::string formatClipboardText(const ClipboardGrid& grid);
 
-// fIsPasteMulti: the text has more than one line (Ctrl+V then pastes into the
+// isMultiLinePaste: the text has more than one line (Ctrl+V then pastes into the
 // table even while a cell editor is open).
-bool fIsPasteMulti(std::string_view text);
+bool isMultiLinePaste(std::string_view text);
 
 // The marks of a copied block, one line per copied line, one mark per field.
 using MarkGrid = std::vector<std::vector<SexMark>>;

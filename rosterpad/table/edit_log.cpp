@@ -17,19 +17,19 @@ LogEntry takeSnapshot(const ExamDocument& doc, CellRect selection, int topRow) {
     return e;
 }
 
-void EditLog::pClearLog() {
+void EditLog::clear() {
     entries_.clear();
     position_ = 0;
     positionBeforeAppend_ = -1;
 }
 
-void EditLog::pAppendLog(LogEntry entry) {
+void EditLog::append(LogEntry entry) {
     positionBeforeAppend_ = position_;
     entries_.push_back(std::move(entry));
     position_ = size();
 }
 
-void EditLog::pModiLog() {
+void EditLog::dropRedoTail() {
     if (positionBeforeAppend_ < 0 || entries_.empty()) return;
     // Keep entries 1..positionBeforeAppend_ and the newest one.
     const auto first = entries_.begin() + positionBeforeAppend_;
@@ -39,10 +39,10 @@ void EditLog::pModiLog() {
     positionBeforeAppend_ = -1;
 }
 
-void EditLog::pAppeOrModiLog(LogEntry entry) {
+void EditLog::record(LogEntry entry) {
     const bool redoWasPossible = redoEnabled();
-    pAppendLog(std::move(entry));
-    if (redoWasPossible) pModiLog();
+    append(std::move(entry));
+    if (redoWasPossible) dropRedoTail();
 }
 
 bool EditLog::changesTeachers(const LogEntry& e) const {
@@ -51,7 +51,7 @@ bool EditLog::changesTeachers(const LogEntry& e) const {
     return current.schoolA != e.schoolA || current.schoolB != e.schoolB;
 }
 
-std::optional<LogView> EditLog::pLogToTable(bool undo, ExamDocument& doc) const {
+std::optional<LogView> EditLog::writeNeighbour(bool undo, ExamDocument& doc) const {
     const int source = undo ? position_ - 1 : position_ + 1;
     const int viewFrom = undo ? position_ : position_ + 1;
     if (source < 1 || source > size() || viewFrom < 1 || viewFrom > size()) return std::nullopt;
@@ -67,17 +67,17 @@ std::optional<LogView> EditLog::pLogToTable(bool undo, ExamDocument& doc) const 
     return LogView{view.selection, view.topRow};
 }
 
-std::optional<LogView> EditLog::pUndo(ExamDocument& doc) {
+std::optional<LogView> EditLog::undo(ExamDocument& doc) {
     if (!undoEnabled()) return std::nullopt;
-    auto view = pLogToTable(true, doc);
+    auto view = writeNeighbour(true, doc);
     if (view) --position_;
     positionBeforeAppend_ = -1;
     return view;
 }
 
-std::optional<LogView> EditLog::pRedo(ExamDocument& doc) {
+std::optional<LogView> EditLog::redo(ExamDocument& doc) {
     if (!redoEnabled()) return std::nullopt;
-    auto view = pLogToTable(false, doc);
+    auto view = writeNeighbour(false, doc);
     if (view) ++position_;
     positionBeforeAppend_ = -1;
     return view;

@@ -9,21 +9,21 @@
 //    tools, a memory point restored, the grid's own changed-block notification)
 //    finishes with, in this order:
 //      stats = updateStatistics(doc);                   // statistics.h
-//      log.pAppeOrModiLog(takeSnapshot(doc, gridSelection, gridTopRow));
-//      pEnableSaveBtn();
+//      log.record(takeSnapshot(doc, gridSelection, gridTopRow));
+//      markModified();
 //    Each is one step: undo takes it back, and undo then redo always gives the
 //    same table.
 //  - A command that changes the number of rows (new, open, group count
-//    confirmed) finishes with log.pClearLog(); log.pAppendLog(takeSnapshot(...)).
+//    confirmed) finishes with log.clear(); log.append(takeSnapshot(...)).
 //    commandEffects(command) gives this as data for every command.
-//  - Sb_UndoClick / Sb_RedoClick on the main page:
-//      if (auto view = log.pUndo(doc)) {           // or pRedo
+//  - onUndo / onRedo on the main page:
+//      if (auto view = log.undo(doc)) {           // or redo
 //          refill columns 2 and 3 from doc; set the top row to view->topRow;
 //          select view->selection with the cursor on its bottom-right cell;
-//          run AdGrd_1SelectionChanged for it (selection_feedback.h);
+//          run showSelectionFeedback for it (selection_feedback.h);
 //      }
-//      pEnableSaveBtn();
-//    then Sb_Undo->setEnabled(log.undoEnabled()), Sb_Redo->setEnabled(log.redoEnabled()).
+//      markModified();
+//    then undoButton_->setEnabled(log.undoEnabled()), redoButton_->setEnabled(log.redoEnabled()).
 //    The same two enabled states are re-applied when the room-name page closes.
 // The log does not touch group numbers, room labels or the header row.
 
@@ -56,24 +56,24 @@ LogEntry takeSnapshot(const ExamDocument& doc, CellRect selection, int topRow);
 class EditLog {
   public:
     // Empties the log: position 0, undo and redo disabled.
-    void pClearLog();
+    void clear();
     // Appends the snapshot as the newest, current entry; redo becomes disabled.
-    void pAppendLog(LogEntry entry);
+    void append(LogEntry entry);
     // Drops the redo tail that stood between the entry that was current before
-    // the latest pAppendLog and the entry that call appended.
-    void pModiLog();
+    // the latest append and the entry that call appended.
+    void dropRedoTail();
     // Records one change: append, and drop the old redo tail when there was one.
-    void pAppeOrModiLog(LogEntry entry);
+    void record(LogEntry entry);
 
     // Step back / forward and write the entry's teachers into doc. Nothing
     // happens (nullopt) when the step is not available.
-    std::optional<LogView> pUndo(ExamDocument& doc);
-    std::optional<LogView> pRedo(ExamDocument& doc);
+    std::optional<LogView> undo(ExamDocument& doc);
+    std::optional<LogView> redo(ExamDocument& doc);
     // Writes the entry before (undo) or after (redo) the current one into the
     // table without moving the position. Undo takes texts and marks from the
     // previous entry but the selection and top row from the current one, so
     // the selection lands where the undone change was made.
-    std::optional<LogView> pLogToTable(bool undo, ExamDocument& doc) const;
+    std::optional<LogView> writeNeighbour(bool undo, ExamDocument& doc) const;
 
     // False when the entry holds the same teachers as the current one.
     bool changesTeachers(const LogEntry& entry) const;
@@ -107,7 +107,7 @@ enum class TableCommand {
     MoveLeft,
     MoveRight,
     TypeInCell,             // in-place editing of a teacher cell ended with a change
-    CellsChangedByControl,  // AdGrd_1CellsChanged while the guard is clear
+    CellsChangedByControl,  // tableCellEdited while the guard is clear
     NameSpacing,            // adding or removing the two-character-name spacing
     NewDocument,
     OpenFile,
@@ -120,14 +120,14 @@ enum class TableCommand {
 
 enum class LogAction {
     None,     // records nothing: the table did not change
-    Record,   // pAppeOrModiLog once, after the statistics refresh
-    Restart,  // pClearLog then pAppendLog: the rows changed, the result is the only entry
+    Record,   // record once, after the statistics refresh
+    Restart,  // clear then append: the rows changed, the result is the only entry
 };
 
 struct CommandEffects {
     LogAction log = LogAction::None;
     bool refreshStatistics = false;  // updateStatistics() before the log step
-    bool enableSave = false;         // pEnableSaveBtn() at the end
+    bool enableSave = false;         // markModified() at the end
     friend bool operator==(const CommandEffects&, const CommandEffects&) = default;
 };
 

@@ -72,37 +72,6 @@ CommandStates selectionFeedback(const ExamDocument& doc, CellRect selection, boo
     return s;
 }
 
-std::vector<std::pair<std::string_view, bool>> toolbarStates(const CommandStates& s) {
-    return {{"Sb_Cut", s.cut},
-            {"Sb_Copy", s.copy},
-            {"Sb_Paste", s.paste},
-            {"Sb_Man", s.marks.man},
-            {"Sb_Woman", s.marks.woman},
-            {"Sb_People", s.marks.people},
-            {"Sb_Clear", s.clear},
-            {"sBtBtn_Up", s.moves.up},
-            {"sBtBtn_Down", s.moves.down},
-            {"sBtBtn_Left", s.moves.left},
-            {"sBtBtn_Right", s.moves.right}};
-}
-
-std::vector<std::pair<std::string_view, bool>> popupStates(const CommandStates& s) {
-    return {{"Mni_Woman", s.menuMarks.woman},
-            {"Mni_Man", s.menuMarks.man},
-            {"Mni_People", s.menuMarks.people},
-            {"Mni_Up", s.moves.up},
-            {"Mni_Down", s.moves.down},
-            {"Mni_Left", s.moves.left},
-            {"Mni_Right", s.moves.right},
-            {"Mni_Cut", s.cut},
-            {"Mni_Copy", s.copy},
-            {"Mni_Paste", s.paste},
-            {"Mni_Clear", s.clear},
-            {"Mni_Zdy_Cut", s.cut},
-            {"Mni_Zdy_Copy", s.copy},
-            {"Mni_Zdy_Paste", s.paste}};
-}
-
 RoomNameSelectionStates roomNameSelectionFeedback(const std::vector<std::string>& names, int top,
                                                   int bottom) {
     const int last = static_cast<int>(names.size());

@@ -3,17 +3,16 @@
 // selection, and which teacher column the sort and random tools act on.
 //
 // How the window uses it:
-//  - AdGrd_1SelectionChanged(Left, Top, Right, Bottom), and every place that
+//  - showSelectionFeedback(Left, Top, Right, Bottom), and every place that
 //    runs it (undo/redo, after paste, new and open with cell (2, 1)):
 //      states = selectionFeedback(doc, rect, clipboardHasText, page);
-//      apply toolbarStates(states) and popupStates(states) by objectName,
-//      both target labels RzLbl_Sort_41/RzLbl_Sort_43 := states.targetLabel,
-//      pSetSortUi(states.sortUi); keep states.targetCode for the tools.
+//      applyCommandStates(states) enables the commands and the arrangement
+//      tools and shows states.targetLabel; keep states.targetCode for the tools.
 //  - After a move (cell_operations.h): states.moves = moveFeedback(newRect, N)
-//    and apply only the move buttons and Mni_Up/Down/Left/Right; the rest keeps
-//    describing the previous selection.
+//    and apply the states again; the rest keeps describing the previous
+//    selection.
 //  - After Clear and after a mark command: applyAfterClear / applyAfterMark
-//    (cell_operations.h) change the states; apply the toolbar and popup again.
+//    (cell_operations.h) change the states; apply them again.
 //  - Entering the room-name page: selectionFeedback(..., RightPage::RoomNames)
 //    gives the toolbar for that page; the room-name grid's own selection uses
 //    roomNameSelectionFeedback. Leaving it runs the main-table feedback again.
@@ -29,7 +28,7 @@
 
 namespace orvane::table {
 
-// Pages of RzPgCtl_Right.
+// Pages of rightPages_.
 enum class RightPage { Navigation, RoomNames, Duplicates };
 
 struct MoveStates {
@@ -51,27 +50,27 @@ struct CommandStates {
     bool cut = false;
     bool copy = false;
     bool paste = false;
-    MarkStates marks;         // Sb_Man, Sb_Woman, Sb_People
-    MarkStates menuMarks;     // Mni_Man, Mni_Woman, Mni_People (follow the buttons
-                              // except after a mark command)
-    bool clear = false;       // Sb_Clear and Mni_Clear
-    MoveStates moves;         // sBtBtn_Up.. and Mni_Up..
-    bool sortUi = false;      // pSetSortUi(on/off)
+    MarkStates marks;      // the mark buttons of the toolbar
+    MarkStates menuMarks;  // the mark items of the table's menu (follow the buttons
+                           // except after a mark command)
+    bool clear = false;
+    MoveStates moves;         // the move buttons and the move items of the menu
+    bool sortUi = false;      // the pinyin sort and random tools
     int targetCode = 0;       // 0 none, 2 school A, 3 school B, 5 both
-    std::string targetLabel;  // GBK, for RzLbl_Sort_41 and RzLbl_Sort_43
+    std::string targetLabel;  // GBK, for pinyinSortTargetLabel and randomToolTargetLabel
     friend bool operator==(const CommandStates&, const CommandStates&) = default;
 };
 
-// AdGrd_1SelectionChanged. A selection that touches column 0 or 1 disables
+// showSelectionFeedback. A selection that touches column 0 or 1 disables
 // every editing command and the sort controls (target code 0).
 CommandStates selectionFeedback(const ExamDocument& doc, CellRect selection, bool clipboardHasText,
                                 RightPage page = RightPage::Navigation);
 
-// pShowStatusOfManWomanPeople: marks of the non-empty cells of the selection.
+// markFeedback: marks of the non-empty cells of the selection.
 MarkStates markFeedback(const ExamDocument& doc, CellRect selection);
-// pShowStatusOfClear: the selection holds a non-empty teacher cell.
+// clearFeedback: the selection holds a non-empty teacher cell.
 bool clearFeedback(const ExamDocument& doc, CellRect selection);
-// pShowStatusOfDirectionKey; rowCount is N, the last group row.
+// moveFeedback; rowCount is N, the last group row.
 MoveStates moveFeedback(CellRect selection, int rowCount);
 
 struct TargetFeedback {
@@ -80,27 +79,17 @@ struct TargetFeedback {
     bool sortUi = false;
     friend bool operator==(const TargetFeedback&, const TargetFeedback&) = default;
 };
-// pShowContentOfLabelForTip: "光标未在监考员列", "作用于:甲校", "作用于:乙校",
+// targetFeedback: "光标未在监考员列", "作用于:甲校", "作用于:乙校",
 // "作用于:甲校、乙校".
 TargetFeedback targetFeedback(int left, int right);
 // The label of the sort controls when they are off.
 std::string noTargetLabel();
 
-// (objectName, enabled) in toolbar order: Sb_Cut, Sb_Copy, Sb_Paste, Sb_Man,
-// Sb_Woman, Sb_People, Sb_Clear, then sBtBtn_Up, sBtBtn_Down, sBtBtn_Left,
-// sBtBtn_Right. Sb_Undo/Sb_Redo come from the edit log.
-std::vector<std::pair<std::string_view, bool>> toolbarStates(const CommandStates& s);
-// (objectName, enabled) of Pm_Table in menu order: Mni_Woman, Mni_Man,
-// Mni_People, Mni_Up, Mni_Down, Mni_Left, Mni_Right, Mni_Cut, Mni_Copy,
-// Mni_Paste, Mni_Clear; then the room-name grid's Mni_Zdy_Cut, Mni_Zdy_Copy,
-// Mni_Zdy_Paste, which follow the clipboard buttons.
-std::vector<std::pair<std::string_view, bool>> popupStates(const CommandStates& s);
-
-// AdGrd_ZdyKcSelectionChanged: names[r - 1] is the custom name of row r.
+// onRoomNamesSelectionChanged: names[r - 1] is the custom name of row r.
 struct RoomNameSelectionStates {
-    bool clear = false;  // Sb_Clear and Mni_Zdy_Clear
-    bool up = false;     // Mni_Zdy_Up
-    bool down = false;   // Mni_Zdy_Down
+    bool clear = false;  // clearButton_ and roomNamesClearItem_
+    bool up = false;     // roomNamesMoveUpItem_
+    bool down = false;   // roomNamesMoveDownItem_
     friend bool operator==(const RoomNameSelectionStates&,
                            const RoomNameSelectionStates&) = default;
 };

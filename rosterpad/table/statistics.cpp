@@ -48,17 +48,15 @@ Statistics updateStatistics(ExamDocument& doc) {
     return countTeachers(doc);
 }
 
-std::vector<std::pair<std::string_view, std::string>> statisticsLabels(const Statistics& s) {
-    return {
-        {"RzLbl_Jx", numbered("甲校教师 ", s.schoolA.teachers, " 位:")},
-        {"RzLbl_JxMan", numbered("其中男教师 ", s.schoolA.male, " 位")},
-        {"RzLbl_JxWoman", numbered("其中女教师 ", s.schoolA.female, " 位")},
-        {"RzLbl_Jx_Un", numbered("未标明性别 ", s.schoolA.unmarked, " 位")},
-        {"RzLbl_Yx", numbered("乙校教师 ", s.schoolB.teachers, " 位:")},
-        {"RzLbl_Yx_Man", numbered("其中男教师 ", s.schoolB.male, " 位")},
-        {"RzLbl_Yx_Woman", numbered("其中女教师 ", s.schoolB.female, " 位")},
-        {"RzLbl_Yx_Un", numbered("未标明性别 ", s.schoolB.unmarked, " 位")},
-    };
+StatisticsTexts statisticsTexts(const Statistics& s) {
+    return {{numbered("甲校教师 ", s.schoolA.teachers, " 位:"),
+             numbered("其中男教师 ", s.schoolA.male, " 位"),
+             numbered("其中女教师 ", s.schoolA.female, " 位"),
+             numbered("未标明性别 ", s.schoolA.unmarked, " 位")},
+            {numbered("乙校教师 ", s.schoolB.teachers, " 位:"),
+             numbered("其中男教师 ", s.schoolB.male, " 位"),
+             numbered("其中女教师 ", s.schoolB.female, " 位"),
+             numbered("未标明性别 ", s.schoolB.unmarked, " 位")}};
 }
 
 }  // namespace orvane::table

@@ -1,11 +1,11 @@
 #pragma once
 // The statistics box "监考员输入统计": teachers entered per school and sex.
 //
-// The window calls updateStatistics(doc) (pUpdateStatInfo) after cut, clear,
+// The window calls updateStatistics(doc) (refreshStatistics) after cut, clear,
 // paste, a mark that applied, moves left/right, the grid's changed-block
 // notification and opening a file, always before the edit log records; then
-// writes statisticsLabels(stats) into the eight labels by objectName. A new
-// document shows statisticsLabels(Statistics{}) (all counts 0).
+// shows statisticsTexts(stats) in the eight labels of the statistics box. A new
+// document shows statisticsTexts(Statistics{}) (all counts 0).
 
 #include <string>
 #include <string_view>
@@ -37,13 +37,24 @@ bool isEmptyName(std::string_view name);
 // Counts the teachers without changing anything.
 Statistics countTeachers(const ExamDocument& doc);
 
-// pUpdateStatInfo: gives every empty teacher cell the mark Unmarked, then counts.
+// refreshStatistics: gives every empty teacher cell the mark Unmarked, then counts.
 Statistics updateStatistics(ExamDocument& doc);
 
-// The eight labels in their order, as (objectName, GBK text):
-// RzLbl_Jx "甲校教师 n 位:", RzLbl_JxMan "其中男教师 n 位", RzLbl_JxWoman "其中女教师 n 位",
-// RzLbl_Jx_Un "未标明性别 n 位", then RzLbl_Yx "乙校教师 n 位:", RzLbl_Yx_Man,
-// RzLbl_Yx_Woman, RzLbl_Yx_Un. The school words are always 甲校 and 乙校.
-std::vector<std::pair<std::string_view, std::string>> statisticsLabels(const Statistics& stats);
+// The texts of the statistics box (GBK), one per label.
+struct SchoolCountTexts {
+    std::string total;
+    std::string male;
+    std::string female;
+    std::string unmarked;
+    friend bool operator==(const SchoolCountTexts&, const SchoolCountTexts&) = default;
+};
+
+struct StatisticsTexts {
+    SchoolCountTexts schoolA;
+    SchoolCountTexts schoolB;
+    friend bool operator==(const StatisticsTexts&, const StatisticsTexts&) = default;
+};
+
+StatisticsTexts statisticsTexts(const Statistics& stats);
 
 }  // namespace orvane::table

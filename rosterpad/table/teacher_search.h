@@ -3,13 +3,13 @@
 // included) whose text contains the search text, Latin case ignored.
 //
 // How the window uses it (one TeacherSearch beside the document):
-//  RzEdt_SerchChange:        r = search.textChanged(doc, toGbk(edit text));
-//                            sBtBtn_Seach_Clear->setEnabled(r.clearEnabled);
+//  onSearchTextChanged:        r = search.textChanged(doc, toGbk(edit text));
+//                            searchClearButton_->setEnabled(r.clearEnabled);
 //                            if (r.found) make *r.found current and scroll to it.
-//  sBtBtn_Serch_DownClick:   if (auto c = search.searchDown(doc)) make *c current.
-//  sBtBtn_Serch_UpClick:     if (auto c = search.searchUp(doc)) make *c current.
-//  sBtBtn_Seach_ClearClick:  clear the edit (its change handler then runs) and
-//                            disable sBtBtn_Seach_Clear.
+//  onSearchDown:   if (auto c = search.searchDown(doc)) make *c current.
+//  onSearchUp:     if (auto c = search.searchUp(doc)) make *c current.
+//  onSearchClear:  clear the edit (its change handler then runs) and
+//                            disable searchClearButton_.
 //  New and Open:             clear the edit; search.reset().
 // When nothing is found the selection stays where it is.
 // Cells are visited row by row, and within a row columns 1, 2, 3. A search
@@ -31,7 +31,7 @@ bool containsIgnoringLatinCase(std::string_view text, std::string_view needle);
 class TeacherSearch {
   public:
     struct Change {
-        bool clearEnabled = false;  // sBtBtn_Seach_Clear
+        bool clearEnabled = false;  // searchClearButton_
         std::optional<Cell> found;  // the first matching cell
     };
     // The edit changed: the search text is its text without leading and

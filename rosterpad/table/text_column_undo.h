@@ -1,20 +1,20 @@
 #pragma once
-// Undo history of the custom room-name grid AdGrd_ZdyKc (column 1, one name
+// Undo history of the custom room-name grid roomNamesGrid_ (column 1, one name
 // per row), separate from the edit log: each step is a list of cell changes
 // with old and new text, so a paste or a clear of many rows is one step.
 //
 // How the room-name page uses it (names[r - 1] is column 1 of grid row r):
 //  - In-place edit of a cell ended with a new text:
 //        undo.record(setCell(names, row, newText));
-//  - Paste (Sb_PasteClick on that page, clipboard has text):
+//  - Paste (onPaste on that page, clipboard has text):
 //        auto p = pasteIntoColumn(names, selectionTop, clipboardUtf8);
 //        undo.record(p.step); show refusedCellsMessage(p.refused) if any (cell
 //        column is 1); enable Save.
 //  - Clear: undo.record(clearColumnRows(names, top, bottom)); then disable
-//        Sb_Clear, Mni_Zdy_Clear, Mni_Zdy_Up, Mni_Zdy_Down.
-//  - Sb_UndoClick / Sb_RedoClick while the page shows: undo.undo(names) /
-//        undo.redo(names), refill column 1, then pZdyKcUndoRedo:
-//        Sb_Undo := undo.undoEnabled(), Sb_Redo := undo.redoEnabled(); enable Save.
+//        clearButton_, roomNamesClearItem_, roomNamesMoveUpItem_, roomNamesMoveDownItem_.
+//  - onUndo / onRedo while the page shows: undo.undo(names) /
+//        undo.redo(names), refill column 1, then showRoomNamesUndoStates:
+//        undoButton_ := undo.undoEnabled(), redoButton_ := undo.redoEnabled(); enable Save.
 //  - Moves: undo.record(moveRowsUp(names, top, bottom)) (or moveRowsDown), so
 //        that undo and redo keep finding the names where they left them.
 //  - Cancel: undo.record() of the step from the page's names back to the

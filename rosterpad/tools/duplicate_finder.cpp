@@ -98,7 +98,7 @@ std::string FinderReport::memoText() const {
     return text;
 }
 
-FinderReport pFindRepeatSex(const ExamDocument& doc, FinderScope scope) {
+FinderReport findDuplicateNames(const ExamDocument& doc, FinderScope scope) {
     SeenList seen;
     return scan(doc, scope,
                 [&](const std::string& key, SexMark,
@@ -109,7 +109,7 @@ FinderReport pFindRepeatSex(const ExamDocument& doc, FinderScope scope) {
                 });
 }
 
-FinderReport pFindRepeatNoSex(const ExamDocument& doc, FinderScope scope) {
+FinderReport findDuplicateNamesOfSameSex(const ExamDocument& doc, FinderScope scope) {
     SeenList male, female, unmarked;
     return scan(doc, scope,
                 [&](const std::string& key, SexMark mark,
@@ -139,8 +139,8 @@ std::string sexOptionTooltip(bool checked) {
 std::optional<FinderReport> FinderPanels::find(const ExamDocument& doc) {
     const std::optional<FinderScope> scope = finderScope(panel.schoolA, panel.schoolB);
     if (!scope) return std::nullopt;
-    FinderReport report =
-        panel.differentSexMayShare ? pFindRepeatNoSex(doc, *scope) : pFindRepeatSex(doc, *scope);
+    FinderReport report = panel.differentSexMayShare ? findDuplicateNamesOfSameSex(doc, *scope)
+                                                     : findDuplicateNames(doc, *scope);
     results = panel;
     return report;
 }

@@ -1,21 +1,21 @@
 #pragma once
 // The duplicate-name finder ("检查重复输入或重名的教师"): repeated names and
-// empty teacher cells, as the lines of the read-only report RzMmo_Found.
+// empty teacher cells, as the lines of the read-only report duplicatesReport.
 //
 // The finder only reads the table: it changes no cell, records nothing in the
 // edit log and does not enable Save.
 //
-// The window keeps one FinderChecks for the panel boxes (AdOfCk_Find_*) and
-// one for the result page (AdOfCk_Found_*) in a FinderPanels value and shows
+// The window keeps one FinderChecks for the panel boxes (find...Check) and
+// one for the result page (results...Check) in a FinderPanels value and shows
 // them with sexOptionCaption / sexOptionTooltip; reset() on New and Open.
-//  - sBtBtn_FindClick: find(doc). nullopt: show emptyScopeCaption() /
+//  - onFindDuplicatesClicked: find(doc). nullopt: show emptyScopeCaption() /
 //    emptyScopeText() (OK, information icon) and stop. Otherwise put
-//    report.memoText() into RzMmo_Found, show the result page and refresh both
+//    report.memoText() into duplicatesReport, show the result page and refresh both
 //    sets of boxes (find() has copied the panel boxes to the result page).
-//  - sBtBtn_Found_FindClick: resultsToPanel(), then as sBtBtn_FindClick.
-//  - sBtBtn_Found_ReturnClick: resultsToPanel(), then show the navigation bar.
-//  - AdOfCk_Find_NoSexClick: panelSexOptionClicked(checked).
-//  - AdOfCk_Found_NoSexClick: resultSexOptionClicked(checked).
+//  - onFindAgainClicked: resultsToPanel(), then as onFindDuplicatesClicked.
+//  - onDuplicatesBackClicked: resultsToPanel(), then show the navigation bar.
+//  - onFindSexOptionClicked: panelSexOptionClicked(checked).
+//  - onResultsSexOptionClicked: resultSexOptionClicked(checked).
 
 #include <optional>
 #include <string>
@@ -45,18 +45,18 @@ struct FinderReport {
 };
 
 // Any repeated name is reported, whatever the marks ("性别无关" unchecked).
-FinderReport pFindRepeatSex(const ExamDocument& doc, FinderScope scope);
+FinderReport findDuplicateNames(const ExamDocument& doc, FinderScope scope);
 
 // Equal names of different sexes are allowed ("不同性别可以重名" checked): a
 // marked teacher is compared with earlier teachers of the same mark, an
 // unmarked one with earlier unmarked, then male, then female teachers.
-FinderReport pFindRepeatNoSex(const ExamDocument& doc, FinderScope scope);
+FinderReport findDuplicateNamesOfSameSex(const ExamDocument& doc, FinderScope scope);
 
 // One set of the three check boxes.
 struct FinderChecks {
-    bool differentSexMayShare = false;  // AdOfCk_Find_NoSex / AdOfCk_Found_NoSex
-    bool schoolA = true;                // AdOfCk_Find_J / AdOfCk_Found_J
-    bool schoolB = true;                // AdOfCk_Find_Y / AdOfCk_Found_Y
+    bool differentSexMayShare = false;  // findSexOptionCheck / resultsSexOptionCheck
+    bool schoolA = true;                // findSchoolACheck / resultsSchoolACheck
+    bool schoolB = true;                // findSchoolBCheck / resultsSchoolBCheck
     friend bool operator==(const FinderChecks&, const FinderChecks&) = default;
 };
 

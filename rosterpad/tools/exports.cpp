@@ -219,7 +219,7 @@ std::string htmlEscape(std::string_view s) {
     return out;
 }
 
-std::string fReturnWebStr(bool top) {
+std::string webPagePart(bool top) {
     if (top) {
         return gbkLines({
             R"(<!DOCTYPE html PUBLIC "-//W3C//DTD XHTML 1.0 Transitional//EN" "http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd">)",
@@ -277,11 +277,11 @@ std::string fReturnWebStr(bool top) {
 
 std::string buildWebPage(const ExamDocument& doc) {
     // The banner first: an exam name may itself contain the banner placeholder.
-    std::string top = replaceFirstGbk(fReturnWebStr(true), gbk::lit("*标题底图*"), kBannerFileName);
+    std::string top = replaceFirstGbk(webPagePart(true), gbk::lit("*标题底图*"), kBannerFileName);
     top =
         replaceFirstGbk(top, gbk::lit("*考试名称*"), htmlEscape(gbk::trim(doc.settings.examName)));
     const std::string bottom =
-        replaceFirstGbk(fReturnWebStr(false), gbk::lit("*网址*"), htmlEscape(kProductWebAddress));
+        replaceFirstGbk(webPagePart(false), gbk::lit("*网址*"), htmlEscape(kProductWebAddress));
     return top + tableSection(doc) + bottom;
 }
 

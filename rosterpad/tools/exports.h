@@ -4,13 +4,13 @@
 // group numbers, room labels, the names as entered). Exports change nothing in
 // the document: no edit log entry, no Save.
 //
-// The window, in sBtBtn_To_TxtClick / sBtBtn_To_CSVClick / sBtBtn_To_HtmlClick:
+// The window, in onExportTextClicked / onExportCsvClicked / onExportWebPageClicked:
 // shows its save dialog with textExportDialog() / csvExportDialog() /
 // webExportDialog() and proposedFileName(doc); on Cancel it stops. Then it
 // writes exportText(doc) or exportCsv(doc) with writeExport, or calls
 // writeWebPage(doc, path, bannerJpeg()) and, on success, opens the page in the
 // browser. Any failure is shown with exportFailedCaption() /
-// exportFailedText() and the error icon. sBtBtn_To_ClipClick puts
+// exportFailedText() and the error icon. onExportClipboardClicked puts
 // exportClipboardText(doc) on the clipboard.
 
 #include <optional>
@@ -60,7 +60,7 @@ std::string htmlEscape(std::string_view gbkText);
 
 // The two framing pieces of the page, CR LF after every line, with their
 // placeholders "*标题底图*", "*考试名称*" (top) and "*网址*" (bottom).
-std::string fReturnWebStr(bool top);
+std::string webPagePart(bool top);
 
 // The page: the top piece (banner "WBanner.jpg", the exam name trimmed), the
 // table with a style class per cell (mark colour, font, size, boldness,

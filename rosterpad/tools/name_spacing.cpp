@@ -40,13 +40,13 @@ bool isTwoCharacterName(std::string_view text) {
     return text.size() == 4 && doubleByteAt(text, 0) && doubleByteAt(text, 2);
 }
 
-std::string fAddSpaceToName(std::string_view name) {
+std::string addSpaceToName(std::string_view name) {
     const std::string t = withoutBlanks(name);
     if (!isTwoCharacterName(t)) return std::string(name);
     return t.substr(0, 2) + std::string(gbk::kFullWidthBlank) + t.substr(2, 2);
 }
 
-std::string fRemoveSpaceFromName(std::string_view name) {
+std::string removeSpaceFromName(std::string_view name) {
     std::string t = withoutFullWidthBlanks(name);
     if (!isTwoCharacterName(t)) return std::string(name);
     return t;
@@ -58,7 +58,7 @@ bool applyNameSpacing(ExamDocument& doc, bool add) {
         for (int column : {kSchoolAColumn, kSchoolBColumn}) {
             std::string& text = doc.teacher(row, column).name;
             const std::string_view trimmed = gbk::trim(text);
-            std::string result = add ? fAddSpaceToName(trimmed) : fRemoveSpaceFromName(trimmed);
+            std::string result = add ? addSpaceToName(trimmed) : removeSpaceFromName(trimmed);
             if (result != text) {
                 text = std::move(result);
                 changed = true;

@@ -3,9 +3,9 @@
 // two characters of a two-character name, added or removed in every teacher
 // cell at once.
 //
-// The window calls applyNameSpacing from sBtBtn_AddSpaceClick (add) and
-// sBtBtn_NoAddSpaceClick (remove), without a question, then calls
-// pEnableSaveBtn (the document becomes modified even if no text changed).
+// The window calls applyNameSpacing from onAddSpaceClicked (add) and
+// onRemoveSpaceClicked (remove), without a question, then calls
+// markModified (the document becomes modified even if no text changed).
 // Nothing is recorded in the edit log: the change becomes part of the next
 // recorded entry. Marks are not touched; the statistics need no refresh.
 
@@ -20,10 +20,10 @@ namespace orvane::tools {
 bool isTwoCharacterName(std::string_view text);
 
 // 张三 and 张 三 become 张　三; anything else is returned unchanged.
-std::string fAddSpaceToName(std::string_view name);
+std::string addSpaceToName(std::string_view name);
 
 // 张　三 becomes 张三; anything else (欧阳　修, 张 三) is returned unchanged.
-std::string fRemoveSpaceFromName(std::string_view name);
+std::string removeSpaceFromName(std::string_view name);
 
 // Every teacher cell, row by row, column 2 then 3: the text with its leading
 // and trailing blanks and control characters removed, then the rule applied.

@@ -47,12 +47,12 @@ std::vector<Teacher> sortedAscending(const std::vector<Teacher>& entries) {
 
 std::vector<Teacher> sortedBlock(const std::vector<Teacher>& entries, bool ascending) {
     std::vector<Teacher> sorted = sortedAscending(entries);
-    return ascending ? sorted : fReverseStrL(std::move(sorted));
+    return ascending ? sorted : reversedEntries(std::move(sorted));
 }
 
 }  // namespace
 
-std::vector<Teacher> fReverseStrL(std::vector<Teacher> list) {
+std::vector<Teacher> reversedEntries(std::vector<Teacher> list) {
     std::reverse(list.begin(), list.end());
     return list;
 }
@@ -68,13 +68,13 @@ std::vector<Teacher> sortEntries(const std::vector<Teacher>& entries, bool ascen
                           sortedBlock(groups.others, ascending));
 }
 
-void pDoSortXM(ExamDocument& doc, int column, bool ascending, SexBlocks blocks) {
+void sortColumnByPinyin(ExamDocument& doc, int column, bool ascending, SexBlocks blocks) {
     setColumnEntries(doc, column, sortEntries(columnEntries(doc, column), ascending, blocks));
 }
 
 bool sortByPinyin(ExamDocument& doc, int targetCode, bool ascending, SexBlocks blocks) {
     const std::vector<int> columns = targetColumns(targetCode);
-    for (int column : columns) pDoSortXM(doc, column, ascending, blocks);
+    for (int column : columns) sortColumnByPinyin(doc, column, ascending, blocks);
     return !columns.empty();
 }
 

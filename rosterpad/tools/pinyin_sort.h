@@ -1,13 +1,13 @@
 #pragma once
 // Surname pinyin sort of the teacher columns ("姓氏拼音排序").
 //
-// The window calls sortByPinyin from sBtBtn_Sort_PY_UpClick (ascending) and
-// sBtBtn_Sort_PY_DownClick (descending) with the target code of the selection
-// feedback and the choice of the three radio buttons. When it returns true the
+// The window calls sortByPinyin from onSortRequested (the ascending or
+// descending button) with the target code of the selection feedback and the
+// choice of the three radio buttons. When it returns true the
 // columns were rewritten and the window, with its cells-changed guard still
-// set around the call, restarts the edit log (pClearLog, then pAppendLog: undo
-// is no longer possible) and calls pEnableSaveBtn (the document becomes
-// modified even when the order happened not to change). When it returns false
+// set around the call, records the new order as one undo step and calls
+// markModified (the document becomes modified even when the order happened
+// not to change). When it returns false
 // (target 0) nothing happened and the window does nothing further.
 
 #include <vector>
@@ -16,11 +16,11 @@
 
 namespace orvane::tools {
 
-// The radio buttons AdOfRb_41_Woman (default), AdOfRb_41_Man and AdOfRb_41_Un.
+// The radio buttons sortWomenFirstRadio (default), sortMenFirstRadio and sortRegardlessRadio.
 enum class SexBlocks { WomenFirst, MenFirst, Regardless };
 
 // The same list in reverse order.
-std::vector<Teacher> fReverseStrL(std::vector<Teacher> list);
+std::vector<Teacher> reversedEntries(std::vector<Teacher> list);
 
 // The sorted list of entries: one block with Regardless, otherwise women, men
 // and others (unmarked and empty) each sorted on its own and joined in the
@@ -29,7 +29,7 @@ std::vector<Teacher> sortEntries(const std::vector<Teacher>& entries, bool ascen
                                  SexBlocks blocks);
 
 // Sorts rows 1..N of one teacher column (2 or 3) in place.
-void pDoSortXM(ExamDocument& doc, int column, bool ascending, SexBlocks blocks);
+void sortColumnByPinyin(ExamDocument& doc, int column, bool ascending, SexBlocks blocks);
 
 // The command: target 2 sorts column 2, 3 column 3, 5 column 2 and then column
 // 3 each on its own (the pairs of a row are broken up); 0 does nothing.

@@ -24,20 +24,20 @@ Teacher takeFirst(std::vector<Teacher>& a, std::vector<Teacher>& b, std::vector<
 
 }  // namespace
 
-void pDoSortRnd(ExamDocument& doc, int column, bool womenFirst, SeedSource& seeds) {
+void shuffleColumn(ExamDocument& doc, int column, bool womenFirst, SeedSource& seeds) {
     const MarkGroups groups = splitByMark(columnEntries(doc, column));
-    const std::vector<Teacher> women = fRandomStrL(groups.women, seeds);
-    const std::vector<Teacher> men = fRandomStrL(groups.men, seeds);
-    const std::vector<Teacher> others = fRandomStrL(groups.others, seeds);
+    const std::vector<Teacher> women = shuffled(groups.women, seeds);
+    const std::vector<Teacher> men = shuffled(groups.men, seeds);
+    const std::vector<Teacher> others = shuffled(groups.others, seeds);
     setColumnEntries(doc, column,
                      joinMarkBlocks(womenFirst ? women : men, womenFirst ? men : women, others));
 }
 
-void pSortRandomPairs(ExamDocument& doc, SeedSource& seeds) {
+void pairRandomly(ExamDocument& doc, SeedSource& seeds) {
     MarkGroups b = splitByMark(columnEntries(doc, kSchoolBColumn));
-    b.women = fRandomStrL(std::move(b.women), seeds);
-    b.men = fRandomStrL(std::move(b.men), seeds);
-    b.others = fRandomStrL(std::move(b.others), seeds);
+    b.women = shuffled(std::move(b.women), seeds);
+    b.men = shuffled(std::move(b.men), seeds);
+    b.others = shuffled(std::move(b.others), seeds);
     for (int row = 1; row <= doc.rowCount(); ++row) {
         Teacher& cell = doc.teacher(row, kSchoolBColumn);
         switch (doc.teacher(row, kSchoolAColumn).mark) {
@@ -59,9 +59,9 @@ bool runRandomTool(ExamDocument& doc, int targetCode, RandomMode mode, bool wome
     const std::vector<int> columns = targetColumns(targetCode);
     if (columns.empty()) return false;
     if (mode == RandomMode::OppositeSexPairs) {
-        pSortRandomPairs(doc, seeds);
+        pairRandomly(doc, seeds);
     } else {
-        for (int column : columns) pDoSortRnd(doc, column, womenFirst, seeds);
+        for (int column : columns) shuffleColumn(doc, column, womenFirst, seeds);
     }
     return true;
 }
@@ -84,8 +84,8 @@ std::string memoryPointTime(std::time_t t) {
 }
 
 void MemoryPoints::store(const ExamDocument& doc, std::time_t now) {
-    point_ = MemoryPoint{columnEntries(doc, kSchoolAColumn), columnEntries(doc, kSchoolBColumn),
-                         now};
+    point_ =
+        MemoryPoint{columnEntries(doc, kSchoolAColumn), columnEntries(doc, kSchoolBColumn), now};
 }
 
 std::string MemoryPoints::label() const {

@@ -2,22 +2,21 @@
 // Random same-sex ordering, random opposite-sex pairing ("随机智能排序") and
 // the memory point ("记忆功能").
 //
-// The window calls runRandomTool from sBtBtn_Sort_SameOrMixClick with the
-// target code of the selection feedback, the mode of AdOfRb_43_Same /
-// AdOfRb_43_Mix, the women-first choice and counterSeedSource(). When it
+// The window calls runRandomTool from onRandomToolRequested with the
+// target code of the selection feedback, the mode of sameSexShuffleRadio /
+// oppositeSexPairsRadio, the women-first choice and counterSeedSource(). When it
 // returns true the window, with its cells-changed guard set around the call,
-// restarts the edit log (pClearLog, then pAppendLog: undo is no longer
-// possible, only a memory point brings the earlier arrangement back) and calls
-// pEnableSaveBtn (modified, whatever the outcome of the draw). False (target 0)
-// means nothing happened.
+// records the new arrangement as one undo step and calls markModified
+// (modified, whatever the outcome of the draw). False (target 0) means nothing
+// happened.
 //
 // The memory point is a MemoryPoints value beside the document: clear() on
-// New and Open; store() from sBtBtn_Sort_SaveClick (table, log and Save stay
-// as they are; show label() in RzLbl_Sort_44 and enable sBtBtn_Sort_Load
-// while canRestore()); from sBtBtn_Sort_LoadClick ask restoreQuestion(label
+// New and Open; store() from onRememberRequested (table, log and Save stay
+// as they are; show label() in memoryLabel and enable restoreMemoryButton
+// while canRestore()); from onRestoreMemoryRequested ask restoreQuestion(label
 // text) with the caption restoreCaption(), OK / Cancel and the exclamation
-// icon, and on OK call restore(), then restart the edit log and call
-// pEnableSaveBtn. Cancel changes nothing.
+// icon, and on OK call restore(), record it as one undo step and call
+// markModified. Cancel changes nothing.
 
 #include <cstdint>
 #include <ctime>
@@ -36,7 +35,7 @@ namespace orvane::tools {
 // call, then each step draws one of the remaining items (index below the
 // remaining count) and moves it to the result.
 template <class T>
-std::vector<T> fRandomStrL(std::vector<T> source, SeedSource& seeds) {
+std::vector<T> shuffled(std::vector<T> source, SeedSource& seeds) {
     LcgRandom random(seeds.next());
     std::vector<T> result;
     result.reserve(source.size());
@@ -53,14 +52,14 @@ enum class RandomMode { SameSex, OppositeSexPairs };
 // Shuffles rows 1..N of one teacher column keeping the marks in blocks:
 // women, men, then unmarked and empty cells (men first when womenFirst is
 // false), each block shuffled on its own (women, men, others in that order).
-void pDoSortRnd(ExamDocument& doc, int column, bool womenFirst, SeedSource& seeds);
+void shuffleColumn(ExamDocument& doc, int column, bool womenFirst, SeedSource& seeds);
 
 // Keeps column 2 and gives every row a school-B entry, of the opposite sex as
 // far as the numbers allow: for a woman a man, else an unmarked teacher, else
 // a woman; for a man a woman, else unmarked, else a man; for an unmarked or
 // empty school-A cell an unmarked teacher, else a woman, else a man. Rows are
 // served from the top; each school-B group is shuffled first.
-void pSortRandomPairs(ExamDocument& doc, SeedSource& seeds);
+void pairRandomly(ExamDocument& doc, SeedSource& seeds);
 
 // The run button: pairing (whatever the target, but not for target 0) or
 // same-sex ordering of the target's columns, each on its own. Returns whether

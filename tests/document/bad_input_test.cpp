@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 using gbk::lit;
 
 std::string iniWithGroups(int groups, const std::string& firstName = "a") {
-    std::string ini = lit("[参数]\r\n监考员组数=") + std::to_string(groups) + "\r\n" + lit("[数据]\r\n");
+    std::string ini =
+        lit("[参数]\r\n监考员组数=") + std::to_string(groups) + "\r\n" + lit("[数据]\r\n");
     for (int n = 1; n <= groups; ++n) {
         ini += std::to_string(n) + "J=" + (n == 1 ? firstName : "x") + "," + lit("男") + "\r\n";
         ini += std::to_string(n) + "Y=y," + lit("女") + "\r\n";
@@ -59,7 +60,9 @@ std::string body(const std::string& file) {  // the fourth line
     return file.substr(pos, file.size() - pos - 2);
 }
 
-std::string withBody(const std::string& b) { return "1\r\n2\r\n3\r\n" + b + "\r\n"; }
+std::string withBody(const std::string& b) {
+    return "1\r\n2\r\n3\r\n" + b + "\r\n";
+}
 
 const std::string kGood = encodeJkFile(iniWithGroups(3));
 
@@ -68,26 +71,41 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadInput{"empty file", "", {false, ReadError::TooFewLines}},
         BadInput{"fewer than three lines", "a\r\nb", {false, ReadError::TooFewLines}},
-        BadInput{"body of odd length: its last character is ignored", withBody(body(kGood) + "F"), {true}},
-        BadInput{"lower-case body", withBody([] {
+        BadInput{"body of odd length: its last character is ignored",
+                 withBody(body(kGood) + "F"),
+                 {true}},
+        BadInput{"lower-case body",
+                 withBody([] {
                      std::string b = body(kGood);
-                     for (auto& ch : b) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+                     for (auto& ch : b)
+                         ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
                      return b;
                  }()),
                  {false, ReadError::MissingData}},
-        BadInput{"body that is not hex", withBody("This is not hex at all, just words."), {false, ReadError::MissingData}},
-        BadInput{"body scrambled with another key", withBody(scrambleToHex(iniWithGroups(3), 1)),
+        BadInput{"body that is not hex",
+                 withBody("This is not hex at all, just words."),
                  {false, ReadError::MissingData}},
-        BadInput{"truncated body", withBody(body(kGood).substr(0, body(kGood).size() - 40)),
+        BadInput{"body scrambled with another key",
+                 withBody(scrambleToHex(iniWithGroups(3), 1)),
                  {false, ReadError::MissingData}},
-        BadInput{"huge counts", encodeJkFile(lit("[参数]\r\n监考员组数=99999999\r\n考场数=2147483647\r\n")),
+        BadInput{"truncated body",
+                 withBody(body(kGood).substr(0, body(kGood).size() - 40)),
+                 {false, ReadError::MissingData}},
+        BadInput{"huge counts",
+                 encodeJkFile(lit("[参数]\r\n监考员组数=99999999\r\n考场数=2147483647\r\n")),
                  {false, ReadError::BadCounts}},
-        BadInput{"count beyond int", encodeJkFile(lit("[参数]\r\n监考员组数=99999999999999999999\r\n") +
-                                                  iniWithGroups(37).substr(iniWithGroups(37).find("\r\n") + 2)),
+        BadInput{"count beyond int",
+                 encodeJkFile(lit("[参数]\r\n监考员组数=99999999999999999999\r\n") +
+                              iniWithGroups(37).substr(iniWithGroups(37).find("\r\n") + 2)),
                  {true}},  // not an integer: the default 37 applies
-        BadInput{"negative counts", encodeJkFile(lit("[参数]\r\n监考员组数=-5\r\n")), {false, ReadError::BadCounts}},
-        BadInput{"invalid GBK sequences in names", encodeJkFile(iniWithGroups(2, "\xFF\x81\x20\x80")), {true}},
-        BadInput{"binary noise", std::string("\0\x01\x02\r\n\xFF\xFE\r\n\r\n\x00\x00", 13),
+        BadInput{"negative counts",
+                 encodeJkFile(lit("[参数]\r\n监考员组数=-5\r\n")),
+                 {false, ReadError::BadCounts}},
+        BadInput{"invalid GBK sequences in names",
+                 encodeJkFile(iniWithGroups(2, "\xFF\x81\x20\x80")),
+                 {true}},
+        BadInput{"binary noise",
+                 std::string("\0\x01\x02\r\n\xFF\xFE\r\n\r\n\x00\x00", 13),
                  {false, ReadError::MissingData}}));
 
 // Not a row of the table: its 5 MB input would be built by every test process
@@ -99,7 +117,7 @@ TEST(BadInput, FiveMegabyteNameIsKeptWhole) {
 }
 
 class BadInputOnDisk : public ::testing::Test {
-protected:
+  protected:
     test_support::ScratchFolder scratch{"bad"};
     const fs::path& dir = scratch.path();
 };

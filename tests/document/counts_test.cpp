@@ -18,7 +18,7 @@ TEST(Counts, TipOfANewDocument) {
 TEST(Counts, RoomsAreClampedAndMoveGroupsIntoRange) {
     PendingCounts p{36, 0, 37, false};
     EXPECT_EQ(roomsChanged(p, 0).rooms, 1);
-    EXPECT_EQ(roomsChanged(p, 0).groups, 11);   // max = 1 + 0 + 10
+    EXPECT_EQ(roomsChanged(p, 0).groups, 11);  // max = 1 + 0 + 10
     EXPECT_EQ(roomsChanged(p, 201).rooms, 200);
     EXPECT_EQ(roomsChanged(p, 201).groups, 200);
     EXPECT_EQ(roomsChanged(p, 40).groups, 40);
@@ -49,7 +49,7 @@ TEST(Counts, GroupsClampInOrder) {
     const PendingCounts p{36, 0, 37, false};
     EXPECT_EQ(groupsChanged(p, 10).groups, 36);
     EXPECT_EQ(groupsChanged(p, 47).groups, 46);
-    EXPECT_EQ(groupsChanged({1, 0, 2, false}, 1).groups, 2);       // below 2 -> 2
+    EXPECT_EQ(groupsChanged({1, 0, 2, false}, 1).groups, 2);          // below 2 -> 2
     EXPECT_EQ(groupsChanged({200, 10, 210, true}, 220).groups, 210);  // above 210 -> 210
 }
 

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "rosterpad/document/jk_file.h"
-#include "tests/shell/editor_window.h"
+#include "tests/shell/window_fixture.h"
 
 namespace orvane::rosterpad::editor_test {
 namespace {
@@ -17,9 +17,11 @@ class DeferredWindow : public Window {
         ASSERT_TRUE(dir.isValid());
         EditorServices services{prompter, desktop, screen, clipboard, clock, seeds, dir.path()};
         services.deferMainPage = true;
-        window = std::make_unique<TFrmEdtMain>(services);
+        window = std::make_unique<EditorWindow>(services);
     }
-    int tables() { return window->findChildren<QTableView*>(QStringLiteral("AdGrd_1")).size(); }
+    int tables() {
+        return window->findChildren<QTableView*>(QStringLiteral("invigilatorTable")).size();
+    }
 };
 
 TEST_F(DeferredWindow, BuildsTheMainPageOnceRightAfterTheFirstPaint) {
@@ -54,28 +56,27 @@ TEST_P(EarlyCommands, BuildTheMainPageFirst) {
     EXPECT_EQ(rows(), GetParam().rows);
     EXPECT_FALSE(window->document().modified);
     // The banner edits work as on a page built at start.
-    w<QLineEdit>("sEdit_KsMc")->setText(u("期末考试"));
+    w<QLineEdit>("examNameEdit")->setText(u("期末考试"));
     EXPECT_TRUE(window->document().modified);
-    EXPECT_TRUE(w<QPushButton>("sBtBtn_Save")->isEnabled());
+    EXPECT_TRUE(w<QPushButton>("saveButton")->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     FromTheCover, EarlyCommands,
-    ::testing::Values(EarlyCommand{"New", [](DeferredWindow& t) { t.click("RzBmpBtn_New"); }, 37},
-                      EarlyCommand{"Demo", [](DeferredWindow& t) { t.clickItem("RzPnl_Demo_SG"); },
-                                   40},
-                      EarlyCommand{"FileFromOutside",
-                                   [](DeferredWindow& t) {
-                                       // A file named on the command line, opened before the first
-                                       // paint.
-                                       ExamDocument doc = newDocument();
-                                       const QString file = t.path(QStringLiteral("given.jk"));
-                                       ASSERT_FALSE(
-                                           writeJkFile(doc, QFile::encodeName(file).toStdString(),
-                                                       "2026/12/01 9:00:00"));
-                                       ASSERT_TRUE(t.window->openFileFromOutside(file));
-                                   },
-                                   37}),
+    ::testing::Values(
+        EarlyCommand{"New", [](DeferredWindow& t) { t.click("newButton"); }, 37},
+        EarlyCommand{"Demo", [](DeferredWindow& t) { t.clickItem("threeKingdomsDemoItem"); }, 40},
+        EarlyCommand{"FileFromOutside",
+                     [](DeferredWindow& t) {
+                         // A file named on the command line, opened before the first
+                         // paint.
+                         ExamDocument doc = newDocument();
+                         const QString file = t.path(QStringLiteral("given.jk"));
+                         ASSERT_FALSE(writeJkFile(doc, QFile::encodeName(file).toStdString(),
+                                                  "2026/12/01 9:00:00"));
+                         ASSERT_TRUE(t.window->openFileFromOutside(file));
+                     },
+                     37}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -16,7 +16,7 @@
 
 #include "rosterpad/document/jk_file.h"
 #include "shared/atomic_file.h"
-#include "tests/shell/editor_window.h"
+#include "tests/shell/window_fixture.h"
 
 namespace orvane::rosterpad {
 namespace {
@@ -34,33 +34,33 @@ TEST_F(Window, SaveWritesThroughALinkAndRefusesAReadOnlyFile) {
     const QString link = path("exam.jk");
 
     newDocument();
-    w<QLineEdit>("sEdit_KsMc")->setText(u("2026年 秋季期末考试"));
+    w<QLineEdit>("examNameEdit")->setText(u("2026年 秋季期末考试"));
     typeName(2, 1, u("张三"));
     prompter.setNextFileName(onStick);
-    click("sBtBtn_Save");
+    click("saveButton");
     ASSERT_TRUE(QFileInfo::exists(onStick));
     ASSERT_TRUE(QFile::link(onStick, link));
     EXPECT_FALSE(window->close());
 
     // Opened through the link, edited and saved: the file on the stick changes.
     prompter.setNextFileName(link);
-    click("RzBmpBtn_Open");
+    click("openButton");
     ASSERT_EQ(window->activePage(), 1);
     typeName(3, 2, u("李四"));
-    QTest::keyClicks(w<QLineEdit>("sEdit_Zk"), QStringLiteral("Wang"));
-    click("sBtBtn_Save");
+    QTest::keyClicks(w<QLineEdit>("chiefExaminerEdit"), QStringLiteral("Wang"));
+    click("saveButton");
     EXPECT_TRUE(prompter.messages.isEmpty());
     EXPECT_FALSE(window->document().modified);
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_FALSE(window->close());
 
     prompter.setNextFileName(onStick);
-    click("RzBmpBtn_Open");
+    click("openButton");
     ASSERT_EQ(window->activePage(), 1);
     EXPECT_EQ(cell(2, 1), u("张三"));
     EXPECT_EQ(cell(3, 2), u("李四"));
-    EXPECT_EQ(w<QLineEdit>("sEdit_KsMc")->text(), u("2026年 秋季期末考试"));
-    EXPECT_EQ(w<QLineEdit>("sEdit_Zk")->text(), QStringLiteral("Wang"));
+    EXPECT_EQ(w<QLineEdit>("examNameEdit")->text(), u("2026年 秋季期末考试"));
+    EXPECT_EQ(w<QLineEdit>("chiefExaminerEdit")->text(), QStringLiteral("Wang"));
 
     // Made read-only: Save says why, the file stays as it was, the document
     // stays modified.
@@ -68,14 +68,14 @@ TEST_F(Window, SaveWritesThroughALinkAndRefusesAReadOnlyFile) {
     const QByteArray before = bytesOf(onStick);
     typeName(2, 3, u("赵六"));
     prompter.setNextAnswer(QMessageBox::Ok);
-    click("sBtBtn_Save");
+    click("saveButton");
     ASSERT_FALSE(prompter.messages.isEmpty());
     EXPECT_EQ(lastCaption(), u("文件存盘失败"));
     EXPECT_TRUE(prompter.messages.last().text.contains(u("只读")))
         << prompter.messages.last().text.toStdString();
     EXPECT_EQ(bytesOf(onStick), before);
     EXPECT_TRUE(window->document().modified);
-    EXPECT_TRUE(w<QPushButton>("sBtBtn_Save")->isEnabled());
+    EXPECT_TRUE(w<QPushButton>("saveButton")->isEnabled());
     EXPECT_EQ(QDir(path("stick")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{u("exam.jk")});
 }
@@ -90,11 +90,11 @@ TEST_F(Window, HugeBackupRoomCountFromAFileNeitherWrapsNorShowsNegativeCounts) {
     ASSERT_FALSE(writeJkFile(doc, QFile::encodeName(file).toStdString(), "t"));
 
     prompter.setNextFileName(file);
-    click("RzBmpBtn_Open");
+    click("openButton");
     ASSERT_EQ(window->activePage(), 1);
     EXPECT_EQ(cell(1, 36), u("第 10116 考场"));
     EXPECT_EQ(cell(1, 37), u("□备用 1 考场"));
-    const QString tip = w<QLabel>("RzLbl_1_Tip")->text();
+    const QString tip = w<QLabel>("countsTipLabel")->text();
     EXPECT_FALSE(tip.contains(QLatin1Char('-'))) << tip.toStdString();
     EXPECT_TRUE(tip.contains(u("另 10 个备用考场"))) << tip.toStdString();
 }

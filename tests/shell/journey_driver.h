@@ -117,7 +117,10 @@ class Hands {
             QApplication::sendEvent(view->viewport(), &event);
         }
         ASSERT_TRUE(popup->isVisible());
-        QAction* action = popup->findChild<QAction*>(QString::fromLatin1(item));
+        QAction* action = nullptr;  // the menu shows the window's commands
+        for (QAction* a : popup->actions()) {
+            if (a->objectName() == QLatin1String(item)) action = a;
+        }
         ASSERT_NE(action, nullptr);
         ASSERT_TRUE(action->isEnabled()) << item << " is disabled";
         QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier,

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "shared/gbk.h"
-#include "tests/shell/editor_window.h"
 #include "tests/shell/journey_driver.h"
+#include "tests/shell/window_fixture.h"
 #include "ui_common/qt_text.h"
 
 namespace orvane::rosterpad {
@@ -41,19 +41,19 @@ class Journey : public Window {
         EXPECT_FALSE(window->close());
         ASSERT_EQ(window->activePage(), 0) << "closing asked a question";
         EXPECT_TRUE(window->close());
-        window = std::make_unique<TFrmEdtMain>(
+        window = std::make_unique<EditorWindow>(
             EditorServices{prompter, desktop, screen, clipboard, clock, seeds, dir.path()});
         window->show();
         hands = std::make_unique<Hands>(window.get());
         hands->activate();
         prompter.setNextFileName(file);
-        hands->click("RzBmpBtn_Open");
+        hands->click("openButton");
         ASSERT_EQ(window->activePage(), 1);
         hands->activate();
     }
 
     void openDemo(const char* item) {
-        hands->click("RzBmpBtn_Demo");
+        hands->click("demoButton");
         hands->click(item);
         ASSERT_EQ(window->activePage(), 1);
         hands->activate();
@@ -66,27 +66,27 @@ class Journey : public Window {
         return {names.begin(), names.begin() + static_cast<std::ptrdiff_t>(n)};
     }
 
-    QTableWidget* customGrid() { return w<QTableWidget>("AdGrd_ZdyKc"); }
+    QTableWidget* customGrid() { return w<QTableWidget>("roomNamesGrid"); }
     void saveFromPanel() {
-        hands->openPanel("AdNb_Main", 4);
-        hands->click("sBtBtn_Save");
+        hands->openPanel("navigationBar", 4);
+        hands->click("saveButton");
     }
 
     std::unique_ptr<Hands> hands;
 };
 
 TEST_F(Journey, NewDocumentTypedMarkedUndoneSavedAndReopened) {
-    hands->click("RzBmpBtn_New");
+    hands->click("newButton");
     ASSERT_EQ(window->activePage(), 1);
     hands->activate();
 
-    hands->click("sEdit_KsMc");
+    hands->click("examNameEdit");
     hands->type(u("2026年秋季期末考试"));
     // The right half of the chief examiner's edit, next to the deputy's caption.
-    auto* chief = w<QLineEdit>("sEdit_Zk");
+    auto* chief = w<QLineEdit>("chiefExaminerEdit");
     hands->click(chief, {chief->width() - 6, chief->height() / 2});
     hands->type(u("王主考"));
-    hands->click("sEdit_Fzk");
+    hands->click("deputyExaminersEdit");
     hands->type(u("李副主考 赵副主考"));
 
     hands->typeIntoCell(table(), 0, 2, u("张三"));
@@ -96,30 +96,30 @@ TEST_F(Journey, NewDocumentTypedMarkedUndoneSavedAndReopened) {
     hands->type(u("赵六"));
     hands->key(Qt::Key_Return);
     hands->clickCell(table(), 0, 2);
-    hands->click("Sb_Woman");
+    hands->click("markFemaleButton");
     hands->clickCell(table(), 1, 3);
-    hands->click("Sb_Man");
+    hands->click("markMaleButton");
     hands->typeIntoCell(table(), 2, 2, u("钱七"));
 
     // Undo takes back the last name typed, and only that; redo brings it back.
     const std::vector<GroupRow> typed = teachers();
-    hands->click("Sb_Undo");
+    hands->click("undoButton");
     EXPECT_EQ(cell(2, 3), QString());
     EXPECT_EQ(cell(2, 1), u("张三"));
     EXPECT_EQ(cell(3, 2), u("赵六"));
-    hands->click("Sb_Redo");
+    hands->click("redoButton");
     EXPECT_EQ(teachers(), typed);
     // Twice back and twice forward is the same table too.
-    hands->click("Sb_Undo");
-    hands->click("Sb_Undo");
-    hands->click("Sb_Redo");
-    hands->click("Sb_Redo");
+    hands->click("undoButton");
+    hands->click("undoButton");
+    hands->click("redoButton");
+    hands->click("redoButton");
     EXPECT_EQ(teachers(), typed);
 
     // A cell editor still open when the user clicks into the banner.
     hands->clickCell(table(), 3, 3);
     hands->type(u("孙八"));
-    auto* deputy = w<QLineEdit>("sEdit_Fzk");
+    auto* deputy = w<QLineEdit>("deputyExaminersEdit");
     hands->click(deputy, {deputy->width() - 6, deputy->height() / 2});
     hands->type(u("等"));
 
@@ -148,22 +148,22 @@ TEST_F(Journey, NewDocumentTypedMarkedUndoneSavedAndReopened) {
 }
 
 TEST_F(Journey, DemoWithCustomRoomNamesKeepsThemThroughBothNumberings) {
-    ASSERT_NO_FATAL_FAILURE(openDemo("RzPnl_Demo_SG"));
+    ASSERT_NO_FATAL_FAILURE(openDemo("threeKingdomsDemoItem"));
     const ExamDocument demo = window->document();
 
-    auto* chief = w<QLineEdit>("sEdit_Zk");
+    auto* chief = w<QLineEdit>("chiefExaminerEdit");
     hands->click(chief, {chief->width() - 6, chief->height() / 2});
     hands->type(u("甲"));
 
-    hands->openPanel("AdNb_Main", 1);
-    auto* start = w<QLineEdit>("RzEdt_KcQsXh");
+    hands->openPanel("navigationBar", 1);
+    auto* start = w<QLineEdit>("startNumberEdit");
     hands->click(start, {start->width() - 4, start->height() / 2});
     for (qsizetype i = start->text().size(); i > 0; --i) hands->key(Qt::Key_Backspace);
     hands->type(u("2001"));
-    hands->click("sBtBtn_21_OK");
-    hands->click("AdOfRb_ZdyKcXh");
-    hands->click("sBtBtn_ZdyKcXh");
-    ASSERT_EQ(w<QStackedWidget>("RzPgCtl_Right")->currentIndex(), 1);
+    hands->click("numberingOkButton");
+    hands->click("customRoomNamesRadio");
+    hands->click("editRoomNamesButton");
+    ASSERT_EQ(w<QStackedWidget>("rightPages")->currentIndex(), 1);
 
     hands->typeIntoCell(customGrid(), 0, 1, u("文史001"));
     hands->type(u("园林设计"));
@@ -174,25 +174,25 @@ TEST_F(Journey, DemoWithCustomRoomNamesKeepsThemThroughBothNumberings) {
     ASSERT_EQ(firstCustomNames(4), typed);
 
     // Move the third name up, take the move back and do it again.
-    hands->chooseFromCellMenu(customGrid(), 2, 1, "Pm_ZdyKc", "Mni_Zdy_Up");
+    hands->chooseFromCellMenu(customGrid(), 2, 1, "roomNamesMenu", "roomNamesMoveUpItem");
     const std::vector<std::string> moved{g("文史001"), g("美术一"), g("园林设计"), ""};
     EXPECT_EQ(firstCustomNames(4), moved);
-    hands->click("Sb_Undo");
+    hands->click("undoButton");
     EXPECT_EQ(firstCustomNames(4), typed);
-    hands->click("Sb_Redo");
+    hands->click("redoButton");
     EXPECT_EQ(firstCustomNames(4), moved);
-    hands->click("Sb_Undo");
-    hands->click("Sb_Undo");
-    hands->click("Sb_Redo");
-    hands->click("Sb_Redo");
+    hands->click("undoButton");
+    hands->click("undoButton");
+    hands->click("redoButton");
+    hands->click("redoButton");
     EXPECT_EQ(firstCustomNames(4), moved);
     for (int row = 0; row < 4; ++row) {
         EXPECT_EQ(customGrid()->item(row, 1)->text(),
                   ui::toQString(moved[static_cast<std::size_t>(row)]));
     }
 
-    hands->click("sBtBtn_Save_ZdyKc");
-    hands->click("sBtBtn_21_OK");
+    hands->click("saveRoomNamesButton");
+    hands->click("numberingOkButton");
     EXPECT_EQ(cell(1, 2), u("美术一"));
     saveFromPanel();
     ASSERT_FALSE(window->document().modified);
@@ -210,13 +210,13 @@ TEST_F(Journey, DemoWithCustomRoomNamesKeepsThemThroughBothNumberings) {
             EXPECT_EQ(window->document().rows[i].teacherA, demo.rows[i].teacherA);
             EXPECT_EQ(window->document().rows[i].teacherB, demo.rows[i].teacherB);
         }
-        EXPECT_EQ(w<QLineEdit>("RzEdt_KcQsXh")->text(), u("2001"));
+        EXPECT_EQ(w<QLineEdit>("startNumberEdit")->text(), u("2001"));
     }
 
     // Back to consecutive numbers: the custom names are kept for later.
-    hands->openPanel("AdNb_Main", 1);
-    hands->click("AdOfRb_KcQsXh");
-    hands->click("sBtBtn_21_OK");
+    hands->openPanel("navigationBar", 1);
+    hands->click("consecutiveNumbersRadio");
+    hands->click("numberingOkButton");
     EXPECT_EQ(cell(1, 1), u("第 2001 考场"));
     saveFromPanel();
     ASSERT_FALSE(window->document().modified);
@@ -226,14 +226,14 @@ TEST_F(Journey, DemoWithCustomRoomNamesKeepsThemThroughBothNumberings) {
     EXPECT_EQ(window->document().settings.startNumber, 2001);
     EXPECT_EQ(firstCustomNames(4), moved);
     // Switching back shows them again.
-    hands->openPanel("AdNb_Main", 1);
-    hands->click("AdOfRb_ZdyKcXh");
-    hands->click("sBtBtn_21_OK");
+    hands->openPanel("navigationBar", 1);
+    hands->click("customRoomNamesRadio");
+    hands->click("numberingOkButton");
     EXPECT_EQ(cell(1, 1), u("文史001"));
 }
 
 TEST_F(Journey, ClosingWithEditsStillOpenAsksAndSavesThem) {
-    ASSERT_NO_FATAL_FAILURE(openDemo("RzPnl_Demo_KT"));
+    ASSERT_NO_FATAL_FAILURE(openDemo("cartoonDemoItem"));
     ASSERT_FALSE(window->document().modified);
     const QString file = QFile::decodeName(window->document().filePath.c_str());
 
@@ -244,14 +244,14 @@ TEST_F(Journey, ClosingWithEditsStillOpenAsksAndSavesThem) {
     EXPECT_FALSE(window->close());
     ASSERT_EQ(lastCaption(), u("保存文件"));
     EXPECT_EQ(window->activePage(), 1);
-    EXPECT_EQ(w<QToolBox>("AdNb_Main")->currentIndex(), 4);
-    hands->click("sBtBtn_Save");
+    EXPECT_EQ(w<QToolBox>("navigationBar")->currentIndex(), 4);
+    hands->click("saveButton");
     EXPECT_FALSE(window->document().modified);
 
     // Room names typed on their page, the last one still in its editor.
-    hands->openPanel("AdNb_Main", 1);
-    hands->click("AdOfRb_ZdyKcXh");
-    hands->click("sBtBtn_ZdyKcXh");
+    hands->openPanel("navigationBar", 1);
+    hands->click("customRoomNamesRadio");
+    hands->click("editRoomNamesButton");
     hands->typeIntoCell(customGrid(), 0, 1, u("文史001"));
     hands->type(u("园林"));
     const int questions = static_cast<int>(prompter.messages.size());
@@ -259,9 +259,9 @@ TEST_F(Journey, ClosingWithEditsStillOpenAsksAndSavesThem) {
     EXPECT_FALSE(window->close());
     ASSERT_EQ(prompter.messages.size(), questions + 1);
     EXPECT_EQ(lastCaption(), u("保存文件"));
-    EXPECT_EQ(w<QStackedWidget>("RzPgCtl_Right")->currentIndex(), 0) << "the save panel shows";
-    EXPECT_EQ(w<QToolBox>("AdNb_Main")->currentIndex(), 4);
-    hands->click("sBtBtn_Save");
+    EXPECT_EQ(w<QStackedWidget>("rightPages")->currentIndex(), 0) << "the save panel shows";
+    EXPECT_EQ(w<QToolBox>("navigationBar")->currentIndex(), 4);
+    hands->click("saveButton");
     EXPECT_FALSE(window->document().modified);
 
     ASSERT_NO_FATAL_FAILURE(reopenInFreshWindow(file));
@@ -273,13 +273,13 @@ TEST_F(Journey, ClosingWithEditsStillOpenAsksAndSavesThem) {
 // School names and a start number typed without pressing 确定 are kept by the
 // close question's save, as they are by a save from the panel.
 TEST_F(Journey, SettingsTypedWithoutConfirmingAreSaved) {
-    ASSERT_NO_FATAL_FAILURE(openDemo("RzPnl_Demo_KT"));
+    ASSERT_NO_FATAL_FAILURE(openDemo("cartoonDemoItem"));
     const QString file = QFile::decodeName(window->document().filePath.c_str());
-    hands->openPanel("AdNb_Main", 1);
-    hands->click("RzEdt_JxName");
+    hands->openPanel("navigationBar", 1);
+    hands->click("schoolANameEdit");
     hands->key(Qt::Key_A, Qt::ControlModifier);
     hands->type(u("第一中学"));
-    hands->click("RzEdt_KcQsXh");
+    hands->click("startNumberEdit");
     hands->key(Qt::Key_End);
     for (int i = 0; i < 9; ++i) hands->key(Qt::Key_Backspace);
     hands->type(QStringLiteral("301"));
@@ -287,7 +287,7 @@ TEST_F(Journey, SettingsTypedWithoutConfirmingAreSaved) {
     prompter.setNextAnswer(QMessageBox::Yes);
     EXPECT_FALSE(window->close());
     ASSERT_EQ(lastCaption(), u("保存文件"));
-    hands->click("sBtBtn_Save");
+    hands->click("saveButton");
     EXPECT_FALSE(window->document().modified);
 
     ASSERT_NO_FATAL_FAILURE(reopenInFreshWindow(file));
@@ -296,36 +296,36 @@ TEST_F(Journey, SettingsTypedWithoutConfirmingAreSaved) {
 }
 
 TEST_F(Journey, EveryArrangementToolCanBeUndoneAndRedone) {
-    ASSERT_NO_FATAL_FAILURE(openDemo("RzPnl_Demo_SG"));
-    hands->openPanel("AdNb_Main", 3);
+    ASSERT_NO_FATAL_FAILURE(openDemo("threeKingdomsDemoItem"));
+    hands->openPanel("navigationBar", 3);
     hands->clickCell(table(), 0, 2);  // the tools act on school A
-    hands->click("sBtBtn_Sort_Save");
+    hands->click("rememberButton");
 
     struct Step {
         const char* radio;  // chosen before the run, or null
         const char* button;
     };
     const Step steps[] = {
-        {nullptr, "sBtBtn_Sort_PY_Up"},
-        {nullptr, "sBtBtn_Sort_PY_Down"},
-        {"AdOfRb_43_Mix", "sBtBtn_Sort_SameOrMix"},
-        {"AdOfRb_43_Same", "sBtBtn_Sort_SameOrMix"},
-        {nullptr, "sBtBtn_Sort_Load"},
+        {nullptr, "sortAscendingButton"},
+        {nullptr, "sortDescendingButton"},
+        {"oppositeSexPairsRadio", "runRandomToolButton"},
+        {"sameSexShuffleRadio", "runRandomToolButton"},
+        {nullptr, "restoreMemoryButton"},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.button);
         if (step.radio) hands->click(step.radio);
         const std::vector<GroupRow> before = teachers();
-        if (QLatin1String(step.button) == QLatin1String("sBtBtn_Sort_Load")) {
+        if (QLatin1String(step.button) == QLatin1String("restoreMemoryButton")) {
             prompter.setNextAnswer(QMessageBox::Ok);
         }
         hands->click(step.button);
         const std::vector<GroupRow> after = teachers();
         ASSERT_NE(after, before) << "the tool changed nothing";
-        ASSERT_TRUE(w<QToolButton>("Sb_Undo")->isEnabled());
-        hands->click("Sb_Undo");
+        ASSERT_TRUE(w<QToolButton>("undoButton")->isEnabled());
+        hands->click("undoButton");
         EXPECT_EQ(teachers(), before);
-        hands->click("Sb_Redo");
+        hands->click("redoButton");
         EXPECT_EQ(teachers(), after);
         hands->clickCell(table(), 0, 2);
     }

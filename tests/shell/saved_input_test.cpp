@@ -20,7 +20,7 @@
 #include <QToolTip>
 
 #include "rosterpad/document/jk_file.h"
-#include "tests/shell/editor_window.h"
+#include "tests/shell/window_fixture.h"
 #include "ui_common/prompter.h"
 #include "ui_common/qt_text.h"
 
@@ -61,12 +61,12 @@ class SavedInput : public Window {
     QString text(const char* name) { return w<QLineEdit>(name)->text(); }
     void saveTo(const QString& file) {
         prompter.setNextFileName(file);
-        click("sBtBtn_Save");
+        click("saveButton");
     }
     void reopen(const QString& file) {
         EXPECT_FALSE(window->close());  // back to the cover
         prompter.setNextFileName(file);
-        click("RzBmpBtn_Open");
+        click("openButton");
         ASSERT_EQ(window->activePage(), 1);
     }
 };
@@ -75,25 +75,25 @@ TEST_F(SavedInput, TypedAndPastedTextComesBackFromTheFile) {
     newDocument();
     // Characters without a GBK form are refused where they are typed, with the
     // tooltip the table's cells show.
-    typeInto("sEdit_KsMc", u("2026年秋季😀期末考试"));
-    EXPECT_EQ(text("sEdit_KsMc"), u("2026年秋季期末考试"));
+    typeInto("examNameEdit", u("2026年秋季😀期末考试"));
+    EXPECT_EQ(text("examNameEdit"), u("2026年秋季期末考试"));
     EXPECT_TRUE(QToolTip::text().contains(u("无法保存的字符：😀")))
         << QToolTip::text().toStdString();
-    typeInto("sEdit_Zk", u("王😀主考"));
-    typeInto("sEdit_Fzk", u("李副한主考"));
-    EXPECT_EQ(text("sEdit_Zk"), u("王主考"));
-    EXPECT_EQ(text("sEdit_Fzk"), u("李副主考"));
+    typeInto("chiefExaminerEdit", u("王😀主考"));
+    typeInto("deputyExaminersEdit", u("李副한主考"));
+    EXPECT_EQ(text("chiefExaminerEdit"), u("王主考"));
+    EXPECT_EQ(text("deputyExaminersEdit"), u("李副主考"));
     // Control characters in pasted text are dropped; a NUL would not survive saving.
-    pasteInto(w<QLineEdit>("sEdit_Fzk"), u("、赵") + kNul + u("六\t"));
-    EXPECT_EQ(text("sEdit_Fzk"), u("李副主考、赵六"));
+    pasteInto(w<QLineEdit>("deputyExaminersEdit"), u("、赵") + kNul + u("六\t"));
+    EXPECT_EQ(text("deputyExaminersEdit"), u("李副主考、赵六"));
 
-    w<QToolBox>("AdNb_Main")->setCurrentIndex(1);
-    QLineEdit* schoolA = w<QLineEdit>("RzEdt_JxName");
+    w<QToolBox>("navigationBar")->setCurrentIndex(1);
+    QLineEdit* schoolA = w<QLineEdit>("schoolANameEdit");
     typeInto(schoolA, u("实验😀中学"), true);
     EXPECT_EQ(schoolA->text(), u("实验中学"));
     pasteInto(schoolA, kNul + u("一部"));
     EXPECT_EQ(schoolA->text(), u("实验中学一部"));
-    click("sBtBtn_22_Ok");
+    click("schoolNamesOkButton");
 
     // Cells: a block pasted from elsewhere, then a name typed in place.
     clipboard.setText(u("王") + kNul + u("五\t李") + QChar(1) + u("四\r\n"));
@@ -119,10 +119,10 @@ TEST_F(SavedInput, TypedAndPastedTextComesBackFromTheFile) {
     const ExamDocument& reopened = window->document();
     EXPECT_EQ(reopened.settings, saved.settings);
     EXPECT_EQ(reopened.rows, saved.rows);
-    EXPECT_EQ(text("sEdit_KsMc"), u("2026年秋季期末考试"));
-    EXPECT_EQ(text("sEdit_Zk"), u("王主考"));
-    EXPECT_EQ(text("sEdit_Fzk"), u("李副主考、赵六"));
-    EXPECT_EQ(text("RzEdt_JxName"), u("实验中学一部"));
+    EXPECT_EQ(text("examNameEdit"), u("2026年秋季期末考试"));
+    EXPECT_EQ(text("chiefExaminerEdit"), u("王主考"));
+    EXPECT_EQ(text("deputyExaminersEdit"), u("李副主考、赵六"));
+    EXPECT_EQ(text("schoolANameEdit"), u("实验中学一部"));
     EXPECT_EQ(header(2), u("实验中学一部"));
     EXPECT_EQ(cell(2, 1), u("王五"));
     EXPECT_EQ(cell(3, 1), u("李四"));
@@ -131,7 +131,7 @@ TEST_F(SavedInput, TypedAndPastedTextComesBackFromTheFile) {
 
 TEST_F(SavedInput, SaveAsAsksBeforeReplacingAFile) {
     newDocument();
-    typeInto("sEdit_KsMc", u("2026年秋季期末考试"));
+    typeInto("examNameEdit", u("2026年秋季期末考试"));
     saveTo(path("a.jk"));
     ASSERT_EQ(QFile::decodeName(window->document().filePath.c_str()), path("a.jk"));
 
@@ -148,7 +148,7 @@ TEST_F(SavedInput, SaveAsAsksBeforeReplacingAFile) {
     prompter.setNextFileName(path("<h1>B"));
     prompter.setNextAnswer(QMessageBox::No);
     prompter.setNextFileName(QString());
-    click("sBtBtn_SaveAs");
+    click("saveAsButton");
     prompter.unanswered.clear();  // the cancelled dialog
     ASSERT_EQ(prompter.messages.size(), 1);
     const ui::MessageRequest question = prompter.messages.last();
@@ -168,7 +168,7 @@ TEST_F(SavedInput, SaveAsAsksBeforeReplacingAFile) {
     // Yes: replaced.
     prompter.setNextFileName(other);
     prompter.setNextAnswer(QMessageBox::Yes);
-    click("sBtBtn_SaveAs");
+    click("saveAsButton");
     EXPECT_EQ(QFile::decodeName(window->document().filePath.c_str()), other);
     EXPECT_FALSE(window->document().modified);
     const auto written = readJkFile(QFile::encodeName(other).toStdString(), 10081);
@@ -176,13 +176,13 @@ TEST_F(SavedInput, SaveAsAsksBeforeReplacingAFile) {
     EXPECT_EQ(std::get<ExamDocument>(written).teacher(1, 2).name, ui::toGbk(u("张三")).bytes);
 
     // A name that looks like markup is shown as it is.
-    auto* name = w<QLabel>("LblSaveFileName");
+    auto* name = w<QLabel>("savedFileLabel");
     EXPECT_EQ(name->text(), u("文件名:<h1>B.jk\n"));
     EXPECT_EQ(name->textFormat(), Qt::PlainText);
     QTextDocument hint;
     hint.setHtml(name->toolTip());
     EXPECT_TRUE(hint.toPlainText().contains(u("<h1>B.jk"))) << name->toolTip().toStdString();
-    EXPECT_EQ(w<QLabel>("LblSaveTime")->textFormat(), Qt::PlainText);
+    EXPECT_EQ(w<QLabel>("saveTimeLabel")->textFormat(), Qt::PlainText);
 }
 
 TEST(Prompter, MessageBoxesShowTheirTextAsItIs) {

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSpinBox>
@@ -16,9 +18,10 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 
 #include "rosterpad/table/clipboard_text.h"
-#include "tests/shell/editor_window.h"
+#include "tests/shell/window_fixture.h"
 
 namespace orvane::rosterpad {
 namespace {
@@ -68,9 +71,9 @@ TEST_F(TableWindow, KeysOutsideTheEditorRunTheCommands) {
     select(2, 1, 2, 2);
     QTest::keyClick(table(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(clipboard.text(), u("张三\r\n李四"));
-    click("Sb_Undo");
+    click("undoButton");
     EXPECT_EQ(cell(2, 2), QString()) << "copy records nothing: undo takes back the last name";
-    click("Sb_Redo");
+    click("redoButton");
     select(2, 1, 2, 2);
 
     select(3, 5);
@@ -87,7 +90,7 @@ TEST_F(TableWindow, KeysOutsideTheEditorRunTheCommands) {
     QTest::keyClick(table(), Qt::Key_Delete);
     EXPECT_EQ(cell(3, 5), QString());
     EXPECT_EQ(cell(3, 6), u("李四"));
-    EXPECT_FALSE(w<QToolButton>("Sb_Clear")->isEnabled());
+    EXPECT_FALSE(w<QToolButton>("clearButton")->isEnabled());
     EXPECT_FALSE(table()->viewport()->findChild<QLineEdit*>()) << "Del opens no editor";
 
     // The room column offers nothing: Ctrl+C there leaves the clipboard alone.
@@ -125,14 +128,15 @@ TEST_F(TableWindow, KeysInsideTheEditorEditTheTextUnlessSeveralLinesArePasted) {
     QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(cell(3, 6), u("王五"));
     EXPECT_EQ(cell(3, 7), u("钱七"));
-    EXPECT_TRUE(w<QToolButton>("Sb_Undo")->isEnabled());
+    EXPECT_TRUE(w<QToolButton>("undoButton")->isEnabled());
 }
 
 TEST_F(TableWindow, EnterKeepsTheTypedNameAndGoesDown) {
     newDocument();
     select(2, 3);
     typeName(2, 3, u("李强"));
-    EXPECT_TRUE(w<QToolButton>("Sb_Man")->isEnabled()) << "a typed name can be marked at once";
+    EXPECT_TRUE(w<QToolButton>("markMaleButton")->isEnabled())
+        << "a typed name can be marked at once";
     QLineEdit* editor = openEditor(2, 4);
     ASSERT_NE(editor, nullptr);
     for (QChar c : u("王芳")) {  // typed one character at a time
@@ -143,67 +147,67 @@ TEST_F(TableWindow, EnterKeepsTheTypedNameAndGoesDown) {
     QCoreApplication::processEvents();  // the editor commits after handling the key
     EXPECT_EQ(cell(2, 4), u("王芳"));
     EXPECT_EQ(table()->currentIndex(), index(2, 5));
-    EXPECT_EQ(label("RzLbl_Jx"), u("甲校教师 2 位:")) << "counted at once";
+    EXPECT_EQ(label("schoolATotalLabel"), u("甲校教师 2 位:")) << "counted at once";
 }
 
 TEST_F(TableWindow, UndoAndRedoStepThroughRecordedChanges) {
     newDocument();
     typeName(2, 1, u("张三"));  // a step of its own
-    mark(2, 1, "Sb_Man");
-    ASSERT_TRUE(w<QToolButton>("Sb_Undo")->isEnabled());
+    mark(2, 1, "markMaleButton");
+    ASSERT_TRUE(w<QToolButton>("undoButton")->isEnabled());
     clipboard.setText(u("李四\r\n王五"));
     select(3, 2);
-    click("Sb_Paste");
-    EXPECT_EQ(label("RzLbl_Yx"), u("乙校教师 2 位:"));
+    click("pasteButton");
+    EXPECT_EQ(label("schoolBTotalLabel"), u("乙校教师 2 位:"));
 
-    click("Sb_Undo");
+    click("undoButton");
     EXPECT_EQ(cell(3, 2), QString());
     EXPECT_EQ(cell(3, 3), QString());
     EXPECT_EQ(colour(2, 1), kBlue);
-    EXPECT_EQ(label("RzLbl_Yx"), u("乙校教师 0 位:")) << "counts follow undo";
+    EXPECT_EQ(label("schoolBTotalLabel"), u("乙校教师 0 位:")) << "counts follow undo";
     EXPECT_EQ(table()->currentIndex(), index(3, 2)) << "the selection of the undone paste";
-    EXPECT_TRUE(w<QToolButton>("Sb_Undo")->isEnabled());
-    EXPECT_TRUE(w<QToolButton>("Sb_Redo")->isEnabled());
+    EXPECT_TRUE(w<QToolButton>("undoButton")->isEnabled());
+    EXPECT_TRUE(w<QToolButton>("redoButton")->isEnabled());
 
-    click("Sb_Undo");
+    click("undoButton");
     EXPECT_EQ(cell(2, 1), u("张三"));
     EXPECT_EQ(colour(2, 1), kBlack) << "the mark came after the name";
-    click("Sb_Undo");
+    click("undoButton");
     EXPECT_EQ(cell(2, 1), QString()) << "the typed name is a step too";
-    EXPECT_FALSE(w<QToolButton>("Sb_Undo")->isEnabled());
+    EXPECT_FALSE(w<QToolButton>("undoButton")->isEnabled());
 
-    click("Sb_Redo");
-    click("Sb_Redo");
+    click("redoButton");
+    click("redoButton");
     EXPECT_EQ(cell(2, 1), u("张三"));
     EXPECT_EQ(colour(2, 1), kBlue);
-    EXPECT_TRUE(w<QToolButton>("Sb_Redo")->isEnabled());
+    EXPECT_TRUE(w<QToolButton>("redoButton")->isEnabled());
 
     // A new change inside the history drops what could have been redone.
     select(2, 1);
-    click("Sb_Clear");
-    EXPECT_FALSE(w<QToolButton>("Sb_Redo")->isEnabled());
-    click("Sb_Undo");
+    click("clearButton");
+    EXPECT_FALSE(w<QToolButton>("redoButton")->isEnabled());
+    click("undoButton");
     EXPECT_EQ(cell(2, 1), u("张三"));
     EXPECT_EQ(cell(3, 2), QString());
     EXPECT_EQ(header(2), u("甲校监考教师"));
-    EXPECT_TRUE(w<QPushButton>("sBtBtn_Save")->isEnabled());
+    EXPECT_TRUE(w<QPushButton>("saveButton")->isEnabled());
 }
 
 TEST_F(TableWindow, CopiedMarksTravelWithTheTextOnly) {
     newDocument();
     typeName(2, 1, u("张三"));
     typeName(2, 2, u("李芳"));
-    mark(2, 1, "Sb_Man");
-    mark(2, 2, "Sb_Woman");
+    mark(2, 1, "markMaleButton");
+    mark(2, 2, "markFemaleButton");
     select(2, 1, 2, 2);
-    click("Sb_Copy");
+    click("copyButton");
     const QMimeData* data = clipboard.mimeData();
     ASSERT_NE(data, nullptr);
     EXPECT_TRUE(data->hasFormat(QString::fromLatin1(table::kMarksMimeType.data())));
 
     select(3, 1);
-    ASSERT_TRUE(w<QToolButton>("Sb_Paste")->isEnabled());
-    click("Sb_Paste");
+    ASSERT_TRUE(w<QToolButton>("pasteButton")->isEnabled());
+    click("pasteButton");
     EXPECT_EQ(cell(3, 1), u("张三"));
     EXPECT_EQ(colour(3, 1), kBlue);
     EXPECT_EQ(colour(3, 2), kRed);
@@ -211,7 +215,7 @@ TEST_F(TableWindow, CopiedMarksTravelWithTheTextOnly) {
     // The same names typed in a text editor arrive unmarked.
     clipboard.setText(u("张三\r\n李芳"));
     select(3, 4);
-    click("Sb_Paste");
+    click("pasteButton");
     EXPECT_EQ(cell(3, 5), u("李芳"));
     EXPECT_EQ(colour(3, 4), kBlack);
     EXPECT_EQ(colour(3, 5), kBlack);
@@ -223,11 +227,11 @@ TEST_F(TableWindow, SpreadsheetBlockPastesAndRefusesCellsOutsideGbk) {
     select(2, 1);
     // Copied in a spreadsheet; the window then becomes active again.
     clipboard.setText(u("王芳\t李强\r\n😀张\t陈静\r\n赵六\t\"钱\"\"七\"\r\n"));
-    ASSERT_FALSE(w<QToolButton>("Sb_Paste")->isEnabled());
+    ASSERT_FALSE(w<QToolButton>("pasteButton")->isEnabled());
     QEvent activation(QEvent::ActivationChange);
     QApplication::sendEvent(window.get(), &activation);
     prompter.setNextAnswer(QMessageBox::Ok);
-    click("Sb_Paste");
+    click("pasteButton");
     EXPECT_EQ(cell(2, 1), u("王芳"));
     EXPECT_EQ(cell(3, 1), u("李强"));
     EXPECT_EQ(cell(2, 2), u("原来的")) << "the refused cell stays as it was";
@@ -237,39 +241,77 @@ TEST_F(TableWindow, SpreadsheetBlockPastesAndRefusesCellsOutsideGbk) {
     EXPECT_EQ(lastCaption(), u("粘贴"));
     EXPECT_EQ(prompter.messages.last().icon, QMessageBox::Warning);
     EXPECT_TRUE(prompter.messages.last().text.contains(u("😀")));
-    EXPECT_EQ(label("RzLbl_Jx"), u("甲校教师 3 位:"));
-    EXPECT_EQ(label("RzLbl_Yx"), u("乙校教师 3 位:"));
+    EXPECT_EQ(label("schoolATotalLabel"), u("甲校教师 3 位:"));
+    EXPECT_EQ(label("schoolBTotalLabel"), u("乙校教师 3 位:"));
 
     // A block of two columns with its top-left in column 3 keeps only the first field.
     clipboard.setText(u("甲\t乙\r\n"));
     select(3, 10);
-    click("Sb_Paste");
+    click("pasteButton");
     EXPECT_EQ(cell(3, 10), u("甲"));
     EXPECT_EQ(cell(2, 10), QString());
 }
 
 TEST_F(TableWindow, RoomNamePasteRefusesLinesOutsideGbk) {
     newDocument();
-    click("AdOfRb_ZdyKcXh");
-    click("sBtBtn_ZdyKcXh");
-    auto* grid = w<QTableWidget>("AdGrd_ZdyKc");
+    click("customRoomNamesRadio");
+    click("editRoomNamesButton");
+    auto* grid = w<QTableWidget>("roomNamesGrid");
     grid->setCurrentCell(0, 1);
     clipboard.setText(u("文史😀\r\n园林设计\r\n"));
     prompter.setNextAnswer(QMessageBox::Ok);
-    click("Sb_Paste");
+    click("pasteButton");
     EXPECT_EQ(grid->item(0, 1)->text(), QString());
     EXPECT_EQ(grid->item(1, 1)->text(), u("园林设计"));
     EXPECT_EQ(lastCaption(), u("粘贴"));
-    click("Sb_Undo");
+    click("undoButton");
     EXPECT_EQ(grid->item(1, 1)->text(), QString()) << "one step";
+}
+
+// The model keeps Qt's rules (row counts, indexes, the signals around a
+// reset or a change) through typing, marks, cut, undo and new group counts.
+TEST_F(TableWindow, TheTableModelKeepsQtsRulesThroughTheCommands) {
+    QAbstractItemModelTester tester(table()->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    newDocument();
+    typeName(2, 1, u("张三"));
+    typeName(3, 2, u("李芳"));
+    mark(2, 1, "markMaleButton");
+    select(2, 1, 3, 2);
+    click("cutButton");
+    click("undoButton");
+    w<QSpinBox>("groupCountSpin")->setValue(40);
+    click("countsOkButton");
+    EXPECT_EQ(table()->model()->rowCount(), 40);
+    w<QSpinBox>("groupCountSpin")->setValue(38);
+    click("countsOkButton");
+    EXPECT_EQ(table()->model()->rowCount(), 38);
+    EXPECT_EQ(index(2, 1).data().toString(), u("张三"));
+}
+
+TEST_F(TableWindow, TheCellMenuListsItsCommandsInOrder) {
+    QStringList names;
+    std::function<void(const QMenu*)> walk = [&](const QMenu* menu) {
+        for (const QAction* a : menu->actions()) {
+            if (a->menu()) {
+                walk(a->menu());
+            } else if (!a->isSeparator()) {
+                names << a->objectName();
+            }
+        }
+    };
+    walk(w<QMenu>("tableMenu"));
+    EXPECT_EQ(names, QStringList({"markFemaleItem", "markMaleItem", "unmarkItem", "moveUpAction",
+                                  "moveDownAction", "moveLeftAction", "moveRightAction",
+                                  "cutAction", "copyAction", "pasteAction", "clearAction"}));
 }
 
 struct StatesCase {
     const char* what;
     int left, top, right, bottom;
     bool clipboardText;
-    // Sb_Cut Sb_Copy Sb_Paste Sb_Man Sb_Woman Sb_People Sb_Clear
-    // sBtBtn_Up sBtBtn_Down sBtBtn_Left sBtBtn_Right sBtBtn_Sort_PY_Up
+    // cutButton copyButton pasteButton markMaleButton markFemaleButton unmarkButton
+    // clearButton moveUpButton moveDownButton moveLeftButton moveRightButton sortAscendingButton
     const char* flags;
     const char* target;
 };
@@ -283,24 +325,25 @@ TEST_P(SelectionStates, FollowTheSelection) {
     typeName(2, 2, u("李芳"));
     typeName(3, 1, u("王五"));
     typeName(3, 2, u("赵丽"));
-    mark(2, 1, "Sb_Man");
-    mark(2, 2, "Sb_Woman");
-    mark(3, 2, "Sb_Woman");
+    mark(2, 1, "markMaleButton");
+    mark(2, 2, "markFemaleButton");
+    mark(3, 2, "markFemaleButton");
     if (c.clipboardText) clipboard.setText(u("x"));
     select(c.left, c.top, c.right, c.bottom);
     QString flags;
     for (const char* name :
-         {"Sb_Cut", "Sb_Copy", "Sb_Paste", "Sb_Man", "Sb_Woman", "Sb_People", "Sb_Clear",
-          "sBtBtn_Up", "sBtBtn_Down", "sBtBtn_Left", "sBtBtn_Right", "sBtBtn_Sort_PY_Up"}) {
+         {"cutButton", "copyButton", "pasteButton", "markMaleButton", "markFemaleButton",
+          "unmarkButton", "clearButton", "moveUpButton", "moveDownButton", "moveLeftButton",
+          "moveRightButton", "sortAscendingButton"}) {
         flags += enabled(name) ? '1' : '0';
     }
     EXPECT_EQ(flags, QString::fromLatin1(c.flags));
-    EXPECT_EQ(label("RzLbl_Sort_41"), u(c.target));
+    EXPECT_EQ(label("pinyinSortTargetLabel"), u(c.target));
     // The popup items mirror their buttons.
-    EXPECT_EQ(enabled("Mni_Man"), enabled("Sb_Man"));
-    EXPECT_EQ(enabled("Mni_Paste"), enabled("Sb_Paste"));
-    EXPECT_EQ(enabled("Mni_Clear"), enabled("Sb_Clear"));
-    EXPECT_EQ(enabled("Mni_Left"), enabled("sBtBtn_Left"));
+    EXPECT_EQ(enabled("markMaleItem"), enabled("markMaleButton"));
+    EXPECT_EQ(enabled("pasteAction"), enabled("pasteButton"));
+    EXPECT_EQ(enabled("clearAction"), enabled("clearButton"));
+    EXPECT_EQ(enabled("moveLeftAction"), enabled("moveLeftButton"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -322,28 +365,28 @@ TEST_F(TableWindow, MarksMovesAndCountsKeepTheStatisticsRight) {
     newDocument();
     for (int r = 1; r <= 5; ++r) typeName(2, r, u("教师") + QString::number(r));
     select(2, 1, 2, 2);
-    click("Sb_Man");
-    EXPECT_FALSE(w<QToolButton>("Sb_Man")->isEnabled());
-    EXPECT_TRUE(w<QToolButton>("Sb_Woman")->isEnabled());
-    mark(2, 3, "Sb_Woman");
-    EXPECT_EQ(label("RzLbl_Jx"), u("甲校教师 5 位:"));
-    EXPECT_EQ(label("RzLbl_JxMan"), u("其中男教师 2 位"));
-    EXPECT_EQ(label("RzLbl_JxWoman"), u("其中女教师 1 位"));
-    EXPECT_EQ(label("RzLbl_Jx_Un"), u("未标明性别 2 位"));
+    click("markMaleButton");
+    EXPECT_FALSE(w<QToolButton>("markMaleButton")->isEnabled());
+    EXPECT_TRUE(w<QToolButton>("markFemaleButton")->isEnabled());
+    mark(2, 3, "markFemaleButton");
+    EXPECT_EQ(label("schoolATotalLabel"), u("甲校教师 5 位:"));
+    EXPECT_EQ(label("schoolAMaleLabel"), u("其中男教师 2 位"));
+    EXPECT_EQ(label("schoolAFemaleLabel"), u("其中女教师 1 位"));
+    EXPECT_EQ(label("schoolAUnmarkedLabel"), u("未标明性别 2 位"));
 
     // Move right: rows 1 and 2 go to school B, marks and counts with them.
     select(2, 1, 2, 2);
-    click("sBtBtn_Right");
+    click("moveRightButton");
     EXPECT_EQ(cell(3, 1), u("教师1"));
     EXPECT_EQ(colour(3, 2), kBlue);
-    EXPECT_EQ(label("RzLbl_Jx"), u("甲校教师 3 位:"));
-    EXPECT_EQ(label("RzLbl_Yx_Man"), u("其中男教师 2 位"));
-    EXPECT_TRUE(w<QPushButton>("sBtBtn_Left")->isEnabled());
-    EXPECT_FALSE(w<QPushButton>("sBtBtn_Right")->isEnabled());
+    EXPECT_EQ(label("schoolATotalLabel"), u("甲校教师 3 位:"));
+    EXPECT_EQ(label("schoolBMaleLabel"), u("其中男教师 2 位"));
+    EXPECT_TRUE(w<QPushButton>("moveLeftButton")->isEnabled());
+    EXPECT_FALSE(w<QPushButton>("moveRightButton")->isEnabled());
 
     // Move up with rows 3 to 5 of column 2: row 2 (now empty) goes to row 5.
     select(2, 3, 2, 5);
-    click("sBtBtn_Up");
+    click("moveUpButton");
     EXPECT_EQ(cell(2, 2), u("教师3"));
     EXPECT_EQ(cell(2, 4), u("教师5"));
     EXPECT_EQ(cell(2, 5), QString());
@@ -353,11 +396,11 @@ TEST_F(TableWindow, MarksMovesAndCountsKeepTheStatisticsRight) {
 
     // Lowering the group count drops rows with names: the counts follow.
     typeName(3, 37, u("末尾"));
-    w<QSpinBox>("AdSpinEdt_JkZs")->setValue(36);
+    w<QSpinBox>("groupCountSpin")->setValue(36);
     prompter.setNextAnswer(QMessageBox::Ok);
-    click("sBtBtn_1_Ok");
-    EXPECT_EQ(label("RzLbl_Yx"), u("乙校教师 2 位:"));
-    EXPECT_FALSE(w<QToolButton>("Sb_Undo")->isEnabled());
+    click("countsOkButton");
+    EXPECT_EQ(label("schoolBTotalLabel"), u("乙校教师 2 位:"));
+    EXPECT_FALSE(w<QToolButton>("undoButton")->isEnabled());
 }
 
 TEST_F(TableWindow, SearchFindsWhileTypingAndWrapsAround) {
@@ -366,23 +409,23 @@ TEST_F(TableWindow, SearchFindsWhileTypingAndWrapsAround) {
     typeName(3, 10, u("老张"));
     typeName(2, 20, u("Zhang"));
     select(3, 30);
-    w<QLineEdit>("RzEdt_Serch")->insert(u("张"));  // as typed
+    w<QLineEdit>("searchEdit")->insert(u("张"));  // as typed
     EXPECT_EQ(table()->currentIndex(), index(2, 3));
-    EXPECT_TRUE(w<QPushButton>("sBtBtn_Seach_Clear")->isEnabled());
-    click("sBtBtn_Serch_Down");
+    EXPECT_TRUE(w<QPushButton>("searchClearButton")->isEnabled());
+    click("searchDownButton");
     EXPECT_EQ(table()->currentIndex(), index(3, 10));
-    click("sBtBtn_Serch_Down");
+    click("searchDownButton");
     EXPECT_EQ(table()->currentIndex(), index(3, 10)) << "nothing further: the cursor stays";
-    click("sBtBtn_Serch_Down");
+    click("searchDownButton");
     EXPECT_EQ(table()->currentIndex(), index(2, 3)) << "and the next press starts again";
-    click("sBtBtn_Serch_Up");
+    click("searchUpButton");
     EXPECT_EQ(table()->currentIndex(), index(2, 3));
 
-    w<QLineEdit>("RzEdt_Serch")->setText(u("zHA"));
+    w<QLineEdit>("searchEdit")->setText(u("zHA"));
     EXPECT_EQ(table()->currentIndex(), index(2, 20)) << "Latin letters ignore case";
-    click("sBtBtn_Seach_Clear");
-    EXPECT_EQ(w<QLineEdit>("RzEdt_Serch")->text(), QString());
-    EXPECT_FALSE(w<QPushButton>("sBtBtn_Seach_Clear")->isEnabled());
+    click("searchClearButton");
+    EXPECT_EQ(w<QLineEdit>("searchEdit")->text(), QString());
+    EXPECT_FALSE(w<QPushButton>("searchClearButton")->isEnabled());
 }
 
 }  // namespace

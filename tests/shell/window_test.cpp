@@ -25,10 +25,10 @@
 #include <memory>
 
 #include "rosterpad/shell/cover_widgets.h"
-#include "rosterpad/shell/frm_edt_main.h"
+#include "rosterpad/shell/editor_window.h"
 #include "shared/gbk.h"
 #include "shared/local_time.h"
-#include "tests/shell/editor_window.h"
+#include "tests/shell/window_fixture.h"
 #include "ui_common/desktop.h"
 #include "ui_common/qt_text.h"
 #include "ui_common/scripted_prompter.h"
@@ -43,7 +43,7 @@ TEST_F(Window, StartsOnTheCentredCover) {
     EXPECT_EQ(window->windowTitle(), "Orvane V5.0");
     EXPECT_EQ(window->pos(), QPoint((1024 - 600) / 2, (768 - 350) / 2));
     EXPECT_EQ(window->size(), QSize(592, 322));
-    EXPECT_TRUE(w<QWidget>("RzPnl_Demo")->isHidden());
+    EXPECT_TRUE(w<QWidget>("demoMenu")->isHidden());
 }
 
 TEST_F(Window, NewShowsThirtySevenLabelledRowsUnmodified) {
@@ -63,16 +63,16 @@ TEST_F(Window, NewShowsThirtySevenLabelledRowsUnmodified) {
         EXPECT_TRUE(cell(2, r).isEmpty() && cell(3, r).isEmpty()) << r;
     }
     EXPECT_FALSE(window->document().modified);
-    EXPECT_FALSE(w<QPushButton>("sBtBtn_Save")->isEnabled());
-    EXPECT_FALSE(w<QPushButton>("sBtBtn_SaveAs")->isEnabled());
-    EXPECT_FALSE(w<QToolButton>("Sb_Undo")->isEnabled());
-    EXPECT_FALSE(w<QToolButton>("Sb_Redo")->isEnabled());
-    EXPECT_EQ(w<QLabel>("LblSaveFileName")->text(), u("   当前的文件尚未保存！"));
-    EXPECT_EQ(w<QLabel>("RzLbl_1_Tip")->text(),
+    EXPECT_FALSE(w<QPushButton>("saveButton")->isEnabled());
+    EXPECT_FALSE(w<QPushButton>("saveAsButton")->isEnabled());
+    EXPECT_FALSE(w<QToolButton>("undoButton")->isEnabled());
+    EXPECT_FALSE(w<QToolButton>("redoButton")->isEnabled());
+    EXPECT_EQ(w<QLabel>("savedFileLabel")->text(), u("   当前的文件尚未保存！"));
+    EXPECT_EQ(w<QLabel>("countsTipLabel")->text(),
               u("36 个考场, 另 0 个备用考场\n37 组监考, 冗余量为 1 组"));
-    EXPECT_EQ(w<QLabel>("RzLbl_Jx")->text(), u("甲校教师 0 位:"));
-    EXPECT_EQ(w<QLineEdit>("RzEdt_KcQsXh")->text(), "10081");
-    EXPECT_EQ(w<QToolBox>("AdNb_Main")->currentIndex(), 0);
+    EXPECT_EQ(w<QLabel>("schoolATotalLabel")->text(), u("甲校教师 0 位:"));
+    EXPECT_EQ(w<QLineEdit>("startNumberEdit")->text(), "10081");
+    EXPECT_EQ(w<QToolBox>("navigationBar")->currentIndex(), 0);
     EXPECT_EQ(table()->currentIndex().column(), 2);
     EXPECT_EQ(table()->currentIndex().row(), 0);
 
@@ -84,7 +84,7 @@ TEST_F(Window, NewShowsThirtySevenLabelledRowsUnmodified) {
 }
 
 TEST_F(Window, SizeChangesOnlyWithThePage) {
-    EXPECT_FALSE(window->FormCanResize());
+    EXPECT_FALSE(window->canResize());
     window->setWindowState(Qt::WindowMaximized);
     EXPECT_FALSE(window->windowState() & Qt::WindowMaximized);
     EXPECT_EQ(window->size(), QSize(592, 322));
@@ -97,15 +97,15 @@ class NarrowWindow : public Window {
 
 TEST_F(Window, WideScreenShowsTheBoxesBesideTheTable) {
     newDocument();
-    for (const char* name : {"Rzgb_Info", "Rzgb_Serch", "RzPnl_1_Help", "RzPnl_5_Help"}) {
+    for (const char* name : {"statisticsBox", "searchBox", "helpBox1", "helpBox5"}) {
         EXPECT_FALSE(w<QWidget>(name)->isHidden()) << name;
     }
 }
 
 TEST_F(NarrowWindow, NarrowScreenHidesTheBoxesBesideTheTable) {
     newDocument();
-    for (const char* name : {"Rzgb_Info", "Rzgb_Serch", "RzPnl_1_Help", "RzPnl_2_Help",
-                             "RzPnl_3_Help", "RzPnl_4_Help", "RzPnl_5_Help"}) {
+    for (const char* name : {"statisticsBox", "searchBox", "helpBox1", "helpBox2", "helpBox3",
+                             "helpBox4", "helpBox5"}) {
         EXPECT_TRUE(w<QWidget>(name)->isHidden()) << name;
     }
 }
@@ -116,31 +116,31 @@ TEST_F(Window, DemoListFollowsThePointer) {
         QEnterEvent e(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
         QApplication::sendEvent(target, &e);
     };
-    QWidget* list = w<QWidget>("RzPnl_Demo");
-    enter("RzBmpBtn_Demo");
+    QWidget* list = w<QWidget>("demoMenu");
+    enter("demoButton");
     EXPECT_TRUE(list->isVisible());
-    enter("RzPnl_Demo_SG");
-    EXPECT_TRUE(w<DemoItem>("RzPnl_Demo_SG")->highlighted());
+    enter("threeKingdomsDemoItem");
+    EXPECT_TRUE(w<DemoItem>("threeKingdomsDemoItem")->highlighted());
     QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(w<QWidget>("RzPnl_Demo_SG"), &leave);
-    EXPECT_FALSE(w<DemoItem>("RzPnl_Demo_SG")->highlighted());
-    enter("RzBmpBtn_Help");
+    QApplication::sendEvent(w<QWidget>("threeKingdomsDemoItem"), &leave);
+    EXPECT_FALSE(w<DemoItem>("threeKingdomsDemoItem")->highlighted());
+    enter("helpButton");
     EXPECT_FALSE(list->isVisible());
 }
 
 TEST_F(Window, ExamNameDropsTheNinePunctuationMarksAsTyped) {
     newDocument();
-    QTest::keyClicks(w<QLineEdit>("sEdit_KsMc"), "ab:c?d|e");
-    QTest::keyClicks(w<QLineEdit>("sEdit_Zk"), "x:y");
-    EXPECT_EQ(w<QLineEdit>("sEdit_KsMc")->text(), "abcde");
-    EXPECT_EQ(w<QLineEdit>("sEdit_Zk")->text(), "x:y");
+    QTest::keyClicks(w<QLineEdit>("examNameEdit"), "ab:c?d|e");
+    QTest::keyClicks(w<QLineEdit>("chiefExaminerEdit"), "x:y");
+    EXPECT_EQ(w<QLineEdit>("examNameEdit")->text(), "abcde");
+    EXPECT_EQ(w<QLineEdit>("chiefExaminerEdit")->text(), "x:y");
     EXPECT_TRUE(window->document().modified);
-    EXPECT_TRUE(w<QPushButton>("sBtBtn_Save")->isEnabled());
+    EXPECT_TRUE(w<QPushButton>("saveButton")->isEnabled());
 }
 
 TEST_F(Window, BannerCaptionsLeaveEveryEditFree) {
     newDocument();
-    QWidget* banner = w<QWidget>("RzPnl_Main_Banner");
+    QWidget* banner = w<QWidget>("banner");
     for (const QLabel* caption : banner->findChildren<QLabel*>()) {
         for (const QLineEdit* edit : banner->findChildren<QLineEdit*>()) {
             EXPECT_FALSE(caption->geometry().intersects(edit->geometry()))
@@ -177,7 +177,7 @@ TEST_F(Window, NumberAndRoomColumnsCannotBeClickedOrEdited) {
 }
 
 TEST_F(Window, QuitEndsTheProgramFromTheCover) {
-    click("RzBmpBtn_Quit");
+    click("quitButton");
     EXPECT_FALSE(window->isVisible());
 }
 
@@ -197,14 +197,14 @@ TEST_P(CountsPanel, ClampsShowsTheTipAndEnablesTheButtons) {
     newDocument();
     const CountsCase& c = GetParam();
     c.act(*this);
-    EXPECT_EQ(w<QSpinBox>("AdSpinEdt_Kcs")->value(), c.rooms);
-    EXPECT_EQ(w<QSpinBox>("AdSpinEdt_ByKcs")->value(), c.backup);
-    EXPECT_EQ(w<QSpinBox>("AdSpinEdt_JkZs")->value(), c.groups);
-    EXPECT_EQ(w<QSpinBox>("AdSpinEdt_ByKcs")->isEnabled(), c.backupEnabled);
-    EXPECT_EQ(w<QCheckBox>("AdOfCk_ByKc")->isChecked(), c.backupEnabled);
-    EXPECT_EQ(w<QPushButton>("sBtBtn_1_Ok")->isEnabled(), c.changed);
-    EXPECT_EQ(w<QPushButton>("sBtBtn_1_Cancel")->isEnabled(), c.changed);
-    EXPECT_EQ(w<QLabel>("RzLbl_1_Tip")->text(), u(c.tip));
+    EXPECT_EQ(w<QSpinBox>("roomCountSpin")->value(), c.rooms);
+    EXPECT_EQ(w<QSpinBox>("backupRoomCountSpin")->value(), c.backup);
+    EXPECT_EQ(w<QSpinBox>("groupCountSpin")->value(), c.groups);
+    EXPECT_EQ(w<QSpinBox>("backupRoomCountSpin")->isEnabled(), c.backupEnabled);
+    EXPECT_EQ(w<QCheckBox>("backupRoomsCheck")->isChecked(), c.backupEnabled);
+    EXPECT_EQ(w<QPushButton>("countsOkButton")->isEnabled(), c.changed);
+    EXPECT_EQ(w<QPushButton>("countsRestoreButton")->isEnabled(), c.changed);
+    EXPECT_EQ(w<QLabel>("countsTipLabel")->text(), u(c.tip));
     EXPECT_EQ(rows(), 37) << "nothing reaches the table before OK";
 }
 
@@ -216,36 +216,36 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CountsPanel,
     ::testing::Values(
         CountsCase{"fewer rooms keep the groups in range",
-                   [](Window& w) { setSpin(w, "AdSpinEdt_Kcs", 30); }, 30, 0, 37, false, true,
+                   [](Window& w) { setSpin(w, "roomCountSpin", 30); }, 30, 0, 37, false, true,
                    "30 个考场, 另 0 个备用考场\n37 组监考, 冗余量为 7 组"},
         CountsCase{"more rooms raise the groups",
-                   [](Window& w) { setSpin(w, "AdSpinEdt_Kcs", 40); }, 40, 0, 40, false, true,
+                   [](Window& w) { setSpin(w, "roomCountSpin", 40); }, 40, 0, 40, false, true,
                    "40 个考场, 另 0 个备用考场\n40 组监考, 冗余量为 0 组"},
-        CountsCase{"ticking backup rooms gives one", [](Window& w) { w.click("AdOfCk_ByKc"); }, 36,
-                   1, 37, true, true, "36 个考场, 另 1 个备用考场\n37 组监考, 冗余量为 0 组"},
+        CountsCase{"ticking backup rooms gives one", [](Window& w) { w.click("backupRoomsCheck"); },
+                   36, 1, 37, true, true, "36 个考场, 另 1 个备用考场\n37 组监考, 冗余量为 0 组"},
         CountsCase{"backup rooms raise the groups minimum",
                    [](Window& w) {
-                       w.click("AdOfCk_ByKc");
-                       setSpin(w, "AdSpinEdt_ByKcs", 5);
+                       w.click("backupRoomsCheck");
+                       setSpin(w, "backupRoomCountSpin", 5);
                    },
                    36, 5, 41, true, true, "36 个考场, 另 5 个备用考场\n41 组监考, 冗余量为 0 组"},
         CountsCase{"clearing the box drops the backup rooms",
                    [](Window& w) {
-                       w.click("AdOfCk_ByKc");
-                       w.click("AdOfCk_ByKc");
+                       w.click("backupRoomsCheck");
+                       w.click("backupRoomsCheck");
                    },
                    36, 0, 37, false, false, "36 个考场, 另 0 个备用考场\n37 组监考, 冗余量为 1 组"},
-        CountsCase{"groups stop at ten spare", [](Window& w) { setSpin(w, "AdSpinEdt_JkZs", 60); },
+        CountsCase{"groups stop at ten spare", [](Window& w) { setSpin(w, "groupCountSpin", 60); },
                    36, 0, 46, false, true, "36 个考场, 另 0 个备用考场\n46 组监考, 冗余量为 10 组"},
         CountsCase{"groups cannot go below the rooms",
-                   [](Window& w) { setSpin(w, "AdSpinEdt_JkZs", 3); }, 36, 0, 36, false, true,
+                   [](Window& w) { setSpin(w, "groupCountSpin", 3); }, 36, 0, 36, false, true,
                    "36 个考场, 另 0 个备用考场\n36 组监考, 冗余量为 0 组"},
-        CountsCase{"rooms stop at 200", [](Window& w) { setSpin(w, "AdSpinEdt_Kcs", 500); }, 200, 0,
+        CountsCase{"rooms stop at 200", [](Window& w) { setSpin(w, "roomCountSpin", 500); }, 200, 0,
                    200, false, true, "200 个考场, 另 0 个备用考场\n200 组监考, 冗余量为 0 组"},
         CountsCase{"restore brings the committed values back",
                    [](Window& w) {
-                       setSpin(w, "AdSpinEdt_Kcs", 20);
-                       w.click("sBtBtn_1_Cancel");
+                       setSpin(w, "roomCountSpin", 20);
+                       w.click("countsRestoreButton");
                    },
                    36, 0, 37, false, false,
                    "36 个考场, 另 0 个备用考场\n37 组监考, 冗余量为 1 组"}));
@@ -253,11 +253,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Window, CountsOkResizesAndRelabelsTheTable) {
     newDocument();
     typeName(2, 1, u("张三"));
-    setSpin(*this, "AdSpinEdt_Kcs", 30);
-    click("AdOfCk_ByKc");
-    setSpin(*this, "AdSpinEdt_ByKcs", 2);
-    setSpin(*this, "AdSpinEdt_JkZs", 35);
-    click("sBtBtn_1_Ok");
+    setSpin(*this, "roomCountSpin", 30);
+    click("backupRoomsCheck");
+    setSpin(*this, "backupRoomCountSpin", 2);
+    setSpin(*this, "groupCountSpin", 35);
+    click("countsOkButton");
     ASSERT_EQ(rows(), 35);
     EXPECT_EQ(cell(1, 30), u("第 10110 考场"));
     EXPECT_EQ(cell(1, 31), u("□备用 1 考场"));
@@ -265,38 +265,38 @@ TEST_F(Window, CountsOkResizesAndRelabelsTheTable) {
     EXPECT_EQ(cell(1, 33), u("·监考轮空组1"));
     EXPECT_EQ(cell(1, 35), u("·监考轮空组3"));
     EXPECT_EQ(cell(2, 1), u("张三"));
-    EXPECT_EQ(w<QTableWidget>("AdGrd_ZdyKc")->rowCount(), 35);
-    EXPECT_FALSE(w<QPushButton>("sBtBtn_1_Ok")->isEnabled());
+    EXPECT_EQ(w<QTableWidget>("roomNamesGrid")->rowCount(), 35);
+    EXPECT_FALSE(w<QPushButton>("countsOkButton")->isEnabled());
     EXPECT_TRUE(window->document().modified);
     EXPECT_EQ(window->document().settings.groupCount, 35);
-    EXPECT_FALSE(w<QToolButton>("Sb_Undo")->isEnabled());
+    EXPECT_FALSE(w<QToolButton>("undoButton")->isEnabled());
 }
 
 TEST_F(Window, DroppingRowsWithNamesAsksFirst) {
     newDocument();
-    setSpin(*this, "AdSpinEdt_JkZs", 40);
-    click("sBtBtn_1_Ok");
+    setSpin(*this, "groupCountSpin", 40);
+    click("countsOkButton");
     ASSERT_EQ(rows(), 40);
     typeName(3, 39, u("李四"));
-    setSpin(*this, "AdSpinEdt_JkZs", 38);
+    setSpin(*this, "groupCountSpin", 38);
 
     prompter.setNextAnswer(QMessageBox::Cancel);
-    click("sBtBtn_1_Ok");
+    click("countsOkButton");
     EXPECT_EQ(lastCaption(), u("确认删除"));
     EXPECT_EQ(prompter.messages.last().icon, QMessageBox::Warning);
     EXPECT_EQ(prompter.messages.last().defaultButton, QMessageBox::Cancel);
     EXPECT_EQ(rows(), 40);
-    EXPECT_EQ(w<QSpinBox>("AdSpinEdt_JkZs")->value(), 38);
-    EXPECT_TRUE(w<QPushButton>("sBtBtn_1_Ok")->isEnabled());
+    EXPECT_EQ(w<QSpinBox>("groupCountSpin")->value(), 38);
+    EXPECT_TRUE(w<QPushButton>("countsOkButton")->isEnabled());
 
     prompter.setNextAnswer(QMessageBox::Ok);
-    click("sBtBtn_1_Ok");
+    click("countsOkButton");
     EXPECT_EQ(rows(), 38);
     EXPECT_EQ(prompter.messages.size(), 2);
 
     // Rows without names go without a question.
-    setSpin(*this, "AdSpinEdt_JkZs", 37);
-    click("sBtBtn_1_Ok");
+    setSpin(*this, "groupCountSpin", 37);
+    click("countsOkButton");
     EXPECT_EQ(rows(), 37);
     EXPECT_EQ(prompter.messages.size(), 2);
 }
@@ -305,17 +305,17 @@ TEST_F(Window, DroppingRowsWithNamesAsksFirst) {
 
 TEST_F(Window, StartNumberAcceptsDigitsOnlyAndPastedTextGivesOne) {
     newDocument();
-    QLineEdit* start = w<QLineEdit>("RzEdt_KcQsXh");
+    QLineEdit* start = w<QLineEdit>("startNumberEdit");
     start->clear();
     QTest::keyClicks(start, "9a5-");
     EXPECT_EQ(start->text(), "95");
-    setSpin(*this, "AdSpinEdt_Kcs", 10);
-    click("sBtBtn_1_Ok");
+    setSpin(*this, "roomCountSpin", 10);
+    click("countsOkButton");
     EXPECT_EQ(cell(1, 1), u("第  95 考场"));
     EXPECT_EQ(cell(1, 6), u("第 100 考场"));
 
     start->setText(u("十"));  // pasted
-    click("sBtBtn_21_OK");
+    click("numberingOkButton");
     EXPECT_EQ(start->text(), "1");
     EXPECT_EQ(cell(1, 1), u("第  1 考场"));
     EXPECT_EQ(window->document().settings.startNumber, 1);
@@ -323,9 +323,9 @@ TEST_F(Window, StartNumberAcceptsDigitsOnlyAndPastedTextGivesOne) {
 
 TEST_F(Window, SchoolNamesReachTheHeaderOnOk) {
     newDocument();
-    w<QLineEdit>("RzEdt_JxName")->setText(u("第一中学"));
+    w<QLineEdit>("schoolANameEdit")->setText(u("第一中学"));
     EXPECT_EQ(header(2), u("甲校监考教师"));
-    click("sBtBtn_22_Ok");
+    click("schoolNamesOkButton");
     EXPECT_EQ(header(2), u("第一中学"));
     EXPECT_EQ(window->document().settings.schoolAName, gbk::lit("第一中学"));
     EXPECT_TRUE(window->document().modified);
@@ -333,65 +333,65 @@ TEST_F(Window, SchoolNamesReachTheHeaderOnOk) {
 
 TEST_F(Window, CustomRoomNamesAreEditedSavedAndCancelled) {
     newDocument();
-    click("AdOfRb_ZdyKcXh");
+    click("customRoomNamesRadio");
     EXPECT_FALSE(window->document().settings.consecutiveNumbering);
-    EXPECT_FALSE(w<QLineEdit>("RzEdt_KcQsXh")->isEnabled());
-    EXPECT_FALSE(w<QWidget>("sBtBtn_ZdyKcXh")->isHidden());
+    EXPECT_FALSE(w<QLineEdit>("startNumberEdit")->isEnabled());
+    EXPECT_FALSE(w<QWidget>("editRoomNamesButton")->isHidden());
 
-    click("sBtBtn_ZdyKcXh");
-    auto* right = w<QStackedWidget>("RzPgCtl_Right");
-    auto* grid = w<QTableWidget>("AdGrd_ZdyKc");
+    click("editRoomNamesButton");
+    auto* right = w<QStackedWidget>("rightPages");
+    auto* grid = w<QTableWidget>("roomNamesGrid");
     ASSERT_EQ(right->currentIndex(), 1);
     EXPECT_FALSE(table()->isEnabled());
-    EXPECT_FALSE(w<QWidget>("RzLbl_ZdyKc_Notice")->isHidden());
-    EXPECT_TRUE(w<QToolButton>("Sb_Paste")->isEnabled());
-    EXPECT_FALSE(w<QToolButton>("Sb_Man")->isEnabled());
-    EXPECT_FALSE(w<QToolButton>("Sb_Undo")->isEnabled());
+    EXPECT_FALSE(w<QWidget>("roomNamesNotice")->isHidden());
+    EXPECT_TRUE(w<QToolButton>("pasteButton")->isEnabled());
+    EXPECT_FALSE(w<QToolButton>("markMaleButton")->isEnabled());
+    EXPECT_FALSE(w<QToolButton>("undoButton")->isEnabled());
 
     grid->item(0, 1)->setText(u("文史001"));  // typed into the cell
-    EXPECT_TRUE(w<QToolButton>("Sb_Undo")->isEnabled());
-    click("Sb_Undo");
+    EXPECT_TRUE(w<QToolButton>("undoButton")->isEnabled());
+    click("undoButton");
     EXPECT_TRUE(grid->item(0, 1)->text().isEmpty());
-    EXPECT_TRUE(w<QToolButton>("Sb_Redo")->isEnabled());
-    click("Sb_Redo");
+    EXPECT_TRUE(w<QToolButton>("redoButton")->isEnabled());
+    click("redoButton");
     EXPECT_EQ(grid->item(0, 1)->text(), u("文史001"));
 
     // A paste of two lines is one step.
     clipboard.setText(u("园林设计\r\n美术一\r\n"));
     grid->setCurrentCell(1, 1);
-    click("Sb_Paste");
+    click("pasteButton");
     EXPECT_EQ(grid->item(1, 1)->text(), u("园林设计"));
     EXPECT_EQ(grid->item(2, 1)->text(), u("美术一"));
-    click("Sb_Undo");
+    click("undoButton");
     EXPECT_TRUE(grid->item(1, 1)->text().isEmpty() && grid->item(2, 1)->text().isEmpty());
-    click("Sb_Redo");
+    click("redoButton");
 
     // Move row 3 up: rows 2 and 3 exchange.
     grid->setCurrentCell(2, 1);
-    EXPECT_TRUE(w<QAction>("Mni_Zdy_Up")->isEnabled());
-    w<QAction>("Mni_Zdy_Up")->trigger();
+    EXPECT_TRUE(w<QAction>("roomNamesMoveUpItem")->isEnabled());
+    w<QAction>("roomNamesMoveUpItem")->trigger();
     EXPECT_EQ(grid->item(1, 1)->text(), u("美术一"));
     EXPECT_EQ(grid->item(2, 1)->text(), u("园林设计"));
 
-    click("sBtBtn_Save_ZdyKc");
+    click("saveRoomNamesButton");
     EXPECT_EQ(right->currentIndex(), 0);
     EXPECT_TRUE(table()->isEnabled());
-    EXPECT_TRUE(w<QWidget>("RzLbl_ZdyKc_Notice")->isHidden());
+    EXPECT_TRUE(w<QWidget>("roomNamesNotice")->isHidden());
     EXPECT_TRUE(window->document().modified);
     EXPECT_EQ(cell(1, 1), u("第 10081 考场")) << "labels wait for OK";
 
-    click("sBtBtn_21_OK");
+    click("numberingOkButton");
     EXPECT_EQ(cell(1, 1), u("文史001"));
     EXPECT_EQ(cell(1, 2), u("美术一"));
     EXPECT_EQ(cell(1, 37), QString()) << "an empty custom name is an empty label";
 
     // Cancel puts the names back and still marks the document modified.
-    click("sBtBtn_ZdyKcXh");
+    click("editRoomNamesButton");
     grid->item(0, 1)->setText(u("改过的名字"));
     grid->setCurrentCell(1, 1);
-    click("Sb_Clear");
+    click("clearButton");
     EXPECT_TRUE(grid->item(1, 1)->text().isEmpty());
-    click("sBtBtn_Cancel_ZdyKc");
+    click("cancelRoomNamesButton");
     EXPECT_EQ(grid->item(0, 1)->text(), u("文史001"));
     EXPECT_EQ(grid->item(1, 1)->text(), u("美术一"));
     EXPECT_EQ(window->document().customRoomNames[0], gbk::lit("文史001"));
@@ -400,9 +400,9 @@ TEST_F(Window, CustomRoomNamesAreEditedSavedAndCancelled) {
 
 TEST_F(Window, CustomGridStartsInTheNameColumnAndEnterGoesDown) {
     newDocument();
-    click("AdOfRb_ZdyKcXh");
-    click("sBtBtn_ZdyKcXh");
-    auto* grid = w<QTableWidget>("AdGrd_ZdyKc");
+    click("customRoomNamesRadio");
+    click("editRoomNamesButton");
+    auto* grid = w<QTableWidget>("roomNamesGrid");
     ASSERT_EQ(grid->currentColumn(), 1);
     for (const char* name : {"wenshi1", "wenshi2"}) {
         QTest::keyClick(grid, Qt::Key_F2);
@@ -423,9 +423,9 @@ TEST_F(Window, CustomGridStartsInTheNameColumnAndEnterGoesDown) {
 
 TEST_F(Window, CustomGridKeysCopyPasteAndClear) {
     newDocument();
-    click("AdOfRb_ZdyKcXh");
-    click("sBtBtn_ZdyKcXh");
-    auto* grid = w<QTableWidget>("AdGrd_ZdyKc");
+    click("customRoomNamesRadio");
+    click("editRoomNamesButton");
+    auto* grid = w<QTableWidget>("roomNamesGrid");
     grid->item(0, 1)->setText(u("文史001"));
     grid->setCurrentCell(0, 1);
     QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
@@ -433,14 +433,14 @@ TEST_F(Window, CustomGridKeysCopyPasteAndClear) {
     grid->setCurrentCell(4, 1);
     QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(grid->item(4, 1)->text(), u("文史001"));
-    EXPECT_TRUE(w<QToolButton>("Sb_Clear")->isEnabled());
+    EXPECT_TRUE(w<QToolButton>("clearButton")->isEnabled());
     QTest::keyClick(grid, Qt::Key_Delete);
     EXPECT_TRUE(grid->item(4, 1)->text().isEmpty());
-    EXPECT_FALSE(w<QToolButton>("Sb_Clear")->isEnabled());
+    EXPECT_FALSE(w<QToolButton>("clearButton")->isEnabled());
     // Typed, pasted and cleared: three steps back to the start.
-    for (int i = 0; i < 3; ++i) click("Sb_Undo");
+    for (int i = 0; i < 3; ++i) click("undoButton");
     EXPECT_TRUE(grid->item(0, 1)->text().isEmpty());
-    EXPECT_FALSE(w<QToolButton>("Sb_Undo")->isEnabled());
+    EXPECT_FALSE(w<QToolButton>("undoButton")->isEnabled());
 }
 
 // ---------------------------------------------------------------- saving
@@ -455,13 +455,13 @@ class RefusedExamName : public Window, public ::testing::WithParamInterface<Refu
 
 TEST_P(RefusedExamName, SaveStopsBeforeTheDialog) {
     newDocument();
-    w<QLineEdit>("sEdit_KsMc")->setText(u(GetParam().name));
+    w<QLineEdit>("examNameEdit")->setText(u(GetParam().name));
     prompter.setNextAnswer(QMessageBox::Ok);
-    click("sBtBtn_Save");
+    click("saveButton");
     EXPECT_EQ(lastCaption(), u(GetParam().caption));
     EXPECT_EQ(prompter.messages.last().icon, QMessageBox::Warning);
     EXPECT_TRUE(prompter.fileDialogs.isEmpty());
-    EXPECT_EQ(w<QLineEdit>("sEdit_KsMc")->text(), u(GetParam().editAfter));
+    EXPECT_EQ(w<QLineEdit>("examNameEdit")->text(), u(GetParam().editAfter));
     EXPECT_TRUE(window->document().filePath.empty());
 }
 
@@ -474,16 +474,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Window, SavedFileReopensIdentically) {
     newDocument();
-    w<QLineEdit>("sEdit_KsMc")->setText(u("2026年 秋季期末考试"));
-    w<QLineEdit>("sEdit_Zk")->setText(u("王主考"));
+    w<QLineEdit>("examNameEdit")->setText(u("2026年 秋季期末考试"));
+    w<QLineEdit>("chiefExaminerEdit")->setText(u("王主考"));
     typeName(2, 1, u("张　三"));
     typeName(3, 37, u("李四"));
-    w<QLineEdit>("RzEdt_YxName")->setText(u("实验中学"));
-    click("sBtBtn_22_Ok");
+    w<QLineEdit>("schoolBNameEdit")->setText(u("实验中学"));
+    click("schoolNamesOkButton");
 
     const QString file = path("期末.jk");
     prompter.setNextFileName(path("期末"));  // the suffix comes from the dialog's default
-    click("sBtBtn_Save");
+    click("saveButton");
     ASSERT_EQ(prompter.fileDialogs.size(), 1);
     EXPECT_EQ(prompter.fileDialogs[0].title, u("存为监考文件 (*.jk)"));
     EXPECT_TRUE(prompter.fileDialogs[0].proposedPath.endsWith(u("/2026年 秋季期末考试")));
@@ -491,21 +491,21 @@ TEST_F(Window, SavedFileReopensIdentically) {
     const ExamDocument saved = window->document();
     EXPECT_FALSE(saved.modified);
     EXPECT_EQ(saved.settings.saveTime, formatLocalDateTime(clock.now()));
-    EXPECT_FALSE(w<QPushButton>("sBtBtn_Save")->isEnabled());
-    EXPECT_TRUE(w<QPushButton>("sBtBtn_SaveAs")->isEnabled());
-    EXPECT_EQ(w<QLabel>("LblSaveFileName")->text(), u("文件名:期末.jk\n"));
-    EXPECT_EQ(w<QLabel>("LblSaveTime")->text(),
+    EXPECT_FALSE(w<QPushButton>("saveButton")->isEnabled());
+    EXPECT_TRUE(w<QPushButton>("saveAsButton")->isEnabled());
+    EXPECT_EQ(w<QLabel>("savedFileLabel")->text(), u("文件名:期末.jk\n"));
+    EXPECT_EQ(w<QLabel>("saveTimeLabel")->text(),
               u("上次存盘时间:   ") + ui::toQString(formatLocalDateTime(clock.now())));
-    EXPECT_FALSE(w<QWidget>("RzPnl_SaveDetails")->isHidden());
+    EXPECT_FALSE(w<QWidget>("saveDetailsPanel")->isHidden());
 
-    QTest::mouseClick(w<QLabel>("LblSaveFileName"), Qt::LeftButton);
+    QTest::mouseClick(w<QLabel>("savedFileLabel"), Qt::LeftButton);
     EXPECT_EQ(desktop.openedFolders, QStringList{dir.path() + "/"});
 
     EXPECT_FALSE(window->close());  // back to the cover, nothing to ask
     newDocument();                  // another document in between
     EXPECT_FALSE(window->close());
     prompter.setNextFileName(file);
-    click("RzBmpBtn_Open");
+    click("openButton");
     ASSERT_EQ(window->activePage(), 1);
     const ExamDocument& reopened = window->document();
     EXPECT_EQ(reopened.settings, saved.settings);
@@ -515,54 +515,54 @@ TEST_F(Window, SavedFileReopensIdentically) {
     EXPECT_FALSE(reopened.modified);
     EXPECT_EQ(cell(2, 1), u("张　三"));
     EXPECT_EQ(header(3), u("实验中学"));
-    EXPECT_EQ(w<QLineEdit>("sEdit_KsMc")->text(), u("2026年 秋季期末考试"));
-    EXPECT_EQ(w<QLineEdit>("sEdit_Zk")->text(), u("王主考"));
-    EXPECT_FALSE(w<QPushButton>("sBtBtn_Save")->isEnabled());
-    EXPECT_TRUE(w<QPushButton>("sBtBtn_SaveAs")->isEnabled());
+    EXPECT_EQ(w<QLineEdit>("examNameEdit")->text(), u("2026年 秋季期末考试"));
+    EXPECT_EQ(w<QLineEdit>("chiefExaminerEdit")->text(), u("王主考"));
+    EXPECT_FALSE(w<QPushButton>("saveButton")->isEnabled());
+    EXPECT_TRUE(w<QPushButton>("saveAsButton")->isEnabled());
 
     // Save on a document with a file writes without a dialog.
     typeName(2, 2, u("赵六"));
-    click("sBtBtn_Save");
+    click("saveButton");
     EXPECT_EQ(prompter.fileDialogs.size(), 2);
     EXPECT_FALSE(window->document().modified);
 
     // A name with a dot in it still gets the file type.
     prompter.setNextFileName(path("2026.06 期末"));
-    click("sBtBtn_SaveAs");
+    click("saveAsButton");
     EXPECT_TRUE(QFileInfo::exists(path("2026.06 期末.jk")));
     EXPECT_EQ(QFile::decodeName(window->document().filePath.c_str()), path("2026.06 期末.jk"));
 }
 
 TEST_F(Window, FailedSavesKeepTheDocumentModified) {
     newDocument();
-    w<QLineEdit>("sEdit_KsMc")->setText(u("2026年 秋季期末考试"));
+    w<QLineEdit>("examNameEdit")->setText(u("2026年 秋季期末考试"));
     ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
     prompter.setNextFileName(path("sub/a.jk"));
-    click("sBtBtn_Save");
+    click("saveButton");
     ASSERT_FALSE(window->document().modified);
 
     // The file's folder disappears: Save without the dialog fails and says so.
     ASSERT_TRUE(QDir(path("sub")).removeRecursively());
     typeName(2, 1, u("张三"));
     prompter.setNextAnswer(QMessageBox::Ok);
-    click("sBtBtn_Save");
+    click("saveButton");
     EXPECT_EQ(lastCaption(), u("文件存盘失败"));
     EXPECT_EQ(prompter.messages.last().icon, QMessageBox::Critical);
     EXPECT_TRUE(window->document().modified);
-    EXPECT_TRUE(w<QPushButton>("sBtBtn_Save")->isEnabled());
+    EXPECT_TRUE(w<QPushButton>("saveButton")->isEnabled());
 
     // Save As into a missing folder: the document keeps its file.
     prompter.setNextFileName(path("missing/b.jk"));
     prompter.setNextAnswer(QMessageBox::Ok);
-    click("sBtBtn_SaveAs");
+    click("saveAsButton");
     EXPECT_EQ(lastCaption(), u("文件存盘失败"));
     EXPECT_EQ(QFile::decodeName(window->document().filePath.c_str()), path("sub/a.jk"));
     EXPECT_TRUE(window->document().modified);
 
     // A cancelled dialog hides the save details.
-    click("sBtBtn_SaveAs");
+    click("saveAsButton");
     prompter.unanswered.clear();  // the cancelled dialog
-    EXPECT_TRUE(w<QWidget>("RzPnl_SaveDetails")->isHidden());
+    EXPECT_TRUE(w<QWidget>("saveDetailsPanel")->isHidden());
     EXPECT_TRUE(window->document().modified);
 }
 
@@ -576,7 +576,7 @@ class CloseQuestion : public Window, public ::testing::WithParamInterface<CloseC
 
 TEST_P(CloseQuestion, AnswersDecideThePage) {
     newDocument();
-    w<QLineEdit>("sEdit_Zk")->setText(u("王"));
+    w<QLineEdit>("chiefExaminerEdit")->setText(u("王"));
     prompter.setNextAnswer(GetParam().answer);
     EXPECT_FALSE(window->close());
     ASSERT_EQ(prompter.messages.size(), 1);
@@ -587,7 +587,7 @@ TEST_P(CloseQuestion, AnswersDecideThePage) {
     EXPECT_EQ(m.defaultButton, QMessageBox::Cancel);
     EXPECT_EQ(window->activePage(), GetParam().page);
     if (GetParam().page == 1) {
-        EXPECT_EQ(w<QToolBox>("AdNb_Main")->currentIndex(), GetParam().panel);
+        EXPECT_EQ(w<QToolBox>("navigationBar")->currentIndex(), GetParam().panel);
     }
     EXPECT_TRUE(window->document().modified);
     EXPECT_TRUE(window->isVisible());
@@ -611,35 +611,36 @@ class DemoDocument : public Window, public ::testing::WithParamInterface<DemoCas
 TEST_P(DemoDocument, OpensFromTheCover) {
     clickItem(GetParam().item);
     ASSERT_EQ(window->activePage(), 1);
-    const QString file = path(TFrmEdtMain::demoFileName(GetParam().kind));
+    const QString file = path(EditorWindow::demoFileName(GetParam().kind));
     EXPECT_TRUE(QFileInfo::exists(file));
     EXPECT_EQ(rows(), GetParam().groups);
     EXPECT_EQ(QFile::decodeName(window->document().filePath.c_str()), file);
-    EXPECT_FALSE(w<QLineEdit>("sEdit_KsMc")->text().isEmpty());
-    EXPECT_FALSE(w<QLineEdit>("sEdit_Zk")->text().isEmpty());
+    EXPECT_FALSE(w<QLineEdit>("examNameEdit")->text().isEmpty());
+    EXPECT_FALSE(w<QLineEdit>("chiefExaminerEdit")->text().isEmpty());
     EXPECT_FALSE(window->document().settings.chiefExaminer.empty());
     for (int r = 1; r <= rows(); ++r)
         EXPECT_FALSE(cell(2, r).isEmpty() || cell(3, r).isEmpty()) << r;
-    EXPECT_FALSE(w<QPushButton>("sBtBtn_Save")->isEnabled());
-    EXPECT_TRUE(w<QPushButton>("sBtBtn_SaveAs")->isEnabled());
-    EXPECT_FALSE(w<QWidget>("RzPnl_SaveDetails")->isHidden());
-    EXPECT_EQ(w<QLabel>("LblSaveTime")->text(), u("上次存盘时间:   2026/12/01 9:00:00"));
+    EXPECT_FALSE(w<QPushButton>("saveButton")->isEnabled());
+    EXPECT_TRUE(w<QPushButton>("saveAsButton")->isEnabled());
+    EXPECT_FALSE(w<QWidget>("saveDetailsPanel")->isHidden());
+    EXPECT_EQ(w<QLabel>("saveTimeLabel")->text(), u("上次存盘时间:   2026/12/01 9:00:00"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, DemoDocument,
-                         ::testing::Values(DemoCase{"RzPnl_Demo_KT", DemoKind::KT, 30},
-                                           DemoCase{"RzPnl_Demo_SG", DemoKind::SG, 40},
-                                           DemoCase{"RzPnl_Demo_WX", DemoKind::WX, 60},
-                                           DemoCase{"RzPnl_Demo_HL", DemoKind::HL, 120}));
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, DemoDocument,
+    ::testing::Values(DemoCase{"cartoonDemoItem", DemoKind::Cartoon, 30},
+                      DemoCase{"threeKingdomsDemoItem", DemoKind::ThreeKingdoms, 40},
+                      DemoCase{"martialArtsDemoItem", DemoKind::MartialArts, 60},
+                      DemoCase{"redChamberDemoItem", DemoKind::RedChamber, 120}));
 
 TEST_F(Window, ADemoFileChangedByTheUserIsKept) {
     // The user's own copy (here: the three-kingdoms demo under the cartoon name) wins.
-    clickItem("RzPnl_Demo_SG");
+    clickItem("threeKingdomsDemoItem");
     ASSERT_EQ(rows(), 40);
     EXPECT_FALSE(window->close());
-    ASSERT_TRUE(QFile::copy(path(TFrmEdtMain::demoFileName(DemoKind::SG)),
-                            path(TFrmEdtMain::demoFileName(DemoKind::KT))));
-    clickItem("RzPnl_Demo_KT");
+    ASSERT_TRUE(QFile::copy(path(EditorWindow::demoFileName(DemoKind::ThreeKingdoms)),
+                            path(EditorWindow::demoFileName(DemoKind::Cartoon))));
+    clickItem("cartoonDemoItem");
     EXPECT_EQ(rows(), 40);
 }
 
@@ -653,20 +654,20 @@ TEST_F(Window, FileThatIsNotAnInvigilationFileLeavesTheCover) {
     f.close();
     prompter.setNextFileName(path("notes.jk"));
     prompter.setNextAnswer(QMessageBox::Ok);
-    click("RzBmpBtn_Open");
+    click("openButton");
     EXPECT_EQ(lastCaption(), u("文件读写错误"));
     EXPECT_EQ(prompter.messages.last().text, u("\n      该文件无法正确地被解读.     \n"));
     EXPECT_EQ(window->activePage(), 0);
     EXPECT_EQ(window->document().rows, before.rows);
 
     // A cancelled dialog does nothing.
-    click("RzBmpBtn_Open");
+    click("openButton");
     prompter.unanswered.clear();
     EXPECT_EQ(window->activePage(), 0);
 }
 
 TEST_F(Window, HelpPageIsWrittenOnceAndShownInTheBrowser) {
-    click("RzBmpBtn_Help");
+    click("helpButton");
     const QString help = path("help.html");
     ASSERT_TRUE(QFileInfo::exists(help));
     EXPECT_EQ(desktop.openedFiles, QStringList{help});
@@ -674,15 +675,15 @@ TEST_F(Window, HelpPageIsWrittenOnceAndShownInTheBrowser) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write("mine");
     f.close();
-    click("RzBmpBtn_Help");
+    click("helpButton");
     QFile again(help);
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));
     EXPECT_EQ(again.readAll(), "mine");
 }
 
 TEST_F(Window, AFileHandedToTheProgramAsksAboutUnsavedChangesThenOpens) {
-    clickItem("RzPnl_Demo_SG");
-    const QString demo = path(TFrmEdtMain::demoFileName(DemoKind::SG));
+    clickItem("threeKingdomsDemoItem");
+    const QString demo = path(EditorWindow::demoFileName(DemoKind::ThreeKingdoms));
     newDocument();
     typeName(2, 1, u("王芳"));
     ASSERT_TRUE(window->document().modified);
@@ -725,7 +726,7 @@ TEST_F(Window, GoingAwayWithACellEditorOpenIsSafe) {
         ASSERT_NE(editor, nullptr);
         editor->setFocus();
         editor->setText(u("张三"));
-        if (onCover) window->pShowCover();
+        if (onCover) window->showCover();
         window.reset();
     }
 }
@@ -734,20 +735,20 @@ TEST_F(Window, LosingTheFocusedControlLeavesTheExamNameAlone) {
     newDocument();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    auto* panels = w<QToolBox>("AdNb_Main");
-    auto* name = w<QLineEdit>("sEdit_KsMc");
+    auto* panels = w<QToolBox>("navigationBar");
+    auto* name = w<QLineEdit>("examNameEdit");
     name->setText(u("期末考试"));
     panels->setCurrentIndex(2);
-    w<QWidget>("sBtBtn_Find")->setFocus();
-    ASSERT_TRUE(w<QWidget>("sBtBtn_Find")->hasFocus());
+    w<QWidget>("findDuplicatesButton")->setFocus();
+    ASSERT_TRUE(w<QWidget>("findDuplicatesButton")->hasFocus());
     panels->setCurrentIndex(4);
     EXPECT_FALSE(name->hasFocus());
     EXPECT_TRUE(table()->hasFocus());
 
     // The same when the duplicate report goes away with its focused button.
-    click("sBtBtn_Find");
-    w<QWidget>("sBtBtn_Found_Return")->setFocus();
-    click("sBtBtn_Found_Return");
+    click("findDuplicatesButton");
+    w<QWidget>("duplicatesBackButton")->setFocus();
+    click("duplicatesBackButton");
     EXPECT_FALSE(name->hasFocus());
     EXPECT_TRUE(table()->hasFocus());
 
@@ -755,10 +756,10 @@ TEST_F(Window, LosingTheFocusedControlLeavesTheExamNameAlone) {
     panels->setCurrentIndex(2);
     typeName(2, 1, u("张三"));
     table()->setCurrentIndex(table()->model()->index(0, 2));
-    auto* right = w<QWidget>("sBtBtn_Right");
+    auto* right = w<QWidget>("moveRightButton");
     ASSERT_TRUE(right->isEnabled());
     right->setFocus();
-    click("sBtBtn_Right");
+    click("moveRightButton");
     ASSERT_EQ(cell(3, 1), u("张三"));
     ASSERT_FALSE(right->isEnabled());
     EXPECT_FALSE(name->hasFocus());

@@ -44,11 +44,11 @@ TEST(ClipboardText, FormatJoinsWithTabsAndCrLfAndQuotesOnlyWhatNeedsIt) {
 }
 
 TEST(ClipboardText, PasteMultiCountsLinesNotLineEnds) {
-    EXPECT_FALSE(fIsPasteMulti("abc"));
-    EXPECT_FALSE(fIsPasteMulti("abc\r\n"));
-    EXPECT_FALSE(fIsPasteMulti("\"two\nlines in one cell\""));
-    EXPECT_TRUE(fIsPasteMulti("a\r\nb"));
-    EXPECT_TRUE(fIsPasteMulti("a\nb\n"));
+    EXPECT_FALSE(isMultiLinePaste("abc"));
+    EXPECT_FALSE(isMultiLinePaste("abc\r\n"));
+    EXPECT_FALSE(isMultiLinePaste("\"two\nlines in one cell\""));
+    EXPECT_TRUE(isMultiLinePaste("a\r\nb"));
+    EXPECT_TRUE(isMultiLinePaste("a\nb\n"));
 }
 
 TEST(ClipboardText, MarksPayloadRoundTripsAndRejectsForeignData) {

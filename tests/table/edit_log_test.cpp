@@ -18,13 +18,13 @@ class EditLogTest : public ::testing::Test {
         doc = tableWithRows(5);
         put(doc, 1, 2, "张伟", SexMark::Male);
         put(doc, 2, 2, "李娜", SexMark::Female);
-        log.pClearLog();
-        log.pAppendLog(takeSnapshot(doc, singleCell(2, 1), 1));
+        log.clear();
+        log.append(takeSnapshot(doc, singleCell(2, 1), 1));
     }
     // A recorded change: name cell (row, 3) and record it with that selection.
     void change(int row, std::string_view name) {
         put(doc, row, 3, name, SexMark::Female);
-        log.pAppeOrModiLog(takeSnapshot(doc, singleCell(3, row), row));
+        log.record(takeSnapshot(doc, singleCell(3, row), row));
     }
 
     ExamDocument doc;
@@ -36,10 +36,10 @@ TEST_F(EditLogTest, BaselineOffersNeitherUndoNorRedo) {
     EXPECT_EQ(log.position(), 1);
     EXPECT_FALSE(log.undoEnabled());
     EXPECT_FALSE(log.redoEnabled());
-    EXPECT_FALSE(log.pUndo(doc));
-    EXPECT_FALSE(log.pRedo(doc));
+    EXPECT_FALSE(log.undo(doc));
+    EXPECT_FALSE(log.redo(doc));
 
-    log.pClearLog();
+    log.clear();
     EXPECT_EQ(log.size(), 0);
     EXPECT_EQ(log.position(), 0);
     EXPECT_FALSE(log.undoEnabled());
@@ -49,12 +49,12 @@ TEST_F(EditLogTest, UndoOfAClearBringsTextsAndMarksBackAndSelectsTheClearedBlock
     const CellRect block{2, 1, 2, 2};
     doc.teacher(1, 2) = {};
     doc.teacher(2, 2) = {};
-    log.pAppeOrModiLog(takeSnapshot(doc, block, 2));
+    log.record(takeSnapshot(doc, block, 2));
     EXPECT_TRUE(log.undoEnabled());
     EXPECT_FALSE(log.redoEnabled());
 
     doc.rows[0].roomLabel = "kept";
-    const auto view = log.pUndo(doc);
+    const auto view = log.undo(doc);
     ASSERT_TRUE(view);
     EXPECT_EQ(view->selection, block);
     EXPECT_EQ(view->cursor(), (Cell{2, 2}));
@@ -70,11 +70,11 @@ TEST_F(EditLogTest, UndoOfAClearBringsTextsAndMarksBackAndSelectsTheClearedBlock
 TEST_F(EditLogTest, TwoChangesUndoTwiceRedoOnceShowsTheFirstChange) {
     change(1, "王芳");
     change(2, "赵敏");
-    ASSERT_TRUE(log.pUndo(doc));
-    ASSERT_TRUE(log.pUndo(doc));
+    ASSERT_TRUE(log.undo(doc));
+    ASSERT_TRUE(log.undo(doc));
     EXPECT_EQ(nameAt(doc, 1, 3), "");
 
-    const auto view = log.pRedo(doc);
+    const auto view = log.redo(doc);
     ASSERT_TRUE(view);
     EXPECT_EQ(view->selection, singleCell(3, 1));  // redo takes everything from the entry
     EXPECT_EQ(nameAt(doc, 1, 3), "王芳");
@@ -88,19 +88,19 @@ TEST_F(EditLogTest, AChangeInsideTheHistoryDropsTheRedoTail) {
     change(1, "王芳");
     change(2, "赵敏");
     change(3, "孙丽");
-    log.pUndo(doc);
-    log.pUndo(doc);  // showing the state after 王芳
+    log.undo(doc);
+    log.undo(doc);  // showing the state after 王芳
     change(4, "周杰");
     EXPECT_EQ(log.size(), 3);
     EXPECT_EQ(log.position(), 3);
     EXPECT_FALSE(log.redoEnabled());
-    EXPECT_FALSE(log.pRedo(doc));
+    EXPECT_FALSE(log.redo(doc));
 
-    log.pUndo(doc);
+    log.undo(doc);
     EXPECT_EQ(nameAt(doc, 1, 3), "王芳");
     EXPECT_EQ(nameAt(doc, 2, 3), "");
     EXPECT_EQ(nameAt(doc, 4, 3), "");
-    log.pUndo(doc);
+    log.undo(doc);
     EXPECT_EQ(nameAt(doc, 1, 3), "");
     EXPECT_FALSE(log.undoEnabled());
 }
@@ -108,16 +108,16 @@ TEST_F(EditLogTest, AChangeInsideTheHistoryDropsTheRedoTail) {
 TEST_F(EditLogTest, UnrecordedEditsJoinTheNextEntryAndVanishOnUndo) {
     change(1, "王芳");
     put(doc, 5, 2, "typed");  // typing records nothing
-    ASSERT_TRUE(log.pUndo(doc));
+    ASSERT_TRUE(log.undo(doc));
     EXPECT_EQ(nameAt(doc, 5, 2), "");
     EXPECT_EQ(nameAt(doc, 1, 3), "");
 
     // A move followed by a recorded cut: one undo takes back both.
-    log.pRedo(doc);
+    log.redo(doc);
     std::swap(doc.rows[0].teacherA, doc.rows[1].teacherA);
     doc.teacher(3, 3) = {};
-    log.pAppeOrModiLog(takeSnapshot(doc, singleCell(3, 3), 1));
-    log.pUndo(doc);
+    log.record(takeSnapshot(doc, singleCell(3, 3), 1));
+    log.undo(doc);
     EXPECT_EQ(nameAt(doc, 1, 2), "张伟");
     EXPECT_EQ(nameAt(doc, 2, 2), "李娜");
 }
@@ -126,8 +126,8 @@ TEST_F(EditLogTest, RestartLeavesOnlyTheRebuiltTable) {
     change(1, "王芳");
     change(2, "赵敏");
     put(doc, 1, 2, "sorted");
-    log.pClearLog();
-    log.pAppendLog(takeSnapshot(doc, singleCell(2, 1), 1));
+    log.clear();
+    log.append(takeSnapshot(doc, singleCell(2, 1), 1));
     EXPECT_EQ(log.size(), 1);
     EXPECT_FALSE(log.undoEnabled());
     EXPECT_FALSE(log.redoEnabled());

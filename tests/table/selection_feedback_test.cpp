@@ -81,25 +81,20 @@ TEST_F(SelectionFeedback, MovesAndTargetFollowTheRectangle) {
 TEST_F(SelectionFeedback, RoomOrNumberColumnDisablesEverything) {
     for (const CellRect sel : {singleCell(1, 2), CellRect{1, 1, 3, 3}, singleCell(0, 1)}) {
         const CommandStates s = selectionFeedback(doc, sel, true);
-        for (const auto& [name, enabled] : toolbarStates(s)) EXPECT_FALSE(enabled) << name;
-        for (const auto& [name, enabled] : popupStates(s)) EXPECT_FALSE(enabled) << name;
+        EXPECT_FALSE(s.cut || s.copy || s.paste || s.clear);
+        EXPECT_EQ(s.marks, MarkStates{});
+        EXPECT_EQ(s.menuMarks, MarkStates{});
+        EXPECT_EQ(s.moves, MoveStates{});
         EXPECT_FALSE(s.sortUi);
         EXPECT_EQ(s.targetCode, 0);
         EXPECT_EQ(label(s), "光标未在监考员列");
     }
 }
 
-TEST_F(SelectionFeedback, PopupItemsComeInMenuOrder) {
+TEST_F(SelectionFeedback, MenuMarksFollowTheSelection) {
     CommandStates s = selectionFeedback(doc, {2, 2, 2, 3}, true);
-    std::vector<std::string> names;
-    for (const auto& [name, enabled] : popupStates(s)) names.emplace_back(name);
-    const std::vector<std::string> expected{
-        "Mni_Woman", "Mni_Man",     "Mni_People",   "Mni_Up",       "Mni_Down",
-        "Mni_Left",  "Mni_Right",   "Mni_Cut",      "Mni_Copy",     "Mni_Paste",
-        "Mni_Clear", "Mni_Zdy_Cut", "Mni_Zdy_Copy", "Mni_Zdy_Paste"};
-    EXPECT_EQ(names, expected);
-    EXPECT_FALSE(popupStates(s)[0].second);  // all Female: Mni_Woman off
-    EXPECT_TRUE(popupStates(s)[1].second);
+    EXPECT_FALSE(s.menuMarks.woman);  // all Female: the female item is off
+    EXPECT_TRUE(s.menuMarks.man);
 }
 
 TEST_F(SelectionFeedback, RoomNamePage) {

@@ -26,17 +26,17 @@ TEST(Statistics, CountsNamedTeachersBySexAndUnmarksEmptyCells) {
     EXPECT_EQ(doc.teacher(5, 2).mark, SexMark::Unmarked);
     EXPECT_EQ(doc.teacher(5, 2).name, "  ");  // the text itself is kept
 
-    const auto labels = statisticsLabels(s);
-    const std::vector<std::pair<std::string, std::string>> expected{
-        {"RzLbl_Jx", "甲校教师 5 位:"},        {"RzLbl_JxMan", "其中男教师 2 位"},
-        {"RzLbl_JxWoman", "其中女教师 1 位"},  {"RzLbl_Jx_Un", "未标明性别 2 位"},
-        {"RzLbl_Yx", "乙校教师 1 位:"},        {"RzLbl_Yx_Man", "其中男教师 0 位"},
-        {"RzLbl_Yx_Woman", "其中女教师 1 位"}, {"RzLbl_Yx_Un", "未标明性别 0 位"}};
-    ASSERT_EQ(labels.size(), expected.size());
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        EXPECT_EQ(labels[i].first, expected[i].first);
-        EXPECT_EQ(gbk::toUtf8(labels[i].second), expected[i].second);
-    }
+    const StatisticsTexts texts = statisticsTexts(s);
+    auto utf8 = [](const SchoolCountTexts& school) {
+        return std::vector<std::string>{gbk::toUtf8(school.total), gbk::toUtf8(school.male),
+                                        gbk::toUtf8(school.female), gbk::toUtf8(school.unmarked)};
+    };
+    EXPECT_EQ(utf8(texts.schoolA),
+              (std::vector<std::string>{"甲校教师 5 位:", "其中男教师 2 位", "其中女教师 1 位",
+                                        "未标明性别 2 位"}));
+    EXPECT_EQ(utf8(texts.schoolB),
+              (std::vector<std::string>{"乙校教师 1 位:", "其中男教师 0 位", "其中女教师 1 位",
+                                        "未标明性别 0 位"}));
 }
 
 class Search : public ::testing::Test {

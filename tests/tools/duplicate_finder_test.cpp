@@ -70,20 +70,21 @@ TEST(DuplicateFinder, ReportsRepeatsInBothModes) {
     };
     for (const FinderCase& c : cases) {
         const ExamDocument doc = docWithColumns(c.a, c.b);
-        EXPECT_EQ(utf8(pFindRepeatSex(doc, c.scope).repeatLines), c.sexBlind) << c.what;
-        EXPECT_EQ(utf8(pFindRepeatNoSex(doc, c.scope).repeatLines), c.sexAware) << c.what;
+        EXPECT_EQ(utf8(findDuplicateNames(doc, c.scope).repeatLines), c.sexBlind) << c.what;
+        EXPECT_EQ(utf8(findDuplicateNamesOfSameSex(doc, c.scope).repeatLines), c.sexAware)
+            << c.what;
     }
 }
 
 TEST(DuplicateFinder, MemoTextWithAndWithoutRepeatsAndEmptyCells) {
     const ExamDocument clean = docWithColumns({{"甲", M}, {"乙", F}}, {{"丙", U}, {"丁", M}});
-    EXPECT_EQ(gbk::toUtf8(pFindRepeatSex(clean, FinderScope::Both).memoText()), "  无重名！");
+    EXPECT_EQ(gbk::toUtf8(findDuplicateNames(clean, FinderScope::Both).memoText()), "  无重名！");
 
     ExamDocument doc = docWithRows(7);
     setColumn(doc, 2,
               {{"甲", M}, {"  ", U}, {"丙", U}, {"丁", U}, {"戊", U}, {"己", U}, {"庚", U}});
     setColumn(doc, 3, {{"子", M}, {"丑", F}, {"寅", U}, {"卯", U}, {"辰", U}, {"巳", U}});
-    const FinderReport report = pFindRepeatNoSex(doc, FinderScope::Both);
+    const FinderReport report = findDuplicateNamesOfSameSex(doc, FinderScope::Both);
     EXPECT_EQ(utf8(report.emptyLabels), (std::vector<std::string>{"甲2", "乙7"}));
     EXPECT_EQ(
         gbk::toUtf8(report.memoText()),
@@ -91,9 +92,9 @@ TEST(DuplicateFinder, MemoTextWithAndWithoutRepeatsAndEmptyCells) {
 
     setColumn(doc, 3, {{"甲", M}});
     EXPECT_EQ(
-        gbk::toUtf8(pFindRepeatSex(doc, FinderScope::Both).memoText()),
+        gbk::toUtf8(findDuplicateNames(doc, FinderScope::Both).memoText()),
         "甲    乙1 = 甲1\r\n\r\n\r\n\r\n\r\n    ----====以下单元格为空值====----\r\n\r\n甲2 , 乙7");
-    EXPECT_EQ(gbk::toUtf8(pFindRepeatSex(doc, FinderScope::SchoolB).memoText()),
+    EXPECT_EQ(gbk::toUtf8(findDuplicateNames(doc, FinderScope::SchoolB).memoText()),
               "  无重名！\r\n\r\n\r\n\r\n\r\n    ----====以下单元格为空值====----\r\n\r\n乙7");
 }
 

@@ -32,18 +32,18 @@ TEST(NameSpacing, AddAndRemoveOneName) {
     };
     for (const SpacingCase& c : cases) {
         const std::string name = gbk::lit(c.name);
-        EXPECT_EQ(gbk::toUtf8(fAddSpaceToName(name)), c.added) << c.name;
-        EXPECT_EQ(gbk::toUtf8(fRemoveSpaceFromName(name)), c.removed) << c.name;
+        EXPECT_EQ(gbk::toUtf8(addSpaceToName(name)), c.added) << c.name;
+        EXPECT_EQ(gbk::toUtf8(removeSpaceFromName(name)), c.removed) << c.name;
     }
     // A full-width blank is only removed where it stands as a character: the
     // bytes A1 A1 here are the second byte of one character and the first of
     // the next, and removing them would leave a two-character name.
     // Lead bytes without valid second bytes are no characters.
     const std::string broken = "\x81<\x81>";
-    EXPECT_EQ(fAddSpaceToName(broken), broken);
+    EXPECT_EQ(addSpaceToName(broken), broken);
     const std::string straddling = "\xC4\xA1\xA1\xA3\xB0\xA1";
     EXPECT_EQ(gbk::characterStarts(straddling).size(), 3u);
-    EXPECT_EQ(fRemoveSpaceFromName(straddling), straddling);
+    EXPECT_EQ(removeSpaceFromName(straddling), straddling);
 }
 
 TEST(NameSpacing, WholeTableTrimsEveryCellAndAddingTwiceEqualsOnce) {

@@ -29,10 +29,10 @@ std::vector<Entry> sorted(std::vector<Entry> v) {
 TEST(RandomOrder, ShufflesWithTheGeneratorReseededAtEveryCall) {
     const std::vector<char> input = {'a', 'b', 'c', 'd', 'e'};
     SeedList seeds({0x12345678u, 20240305u});
-    EXPECT_EQ(fRandomStrL(input, seeds), (std::vector<char>{'d', 'b', 'e', 'c', 'a'}));
-    EXPECT_EQ(fRandomStrL(input, seeds), (std::vector<char>{'c', 'a', 'e', 'b', 'd'}));
+    EXPECT_EQ(shuffled(input, seeds), (std::vector<char>{'d', 'b', 'e', 'c', 'a'}));
+    EXPECT_EQ(shuffled(input, seeds), (std::vector<char>{'c', 'a', 'e', 'b', 'd'}));
     EXPECT_EQ(seeds.taken(), 2u);
-    EXPECT_EQ(fRandomStrL(std::vector<char>{}, seeds), std::vector<char>{});
+    EXPECT_EQ(shuffled(std::vector<char>{}, seeds), std::vector<char>{});
 }
 
 TEST(SameSexOrdering, KeepsMarkBlocksAndShufflesEachWithItsOwnSeed) {
@@ -68,7 +68,7 @@ TEST(SameSexOrdering, MixesEmptyCellsAmongTheUnmarkedAcrossSeeds) {
     for (std::uint32_t i = 0; i < 50; ++i) {
         ExamDocument d = doc;
         SeedList seeds({spreadSeed(i)});
-        pDoSortRnd(d, 2, true, seeds);
+        shuffleColumn(d, 2, true, seeds);
         for (int row = 1; row <= 4; ++row) {
             if (d.teacher(row, 2).name.empty()) emptyRows.insert(row);
         }
@@ -115,7 +115,7 @@ TEST(RandomPairing, ListedCasesOverManySeeds) {
         for (std::uint32_t i = 0; i < 100; ++i) {
             ExamDocument doc = docWithColumns(c.a, c.b);
             SeedList seeds({spreadSeed(3 * i), spreadSeed(3 * i + 1), spreadSeed(3 * i + 2)});
-            pSortRandomPairs(doc, seeds);
+            pairRandomly(doc, seeds);
             const std::vector<Entry> b = column(doc, 3);
             for (std::size_t row = 0; row < b.size(); ++row) {
                 EXPECT_TRUE(c.allowed[row].count(b[row].first))
@@ -140,7 +140,7 @@ TEST(RandomPairing, EveryEntryLandsOnceAndRowsGetTheFirstGroupStillHoldingSomeon
     for (std::uint32_t i = 0; i < 200; ++i) {
         ExamDocument doc = original;
         SeedList seeds({spreadSeed(3 * i), spreadSeed(3 * i + 1), spreadSeed(3 * i + 2)});
-        pSortRandomPairs(doc, seeds);
+        pairRandomly(doc, seeds);
         EXPECT_EQ(column(doc, 2), a);
         EXPECT_EQ(sorted(column(doc, 3)), sorted(b));
         for (int row = 1; row <= doc.rowCount(); ++row) {

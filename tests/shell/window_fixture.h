@@ -9,7 +9,7 @@
 #include <QTest>
 #include <memory>
 
-#include "rosterpad/shell/frm_edt_main.h"
+#include "rosterpad/shell/editor_window.h"
 #include "shared/gbk.h"
 #include "shared/local_time.h"
 #include "shared/random.h"
@@ -54,7 +54,7 @@ class Window : public ::testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        window = std::make_unique<TFrmEdtMain>(
+        window = std::make_unique<EditorWindow>(
             EditorServices{prompter, desktop, screen, clipboard, clock, seeds, dir.path()});
         window->show();
     }
@@ -73,7 +73,7 @@ class Window : public ::testing::Test {
     void click(const char* name) { QTest::mouseClick(w<QAbstractButton>(name), Qt::LeftButton); }
     void clickItem(const char* name) { QTest::mouseClick(w<QWidget>(name), Qt::LeftButton); }
 
-    QTableView* table() { return w<QTableView>("AdGrd_1"); }
+    QTableView* table() { return w<QTableView>("invigilatorTable"); }
     int rows() { return table()->model()->rowCount(); }
     // Table coordinates: column 0..3, row 1..G.
     QString cell(int column, int row) {
@@ -91,7 +91,7 @@ class Window : public ::testing::Test {
     QString path(const QString& name) { return dir.path() + "/" + name; }
 
     void newDocument() {
-        click("RzBmpBtn_New");
+        click("newButton");
         ASSERT_EQ(window->activePage(), 1);
     }
 
@@ -102,7 +102,7 @@ class Window : public ::testing::Test {
     ui::MemoryClipboard clipboard;
     FixedClock clock;
     CountingSeeds seeds;
-    std::unique_ptr<TFrmEdtMain> window;
+    std::unique_ptr<EditorWindow> window;
 };
 
 }  // namespace orvane::rosterpad::editor_test

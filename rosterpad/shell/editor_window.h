@@ -1,23 +1,26 @@
 #pragma once
-// The editor's main window: the cover page, the main page with the banner, the
-// invigilator table and the navigation bar of five panels, the settings panels,
-// the custom room-name page and the file commands.
+// The editor's main window. It owns the document, the edit log and the table's
+// commands (one QAction each), the cover page (CoverPage), the main page with
+// the banner, the invigilator table and the navigation bar of five panels
+// (CountsPanel, NumberingPanel, TeachersPanel, PairingPanel, SavePanel), the
+// duplicates page (DuplicatesPage) and the custom room-name page; the panels
+// ask for commands through their signals and the window runs them.
 
-#include <QHash>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-#include <string_view>
 #include <vector>
 
 #include "rosterpad/document/counts.h"
 #include "rosterpad/document/exam_document.h"
+#include "rosterpad/shell/cover_page.h"
 #include "rosterpad/table/cell_operations.h"
 #include "rosterpad/table/edit_log.h"
 #include "rosterpad/table/selection_feedback.h"
 #include "rosterpad/table/teacher_search.h"
 #include "rosterpad/table/text_column_undo.h"
 #include "rosterpad/tools/duplicate_finder.h"
+#include "rosterpad/tools/pinyin_sort.h"
 #include "rosterpad/tools/random_tools.h"
 #include "shared/atomic_file.h"
 #include "shared/local_time.h"
@@ -25,14 +28,11 @@
 
 class QAction;
 class QKeyEvent;
-class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QRadioButton;
-class QSpinBox;
 class QStackedWidget;
 class QTableView;
 class QTableWidget;
@@ -51,7 +51,12 @@ namespace orvane::rosterpad {
 
 class InvigilatorModel;
 class PageControl;
-class DemoItem;
+class CountsPanel;
+class NumberingPanel;
+class PairingPanel;
+class SavePanel;
+class TeachersPanel;
+class DuplicatesPage;
 
 // The outside world the window talks to; main() passes the real ones, tests fakes.
 struct EditorServices {
@@ -71,19 +76,17 @@ struct EditorServices {
     bool deferMainPage = false;
 };
 
-enum class DemoKind { KT, SG, WX, HL };
-
-class TFrmEdtMain : public QWidget {
+class EditorWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit TFrmEdtMain(EditorServices services, QWidget* parent = nullptr);
-    ~TFrmEdtMain() override;
+    explicit EditorWindow(EditorServices services, QWidget* parent = nullptr);
+    ~EditorWindow() override;
 
     const ExamDocument& document() const { return doc_; }
     // 0 cover page, 1 main page.
     int activePage() const;
     // A size change is allowed only while the program itself sets the size.
-    bool FormCanResize() const { return sizeLock_; }
+    bool canResize() const { return sizeLock_; }
     // The file name a demo is written under.
     static QString demoFileName(DemoKind kind);
     QString dataFolder() const;
@@ -93,13 +96,13 @@ class TFrmEdtMain : public QWidget {
     bool mainPageBuilt() const;
 
     // Page switches.
-    void pShowCover();
-    void pShowMain();
+    void showCover();
+    void showMainPage();
 
     // Document operations.
-    void pNew();
-    bool pOpen(const QString& path);
-    void pEnableSaveBtn();
+    void startNewDocument();
+    bool openFile(const QString& path);
+    void markModified();
 
     // A file handed to the program (command line, file manager, a second
     // start): asks about unsaved changes as closing does, then opens it.
@@ -107,85 +110,78 @@ class TFrmEdtMain : public QWidget {
 
   public slots:
     // Cover page.
-    void RzBmpBtn_NewClick();
-    void RzBmpBtn_OpenClick();
-    void RzBmpBtn_HelpClick();
-    void RzBmpBtn_QuitClick();
+    void onNewClicked();
+    void onOpenClicked();
+    void onHelpClicked();
+    void onQuitClicked();
     void openDemo(DemoKind kind);
 
     // Banner edits.
-    void sEdit_KsMcChange();
+    void onBannerTextChanged();
 
     // Counts panel.
-    void AdSpinEdt_KcsChange(int value);
-    void AdSpinEdt_ByKcsChange(int value);
-    void AdSpinEdt_JkZsChange(int value);
-    void AdOfCk_ByKcClick(bool checked);
-    void sBtBtn_1_OkClick();
-    void sBtBtn_1_CancelClick();
+    void onCountsCommitted(const PendingCounts& counts);
 
     // Numbering and school names.
-    void AdOfRb_KcQsXhClick();
-    void sBtBtn_21_OKClick();
-    void sBtBtn_22_OkClick();
+    void onNumberingKindClicked();
+    void onNumberingOkClicked();
+    void onSchoolNamesOkClicked();
 
     // Custom room-name page.
-    void sBtBtn_ZdyKcXhClick();
-    void sBtBtn_Save_ZdyKcClick();
-    void sBtBtn_Cancel_ZdyKcClick();
-    void Mni_Zdy_UpClick();
-    void Mni_Zdy_DownClick();
+    void onEditRoomNamesClicked();
+    void onSaveRoomNamesClicked();
+    void onCancelRoomNamesClicked();
+    void onRoomNamesMoveUp();
+    void onRoomNamesMoveDown();
 
     // Toolbar: act on the custom room-name grid while its page shows, else on the table.
-    void Sb_UndoClick();
-    void Sb_RedoClick();
-    void Sb_CutClick();
-    void Sb_CopyClick();
-    void Sb_PasteClick();
-    void Sb_ClearClick();
-    void Sb_ManClick();
-    void Sb_WomanClick();
-    void Sb_PeopleClick();
+    void onUndo();
+    void onRedo();
+    void onCut();
+    void onCopy();
+    void onPaste();
+    void onClear();
+    void onMarkMale();
+    void onMarkFemale();
+    void onUnmark();
 
     // Moves of the selected teachers.
-    void sBtBtn_UpClick();
-    void sBtBtn_DownClick();
-    void sBtBtn_LeftClick();
-    void sBtBtn_RightClick();
+    void onMoveUp();
+    void onMoveDown();
+    void onMoveLeft();
+    void onMoveRight();
 
     // Search box.
-    void RzEdt_SerchChange();
-    void sBtBtn_Serch_UpClick();
-    void sBtBtn_Serch_DownClick();
-    void sBtBtn_Seach_ClearClick();
+    void onSearchTextChanged();
+    void onSearchUp();
+    void onSearchDown();
+    void onSearchClear();
 
     // Name spacing and the duplicate finder.
-    void sBtBtn_AddSpaceClick();
-    void sBtBtn_NoAddSpaceClick();
-    void AdOfCk_Find_NoSexClick();
-    void AdOfCk_Found_NoSexClick();
-    void sBtBtn_FindClick();
-    void sBtBtn_Found_FindClick();
-    void sBtBtn_Found_ReturnClick();
+    void onAddSpaceClicked();
+    void onRemoveSpaceClicked();
+    void onFindSexOptionClicked();
+    void onResultsSexOptionClicked();
+    void onFindDuplicatesClicked();
+    void onFindAgainClicked();
+    void onDuplicatesBackClicked();
 
     // Pinyin sort, random tools and the memory point.
-    void sBtBtn_Sort_PY_UpClick();
-    void sBtBtn_Sort_PY_DownClick();
-    void AdOfRb_43_SameClick();
-    void sBtBtn_Sort_SameOrMixClick();
-    void sBtBtn_Sort_SaveClick();
-    void sBtBtn_Sort_LoadClick();
+    void onSortRequested(bool ascending, tools::SexBlocks blocks);
+    void onRandomToolRequested(tools::RandomMode mode, bool womenFirst);
+    void onRememberRequested();
+    void onRestoreMemoryRequested();
 
     // Exports.
-    void sBtBtn_To_TxtClick();
-    void sBtBtn_To_CSVClick();
-    void sBtBtn_To_HtmlClick();
-    void sBtBtn_To_ClipClick();
+    void onExportTextClicked();
+    void onExportCsvClicked();
+    void onExportWebPageClicked();
+    void onExportClipboardClicked();
 
     // Save panel.
-    void sBtBtn_SaveClick();
-    void sBtBtn_SaveAsClick();
-    void LblSaveFileNameClick();
+    void onSaveClicked();
+    void onSaveAsClicked();
+    void onSavedFileLabelClicked();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -199,24 +195,20 @@ class TFrmEdtMain : public QWidget {
 
   private:
     // Building the window.
-    void FormCreate();
+    void buildWindow();
     void addMainPage();
-    QWidget* buildCover();
+
     QWidget* buildMainPage();
     QWidget* buildBanner();
+    void createCommands();
     QWidget* buildTableArea();
     QWidget* buildRightPages();
-    QWidget* buildPanelCounts();
-    QWidget* buildPanelNumbering();
-    QWidget* buildPanelTeachers();
-    QWidget* buildPanelPairing();
-    QWidget* buildPanelSave();
+
     QWidget* buildCustomNamesPage();
-    QWidget* buildFindPage();
+
     QGroupBox* helpBox(int panel, const char* text, const char* labelName = nullptr);
 
-    bool sEdit_KsMcKeyPress(QKeyEvent* key);
-    bool RzEdt_KcQsXhKeyPress(QKeyEvent* key);
+    bool examNameKeyPress(QKeyEvent* key);
 
     // Shared steps of New and Open.
     void showDocumentInControls();
@@ -225,19 +217,16 @@ class TFrmEdtMain : public QWidget {
     void resetToolPanels();
     void refreshTable();
     void setCurrentCell(int column, int row);
-    void pShowSaveButtons();
+    void showSaveButtons();
 
-    // Counts panel.
-    void syncCountControls();
-    void pShow_1_Tip();
-    bool fIgnoreDataInDeletingRows(int newGroupCount);
+    bool confirmDroppingRows(int newGroupCount);
 
     // Numbering and school names: the document steps of the two OK buttons,
     // which New and Open run too.
     void applyNumbering();
     void applySchoolNames();
-    void pSetNumKcQsXh();
-    void pSetZdyKcXh();
+    void applyConsecutiveNumbering();
+    void applyRoomNames();
 
     // Custom room-name grid.
     void refreshCustomGrid();
@@ -246,10 +235,10 @@ class TFrmEdtMain : public QWidget {
     // A change already made to the names: shown in the grid and kept for undo.
     void recordCustomStep(table::TextStep step);
     void customUndoRedo(bool redo);
-    void pZdyKcUndoRedo();
-    void AdGrd_ZdyKcSelectionChanged();
-    void AdGrd_ZdyKcCellChanged(int row, int column);
-    bool AdGrd_ZdyKcKeyDown(QKeyEvent* key);
+    void showRoomNamesUndoStates();
+    void onRoomNamesSelectionChanged();
+    void onRoomNameEdited(int row, int column);
+    bool roomNamesKeyPress(QKeyEvent* key);
     void customSelectionRows(int& top, int& bottom, int& left, int& right) const;
     void customCopy();
     void customCut();
@@ -262,25 +251,22 @@ class TFrmEdtMain : public QWidget {
 
     // Main table: selection feedback, statistics, edit log and cell commands.
     void connectTableCommands();
-    void AdGrd_1SelectionChanged(int left, int top, int right, int bottom);
+    void showSelectionFeedback(int left, int top, int right, int bottom);
     void tableSelectionChanged();
     table::CellRect tableSelection() const;
     int tableTopRow() const;
     void selectTableRect(const table::CellRect& rect);
-    // The window's control of that objectName, found once and then kept.
-    QObject* control(std::string_view name);
-    void setControlEnabled(std::string_view name, bool on);
+    // The one place where the command states reach the controls.
     void applyCommandStates();
-    void applyMoveStates();
-    void pSetSortUi(bool on);
+    void enableArrangementTools(bool on);
     bool clipboardHasText() const;
     void refreshPasteState();
-    void pUpdateStatInfo();
-    void pClearLog();
-    void pAppendLog();
-    void pAppeOrModiLog();
-    void pUndo();
-    void pRedo();
+    void refreshStatistics();
+    void clearEditLog();
+    void appendLogEntry();
+    void recordLogEntry();
+    void undoTableStep();
+    void redoTableStep();
     void showLogView(const table::LogView& view);
     void tableCut();
     void tableCopy();
@@ -288,10 +274,11 @@ class TFrmEdtMain : public QWidget {
     void tableClear();
     void reportRefusedCells(const std::vector<table::RefusedCell>& refused);
     void putCopiedCells(const std::string& text, const std::string& marksPayload);
-    void pSetSelectionColor(SexMark mark);
+    void markSelection(SexMark mark);
     void moveTeachers(int direction);
-    void teachersRewritten();
-    bool AdGrd_1KeyDown(QKeyEvent* key, bool editorOpen);
+    void teachersRewritten(table::TableCommand command);
+    void finishTableCommand(table::TableCommand command);
+    bool tableKeyPress(QKeyEvent* key, bool editorOpen);
     bool tableEditorOpen() const;
     void finishTableEditing();
     // Whatever is still being typed into a cell becomes part of the document.
@@ -300,23 +287,23 @@ class TFrmEdtMain : public QWidget {
     void tableCellEdited();
     void showFoundCell(const table::Cell& cell);
     void showTableSelectionFeedback();
-    void pShowLogButtons();
+    void showUndoRedoStates();
 
     // Arrangement tools and exports.
     void connectToolCommands();
     void showFinderChecks();
     void readFinderChecks();
     void showFinderReport(const tools::FinderReport& report);
-    void sortByPinyin(bool ascending);
+
     QString exportPath(const std::string& dialogTitle, const std::string& qtFilter,
                        const std::string& suffix);
     void reportExportFailure(const FileError& error);
 
     // File commands.
-    bool fCheckFileName();
+    bool examNameAllowsSaving();
     // Saves to path; a failure is reported and false returned.
-    bool pWriteToIni(const QString& path);
-    void pUpdateSaveFileCaption();
+    bool writeFile(const QString& path);
+    void updateSavedFileLabel();
     bool writeResourceIfMissing(const QString& resource, const QString& path);
     // Opens the file and shows it on the main page; a file that cannot be read
     // is reported and false returned.
@@ -327,11 +314,11 @@ class TFrmEdtMain : public QWidget {
     void reportGeneralError(const QString& text);
 
     EditorServices services_;
-    ui::DeferredBuild* mainPage_ = nullptr;  // builds the main page (addMainPage)
+    ui::DeferredBuild* mainPageBuild_ = nullptr;  // builds the main page (addMainPage)
     ExamDocument doc_;
-    PendingCounts pending_;
+
     bool sizeLock_ = false;
-    bool syncingCounts_ = false;
+
     bool loading_ = false;
     bool updatingCustomGrid_ = false;
     std::vector<std::string> rememberedCustomNames_;
@@ -344,8 +331,6 @@ class TFrmEdtMain : public QWidget {
     std::string lastCopyText_;
     bool selectionFeedbackPaused_ = false;
     QPointer<QWidget> tableEditor_;
-    // Controls set by name on every selection change (control()).
-    QHash<QString, QPointer<QObject>> controls_;
 
     // Arrangement tools.
     tools::MemoryPoints memory_;
@@ -353,86 +338,85 @@ class TFrmEdtMain : public QWidget {
     QString lastExportFolder_;
 
     // Pages.
-    PageControl* RzPgCtl_EdtMain = nullptr;
-    QWidget* RzSht_EdtCover = nullptr;
-    QWidget* RzSht_EdtMain = nullptr;
-    QStackedWidget* RzPgCtl_Right = nullptr;
-    QToolBox* AdNb_Main = nullptr;
-
-    // Cover.
-    QWidget* RzPnl_Demo = nullptr;
+    PageControl* pages_ = nullptr;
+    CoverPage* coverPage_ = nullptr;
+    QWidget* mainPage_ = nullptr;
+    QStackedWidget* rightPages_ = nullptr;
+    QToolBox* navigationBar_ = nullptr;
 
     // Banner.
-    QLineEdit* sEdit_KsMc = nullptr;
-    QLineEdit* sEdit_Zk = nullptr;
-    QLineEdit* sEdit_Fzk = nullptr;
+    QLineEdit* examNameEdit_ = nullptr;
+    QLineEdit* chiefExaminerEdit_ = nullptr;
+    QLineEdit* deputyExaminersEdit_ = nullptr;
+
+    // The table's commands, shared by the toolbar, the menus and the move buttons.
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
+    QAction* cutAction_ = nullptr;
+    QAction* copyAction_ = nullptr;
+    QAction* pasteAction_ = nullptr;
+    QAction* clearAction_ = nullptr;
+    QAction* moveUpAction_ = nullptr;
+    QAction* moveDownAction_ = nullptr;
+    QAction* moveLeftAction_ = nullptr;
+    QAction* moveRightAction_ = nullptr;
 
     // Toolbar, table, popup menu.
-    QToolButton* Sb_Undo = nullptr;
-    QToolButton* Sb_Redo = nullptr;
-    QToolButton* Sb_Cut = nullptr;
-    QToolButton* Sb_Copy = nullptr;
-    QToolButton* Sb_Paste = nullptr;
-    QToolButton* Sb_Man = nullptr;
-    QToolButton* Sb_Woman = nullptr;
-    QToolButton* Sb_People = nullptr;
-    QToolButton* Sb_Clear = nullptr;
-    QTableView* AdGrd_1 = nullptr;
+    QToolButton* undoButton_ = nullptr;
+    QToolButton* redoButton_ = nullptr;
+    QToolButton* cutButton_ = nullptr;
+    QToolButton* copyButton_ = nullptr;
+    QToolButton* pasteButton_ = nullptr;
+    QToolButton* markMaleButton_ = nullptr;
+    QToolButton* markFemaleButton_ = nullptr;
+    QToolButton* unmarkButton_ = nullptr;
+    QToolButton* clearButton_ = nullptr;
+    QTableView* invigilatorTable_ = nullptr;
     InvigilatorModel* model_ = nullptr;
-    QMenu* Pm_Table = nullptr;
-    QLabel* zdyKcNotice_ = nullptr;
+    QMenu* tableMenu_ = nullptr;
+    QAction* markFemaleItem_ = nullptr;
+    QAction* markMaleItem_ = nullptr;
+    QAction* unmarkItem_ = nullptr;
+
+    QLabel* roomNamesNotice_ = nullptr;
 
     // Statistics and search.
-    QGroupBox* Rzgb_Info = nullptr;
-    QGroupBox* Rzgb_Serch = nullptr;
-    QLabel* RzLbl_Jx = nullptr;
-    QLabel* RzLbl_JxMan = nullptr;
-    QLabel* RzLbl_JxWoman = nullptr;
-    QLabel* RzLbl_Jx_Un = nullptr;
-    QLabel* RzLbl_Yx = nullptr;
-    QLabel* RzLbl_Yx_Man = nullptr;
-    QLabel* RzLbl_Yx_Woman = nullptr;
-    QLabel* RzLbl_Yx_Un = nullptr;
-    QLineEdit* RzEdt_Serch = nullptr;
-    QPushButton* sBtBtn_Seach_Clear = nullptr;
+    QGroupBox* statisticsBox_ = nullptr;
+    QGroupBox* searchBox_ = nullptr;
+    QLabel* schoolATotalLabel_ = nullptr;
+    QLabel* schoolAMaleLabel_ = nullptr;
+    QLabel* schoolAFemaleLabel_ = nullptr;
+    QLabel* schoolAUnmarkedLabel_ = nullptr;
+    QLabel* schoolBTotalLabel_ = nullptr;
+    QLabel* schoolBMaleLabel_ = nullptr;
+    QLabel* schoolBFemaleLabel_ = nullptr;
+    QLabel* schoolBUnmarkedLabel_ = nullptr;
+    QLineEdit* searchEdit_ = nullptr;
+    QPushButton* searchClearButton_ = nullptr;
+    QPushButton* searchUpButton_ = nullptr;
+    QPushButton* searchDownButton_ = nullptr;
     std::vector<QGroupBox*> helpBoxes_;
 
     // Counts panel.
-    QSpinBox* AdSpinEdt_Kcs = nullptr;
-    QCheckBox* AdOfCk_ByKc = nullptr;
-    QSpinBox* AdSpinEdt_ByKcs = nullptr;
-    QSpinBox* AdSpinEdt_JkZs = nullptr;
-    QPushButton* sBtBtn_1_Ok = nullptr;
-    QPushButton* sBtBtn_1_Cancel = nullptr;
-    QLabel* RzLbl_1_Tip = nullptr;
+    CountsPanel* counts_ = nullptr;
 
-    // Numbering panel.
-    QRadioButton* AdOfRb_KcQsXh = nullptr;
-    QRadioButton* AdOfRb_ZdyKcXh = nullptr;
-    QLineEdit* RzEdt_KcQsXh = nullptr;
-    QPushButton* sBtBtn_21_OK = nullptr;
-    QPushButton* sBtBtn_ZdyKcXh = nullptr;
-    QLineEdit* RzEdt_JxName = nullptr;
-    QLineEdit* RzEdt_YxName = nullptr;
-    QPushButton* sBtBtn_22_Ok = nullptr;
+    NumberingPanel* numbering_ = nullptr;
+
+    TeachersPanel* teachers_ = nullptr;
+    DuplicatesPage* duplicates_ = nullptr;
+    PairingPanel* pairing_ = nullptr;
 
     // Custom room-name page.
-    QTableWidget* AdGrd_ZdyKc = nullptr;
-    table::TextColumnUndo AdUndoRedo_ZdyKc;  // the grid's own undo history
-    QMenu* Pm_ZdyKc = nullptr;
-    QAction* Mni_Zdy_Cut = nullptr;
-    QAction* Mni_Zdy_Copy = nullptr;
-    QAction* Mni_Zdy_Paste = nullptr;
-    QAction* Mni_Zdy_Clear = nullptr;
-    QAction* Mni_Zdy_Up = nullptr;
-    QAction* Mni_Zdy_Down = nullptr;
+    QTableWidget* roomNamesGrid_ = nullptr;
+    QPointer<QWidget> roomNamesEditor_;    // the grid's cell editor while one is open
+    table::TextColumnUndo roomNamesUndo_;  // the grid's own undo history
+    QMenu* roomNamesMenu_ = nullptr;
 
-    // Save panel.
-    QPushButton* sBtBtn_Save = nullptr;
-    QPushButton* sBtBtn_SaveAs = nullptr;
-    QLabel* LblSaveFileName = nullptr;
-    QWidget* RzPnl_SaveDetails = nullptr;
-    QLabel* LblSaveTime = nullptr;
+    QAction* roomNamesClearItem_ = nullptr;
+    QAction* roomNamesMoveUpItem_ = nullptr;
+    QAction* roomNamesMoveDownItem_ = nullptr;
+
+    SavePanel* save_ = nullptr;
 };
 
 }  // namespace orvane::rosterpad
