@@ -256,7 +256,8 @@ bool DrawingPage::eventFilter(QObject* watched, QEvent* event) {
         if (watched == leadTitle_) leadEscapeTip_->setVisible(enter);
         if (watched == startDrawingButton_) {
             leadHowTo_->setStyleSheet(
-                QStringLiteral("color: %1; font-size: 15px;").arg(enter ? "red" : "blue"));
+                QStringLiteral("color: %1; font-size: 15px;")
+                    .arg(enter ? QStringLiteral("red") : QStringLiteral("blue")));
         }
     }
     return QWidget::eventFilter(watched, event);

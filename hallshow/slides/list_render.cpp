@@ -42,7 +42,7 @@ void drawFieldText(QPainter& p, int x, int top, const std::string& gbkText,
         if (!wide && byte == ' ') continue;
         // Digits and blanks, the most of every field, need no conversion.
         const QString ch = !wide && byte < 0x80
-                               ? QString(QChar(byte))
+                               ? QString(QLatin1Char(static_cast<char>(byte)))
                                : ui::toQString(std::string_view(gbkText).substr(i - n, n));
         const double w = fm.horizontalAdvance(ch);
         if (w > cell) {

@@ -247,11 +247,11 @@ void EditorWindow::showLogView(const table::LogView& view) {
 // ---------------------------------------------------------------- cell commands
 
 void EditorWindow::putCopiedCells(const std::string& text, const std::string& marksPayload) {
-    auto data = std::make_unique<QMimeData>();
-    data->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    data->setData(latin(table::kMarksMimeType),
-                  QByteArray(marksPayload.data(), static_cast<qsizetype>(marksPayload.size())));
-    services_.clipboard.setMimeData(std::move(data));
+    auto copied = std::make_unique<QMimeData>();
+    copied->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    copied->setData(latin(table::kMarksMimeType),
+                    QByteArray(marksPayload.data(), static_cast<qsizetype>(marksPayload.size())));
+    services_.clipboard.setMimeData(std::move(copied));
     // What a later paste is compared with: the text as the clipboard gives it back.
     lastCopyText_ = utf8(services_.clipboard.text());
 }
@@ -289,8 +289,8 @@ void EditorWindow::tablePaste() {
     const QString text = services_.clipboard.text();
     if (text.isEmpty()) return;
     QByteArray payload;
-    if (const QMimeData* data = services_.clipboard.mimeData()) {
-        payload = data->data(latin(table::kMarksMimeType));
+    if (const QMimeData* clip = services_.clipboard.mimeData()) {
+        payload = clip->data(latin(table::kMarksMimeType));
     }
     const table::PasteResult result = table::pasteCells(
         doc_, tableSelection(), utf8(text), lastCopyText_,

@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
              ""},
         Case{"custom mode without names", "连续序号吗=", "连续序号吗=", LoadStatus::Incomplete,
              "自定义考场的第1个考场的名称"}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& test) { return "case" + std::to_string(test.index); });
 
 TEST(ShowDocument, ChecksRunInOrder) {
     // Several faults at once: the earliest step names its item.

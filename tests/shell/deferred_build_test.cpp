@@ -64,20 +64,20 @@ TEST_P(EarlyCommands, BuildTheMainPageFirst) {
 INSTANTIATE_TEST_SUITE_P(
     FromTheCover, EarlyCommands,
     ::testing::Values(
-        EarlyCommand{"New", [](DeferredWindow& t) { t.click("newButton"); }, 37},
-        EarlyCommand{"Demo", [](DeferredWindow& t) { t.clickItem("threeKingdomsDemoItem"); }, 40},
+        EarlyCommand{"New", [](DeferredWindow& w) { w.click("newButton"); }, 37},
+        EarlyCommand{"Demo", [](DeferredWindow& w) { w.clickItem("threeKingdomsDemoItem"); }, 40},
         EarlyCommand{"FileFromOutside",
-                     [](DeferredWindow& t) {
+                     [](DeferredWindow& w) {
                          // A file named on the command line, opened before the first
                          // paint.
                          ExamDocument doc = newDocument();
-                         const QString file = t.path(QStringLiteral("given.jk"));
+                         const QString file = w.path(QStringLiteral("given.jk"));
                          ASSERT_FALSE(writeJkFile(doc, QFile::encodeName(file).toStdString(),
                                                   "2026/12/01 9:00:00"));
-                         ASSERT_TRUE(t.window->openFileFromOutside(file));
+                         ASSERT_TRUE(w.window->openFileFromOutside(file));
                      },
                      37}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace orvane::rosterpad::editor_test

@@ -355,9 +355,9 @@ INSTANTIATE_TEST_SUITE_P(
         StatesCase{"both columns", 2, 1, 3, 1, false, "110111101001", "作用于:甲校、乙校"},
         StatesCase{"last row of column 3", 3, 37, 3, 37, true, "111000010101", "作用于:乙校"},
         StatesCase{"room column", 1, 3, 1, 3, true, "000000000000", "光标未在监考员列"}),
-    [](const auto& info) {
+    [](const auto& test) {
         std::string name;
-        for (const char* p = info.param.what; *p; ++p) name += std::isalnum(*p) ? *p : '_';
+        for (const char* p = test.param.what; *p; ++p) name += std::isalnum(*p) ? *p : '_';
         return name;
     });
 

@@ -78,8 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                                false,
                                SexBlocks::Regardless,
                                {{"张伟", M}, {"王芳", F}, {"李强", M}, {"陈静", U}, {"", U}}}),
-    [](const auto& info) {
-        std::string name = info.param.what;
+    [](const auto& test) {
+        std::string name = test.param.what;
         for (char& ch : name) {
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         }
