@@ -49,7 +49,8 @@ void BM_Unscramble(benchmark::State& state) {
 BENCHMARK(BM_Unscramble)->Arg(16 << 10);
 
 void BM_ParseFile210(benchmark::State& state) {
-    const std::string file = encodeJkFile(buildIniText(bench::sampleDocument(), "2026/12/12 9:00:00"));
+    const std::string file =
+        encodeJkFile(buildIniText(bench::sampleDocument(), "2026/12/12 9:00:00"));
     for (auto _ : state) benchmark::DoNotOptimize(parseJkFile(file, 10081));
 }
 BENCHMARK(BM_ParseFile210)->Unit(benchmark::kMicrosecond);

@@ -15,7 +15,8 @@ int runDecode(const std::vector<std::string>& args, Io io) {
     if (!bytes) return kExitFailure;
     const auto body = decodeJkBody(*bytes);
     if (!body) {
-        io.err << "orvane: " << args[0] << ": not an invigilation file (no body after the three notice lines)\n";
+        io.err << "orvane: " << args[0]
+               << ": not an invigilation file (no body after the three notice lines)\n";
         return kExitFailure;
     }
     io.out << gbk::toUtf8(*body);

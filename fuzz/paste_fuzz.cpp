@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view marks = rest.substr(cut);
 
     const auto grid = orvane::table::parseClipboardText(text);
-    const auto reparsed = orvane::table::parseClipboardText(orvane::table::formatClipboardText(grid));
+    const auto reparsed =
+        orvane::table::parseClipboardText(orvane::table::formatClipboardText(grid));
     if (reparsed.size() > grid.size()) __builtin_trap();
     (void)orvane::table::decodeMarks(marks);
 

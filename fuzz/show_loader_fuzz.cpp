@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const orvane::hallshow::LoadResult r = orvane::hallshow::loadShowDocument(bytes, "exam.jk");
     if (!r.ok()) return 0;
     const orvane::hallshow::ShowDocument& doc = r.doc;
-    if (doc.groupCount < 1 || static_cast<std::size_t>(doc.groupCount) != doc.teacherNamesA.size()) {
+    if (doc.groupCount < 1 ||
+        static_cast<std::size_t>(doc.groupCount) != doc.teacherNamesA.size()) {
         __builtin_trap();
     }
     (void)doc.examinerLine();

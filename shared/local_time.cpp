@@ -40,6 +40,8 @@ std::string formatLocalTime(std::time_t t) {
     return buf;
 }
 
-std::string formatLocalDateTime(std::time_t t) { return formatLocalDate(t) + " " + formatLocalTime(t); }
+std::string formatLocalDateTime(std::time_t t) {
+    return formatLocalDate(t) + " " + formatLocalTime(t);
+}
 
 }  // namespace orvane

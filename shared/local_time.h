@@ -7,13 +7,13 @@
 namespace orvane {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual std::time_t now() const = 0;
 };
 
 class SystemClock : public Clock {
-public:
+  public:
     std::time_t now() const override { return std::time(nullptr); }
 };
 

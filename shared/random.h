@@ -9,7 +9,7 @@ namespace orvane {
 // (mod 2^32); a draw below n is the high 32 bits of state * n, taken after
 // the state has been advanced.
 class LcgRandom {
-public:
+  public:
     explicit LcgRandom(std::uint32_t seed = 0) : state_(seed) {}
     void reseed(std::uint32_t seed) { state_ = seed; }
     std::uint32_t state() const { return state_; }
@@ -19,21 +19,21 @@ public:
         return static_cast<std::uint32_t>((std::uint64_t{state_} * n) >> 32);
     }
 
-private:
+  private:
     std::uint32_t state_;
 };
 
 // Seeds for re-seeding; the real one reads a high-resolution counter, tests
 // pass a fixed sequence.
 class SeedSource {
-public:
+  public:
     virtual ~SeedSource() = default;
     virtual std::uint32_t next() = 0;
 };
 
 // Low 32 bits of the monotonic clock in nanoseconds.
 class CounterSeedSource : public SeedSource {
-public:
+  public:
     std::uint32_t next() override;
 };
 

@@ -1,11 +1,12 @@
 #include "ui_common/app_paths.h"
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QStandardPaths>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryFile>
-#include <unistd.h>
 
 namespace orvane::ui {
 
@@ -24,7 +25,9 @@ bool isWritableFolder(const QString& folder) {
 
 }  // namespace
 
-QString programFolder() { return withSlash(QCoreApplication::applicationDirPath()); }
+QString programFolder() {
+    return withSlash(QCoreApplication::applicationDirPath());
+}
 
 QString writableFolder(UserFolder kind) {
     // A portable copy (the user's own, writable folder) keeps its files beside
@@ -32,8 +35,9 @@ QString writableFolder(UserFolder kind) {
     // even when the user could write there (root).
     const QString program = programFolder();
     if (QFileInfo(program).ownerId() == ::getuid() && isWritableFolder(program)) return program;
-    const QString user = QStandardPaths::writableLocation(
-        kind == UserFolder::Data ? QStandardPaths::AppDataLocation : QStandardPaths::AppConfigLocation);
+    const QString user = QStandardPaths::writableLocation(kind == UserFolder::Data
+                                                              ? QStandardPaths::AppDataLocation
+                                                              : QStandardPaths::AppConfigLocation);
     QDir().mkpath(user);
     return withSlash(user);
 }

@@ -33,9 +33,13 @@ void Clipboard::setText(const QString& text) {
     setMimeData(std::move(data));
 }
 
-QString QtClipboard::text() const { return QGuiApplication::clipboard()->text(); }
+QString QtClipboard::text() const {
+    return QGuiApplication::clipboard()->text();
+}
 
-const QMimeData* QtClipboard::mimeData() const { return QGuiApplication::clipboard()->mimeData(); }
+const QMimeData* QtClipboard::mimeData() const {
+    return QGuiApplication::clipboard()->mimeData();
+}
 
 void QtClipboard::setMimeData(std::unique_ptr<QMimeData> data) {
     QGuiApplication::clipboard()->setMimeData(data.release());

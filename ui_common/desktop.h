@@ -12,7 +12,7 @@
 namespace orvane::ui {
 
 class Desktop {
-public:
+  public:
     virtual ~Desktop() = default;
     // Shows a file in the system's viewer for its type; false if nothing could.
     virtual bool openFile(const QString& path) = 0;
@@ -22,44 +22,51 @@ public:
 
 // QDesktopServices; never a command line built from a path.
 class QtDesktop : public Desktop {
-public:
+  public:
     bool openFile(const QString& path) override;
     bool openFolder(const QString& path) override;
 };
 
 class RecordingDesktop : public Desktop {
-public:
-    bool openFile(const QString& path) override { openedFiles << path; return true; }
-    bool openFolder(const QString& path) override { openedFolders << path; return true; }
+  public:
+    bool openFile(const QString& path) override {
+        openedFiles << path;
+        return true;
+    }
+    bool openFolder(const QString& path) override {
+        openedFolders << path;
+        return true;
+    }
     QStringList openedFiles, openedFolders;
 };
 
 class Screen {
-public:
+  public:
     virtual ~Screen() = default;
-    virtual QSize size() const = 0;     // the whole screen, in pixels
-    virtual QRect workArea() const = 0; // the screen without panels and task bars
+    virtual QSize size() const = 0;      // the whole screen, in pixels
+    virtual QRect workArea() const = 0;  // the screen without panels and task bars
 };
 
 class QtScreen : public Screen {
-public:
+  public:
     QSize size() const override;
     QRect workArea() const override;
 };
 
 class FixedScreen : public Screen {
-public:
-    explicit FixedScreen(QSize s, QRect work = {}) : size_(s), work_(work.isNull() ? QRect({0, 0}, s) : work) {}
+  public:
+    explicit FixedScreen(QSize s, QRect work = {})
+        : size_(s), work_(work.isNull() ? QRect({0, 0}, s) : work) {}
     QSize size() const override { return size_; }
     QRect workArea() const override { return work_; }
 
-private:
+  private:
     QSize size_;
     QRect work_;
 };
 
 class Clipboard {
-public:
+  public:
     virtual ~Clipboard() = default;
     virtual QString text() const = 0;
     virtual const QMimeData* mimeData() const = 0;
@@ -68,19 +75,19 @@ public:
 };
 
 class QtClipboard : public Clipboard {
-public:
+  public:
     QString text() const override;
     const QMimeData* mimeData() const override;
     void setMimeData(std::unique_ptr<QMimeData> data) override;
 };
 
 class MemoryClipboard : public Clipboard {
-public:
+  public:
     QString text() const override { return data_ ? data_->text() : QString(); }
     const QMimeData* mimeData() const override { return data_.get(); }
     void setMimeData(std::unique_ptr<QMimeData> data) override { data_ = std::move(data); }
 
-private:
+  private:
     std::unique_ptr<QMimeData> data_;
 };
 

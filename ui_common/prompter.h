@@ -26,7 +26,7 @@ struct FileDialogRequest {
 };
 
 class Prompter {
-public:
+  public:
     virtual ~Prompter() = default;
     virtual QMessageBox::StandardButton message(QWidget* parent, const MessageRequest& r) = 0;
     // The chosen path, or an empty string when the user cancels.
@@ -36,7 +36,7 @@ public:
 
 // Real dialogs.
 class QtPrompter : public Prompter {
-public:
+  public:
     QMessageBox::StandardButton message(QWidget* parent, const MessageRequest& r) override;
     QString openFileName(QWidget* parent, const FileDialogRequest& r) override;
     QString saveFileName(QWidget* parent, const FileDialogRequest& r) override;

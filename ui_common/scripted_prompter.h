@@ -12,7 +12,7 @@
 namespace orvane::ui {
 
 class ScriptedPrompter : public Prompter {
-public:
+  public:
     void setNextAnswer(QMessageBox::StandardButton b) { answers_.push_back(b); }
     void setNextFileName(const QString& path) { files_.push_back(path); }
 
@@ -33,7 +33,7 @@ public:
     QList<FileDialogRequest> fileDialogs;
     QStringList unanswered;  // captions or titles of requests without an answer
 
-private:
+  private:
     QString nextFile(const FileDialogRequest& r) {
         fileDialogs.append(r);
         if (files_.empty()) {

@@ -7,18 +7,24 @@ namespace orvane {
 
 unsigned markColour(SexMark mark) {
     switch (mark) {
-        case SexMark::Male: return kMaleColour;
-        case SexMark::Female: return kFemaleColour;
-        case SexMark::Unmarked: break;
+        case SexMark::Male:
+            return kMaleColour;
+        case SexMark::Female:
+            return kFemaleColour;
+        case SexMark::Unmarked:
+            break;
     }
     return kUnmarkedColour;
 }
 
 std::string markWord(SexMark mark) {
     switch (mark) {
-        case SexMark::Male: return gbk::lit("男");
-        case SexMark::Female: return gbk::lit("女");
-        case SexMark::Unmarked: break;
+        case SexMark::Male:
+            return gbk::lit("男");
+        case SexMark::Female:
+            return gbk::lit("女");
+        case SexMark::Unmarked:
+            break;
     }
     return gbk::lit("未知");
 }
@@ -31,8 +37,12 @@ SexMark markFromWord(const std::string& word) {
     return SexMark::Unmarked;
 }
 
-std::string defaultSchoolAName() { return gbk::lit("甲校监考教师"); }
-std::string defaultSchoolBName() { return gbk::lit("乙校监考教师"); }
+std::string defaultSchoolAName() {
+    return gbk::lit("甲校监考教师");
+}
+std::string defaultSchoolBName() {
+    return gbk::lit("乙校监考教师");
+}
 
 Teacher& ExamDocument::teacher(int row, int column) {
     GroupRow& r = rows.at(static_cast<std::size_t>(row - 1));

@@ -33,11 +33,11 @@ std::optional<FileError> writeJkFile(ExamDocument& doc, const std::string& path,
                                      FileWriter& writer = defaultFileWriter());
 
 enum class ReadError {
-    Unreadable,        // missing, a folder, no permission, too large
-    TooFewLines,       // no body line after the three notice lines
-    BadStartNumber,    // consecutive numbering with a start number that is not an integer
-    BadCounts,         // counts that cannot form a table
-    MissingData,       // a data entry missing or without a comma
+    Unreadable,      // missing, a folder, no permission, too large
+    TooFewLines,     // no body line after the three notice lines
+    BadStartNumber,  // consecutive numbering with a start number that is not an integer
+    BadCounts,       // counts that cannot form a table
+    MissingData,     // a data entry missing or without a comma
 };
 std::string describe(ReadError e);
 

@@ -59,8 +59,7 @@ std::optional<Cell> TeacherSearch::searchUp(const ExamDocument& doc) {
     if (text_.empty()) return std::nullopt;
     const int count = doc.rowCount() * kColumns;
     for (int i = last_ ? indexOf(*last_) - 1 : count - 1; i >= 0; --i) {
-        if (i < count && containsLowered(cellText(doc, i), loweredText_))
-            return last_ = cellAt(i);
+        if (i < count && containsLowered(cellText(doc, i), loweredText_)) return last_ = cellAt(i);
     }
     last_.reset();
     return std::nullopt;

@@ -96,8 +96,7 @@ TEST(DrawCommand, RefusesBadInput) {
     const CliRun r = run({"draw", writeJk(scratch, "bad.jk", iniLines(0, 0, 3))});
     EXPECT_EQ(r.code, kExitFailure);
     EXPECT_EQ(r.err, "incomplete: 考场数\n");
-    EXPECT_EQ(run({"draw", jk, "-o", scratch.file("no/such/dir/r.txt")}).code,
-              kExitFailure);
+    EXPECT_EQ(run({"draw", jk, "-o", scratch.file("no/such/dir/r.txt")}).code, kExitFailure);
 }
 
 }  // namespace

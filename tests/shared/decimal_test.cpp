@@ -20,8 +20,8 @@ TEST_P(ParseDecimal, ReadsSignAndDigitsOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParseDecimal,
-    testing::Values(DecimalCase{"10081", 10081}, DecimalCase{"000123", 123},
-                    DecimalCase{"0", 0}, DecimalCase{"-7", -7}, DecimalCase{"+7", 7},
+    testing::Values(DecimalCase{"10081", 10081}, DecimalCase{"000123", 123}, DecimalCase{"0", 0},
+                    DecimalCase{"-7", -7}, DecimalCase{"+7", 7},
                     // One '+' is taken, and from_chars then reads a '-'.
                     DecimalCase{"+-7", -7}, DecimalCase{"++7", std::nullopt},
                     DecimalCase{"-+7", std::nullopt}, DecimalCase{"+", std::nullopt},
@@ -30,8 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DecimalCase{" 7", std::nullopt}, DecimalCase{"7 ", std::nullopt},
                     DecimalCase{"+ 7", std::nullopt}, DecimalCase{"12a", std::nullopt},
                     DecimalCase{"abc", std::nullopt}, DecimalCase{"1.5", std::nullopt},
-                    DecimalCase{"0x10", std::nullopt},
-                    DecimalCase{"2147483647", 2147483647},
+                    DecimalCase{"0x10", std::nullopt}, DecimalCase{"2147483647", 2147483647},
                     DecimalCase{"-2147483648", -2147483647 - 1},
                     DecimalCase{"2147483648", std::nullopt},
                     DecimalCase{"-2147483649", std::nullopt},

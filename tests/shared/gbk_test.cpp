@@ -21,7 +21,9 @@ TEST(Gbk, ReportsCharactersWithoutGbkForm) {
 }
 
 TEST(Gbk, InvalidBytesDecodeToReplacementCharacter) {
-    EXPECT_EQ(toUtf8("a\x81" " b"), "a\xEF\xBF\xBD b");  // lead byte without a valid second byte
+    EXPECT_EQ(toUtf8("a\x81"
+                     " b"),
+              "a\xEF\xBF\xBD b");               // lead byte without a valid second byte
     EXPECT_EQ(toUtf8("\x81"), "\xEF\xBF\xBD");  // a lone lead byte at the end
 }
 
@@ -66,7 +68,10 @@ TEST(Gbk, FindMatchesOnlyAtCharacterStarts) {
     EXPECT_EQ(find(zhongwen, "\xD0\xCE"), std::string_view::npos);
     EXPECT_EQ(find(zhongwen, "\xCE\xC4"), 2u);
     EXPECT_EQ(find("\x81\x61", "a"), std::string_view::npos);  // a second byte is no letter
-    EXPECT_EQ(find("x\x81\x61" "a", "a"), 3u);
+    EXPECT_EQ(find("x\x81\x61"
+                   "a",
+                   "a"),
+              3u);
     EXPECT_EQ(find("abab", "ab", 1), 2u);
     EXPECT_EQ(find("abab", "ab", 3), std::string_view::npos);
     EXPECT_EQ(find("abc", ""), std::string_view::npos);

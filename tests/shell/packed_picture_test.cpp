@@ -51,14 +51,14 @@ TEST(PackedPicture, RefusesWhatIsNotOne) {
     };
     const QByteArray cases[] = {
         QByteArray(),
-        good.left(20),                                     // a header cut short
-        good.left(good.size() - 1),                        // a line cut short
-        good + 'x',                                        // more than the lines
-        QByteArray("PNG").append(good.mid(3)),             // another magic
-        withWord(8, 0),                                    // no width
-        withWord(12, 100000),                              // an absurd height
-        withWord(16, QImage::Format_Indexed8),             // a format it never writes
-        withWord(20, 4 * 4 + 4),                           // lines of another length
+        good.left(20),                          // a header cut short
+        good.left(good.size() - 1),             // a line cut short
+        good + 'x',                             // more than the lines
+        QByteArray("PNG").append(good.mid(3)),  // another magic
+        withWord(8, 0),                         // no width
+        withWord(12, 100000),                   // an absurd height
+        withWord(16, QImage::Format_Indexed8),  // a format it never writes
+        withWord(20, 4 * 4 + 4),                // lines of another length
     };
     for (const QByteArray& bytes : cases) {
         EXPECT_TRUE(unpackPicture(bytes).isNull()) << bytes.left(24).toHex().toStdString();

@@ -19,8 +19,9 @@ class ScratchFolder {
     // and several folders in one test never meet.
     explicit ScratchFolder(const std::string& tag = "scratch") {
         static std::atomic<int> counter{0};
-        path_ = std::filesystem::temp_directory_path() /
-                ("orvane-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        path_ =
+            std::filesystem::temp_directory_path() /
+            ("orvane-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
