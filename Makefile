@@ -11,7 +11,7 @@ ifeq ($(CI),true)
   CMAKE_FLAGS += -DORVANE_WERROR=ON
 endif
 
-.PHONY: all deps configure build test run package bench fuzz fuzz-smoke asan clean format
+.PHONY: all deps configure build test run package bench fuzz fuzz-smoke asan clean format format-check
 
 all: build
 
@@ -59,3 +59,7 @@ clean:
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# Fails, naming the files, when any source differs from what clang-format makes of it.
+format-check:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror

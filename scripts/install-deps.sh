@@ -12,7 +12,7 @@ packages=(
   xvfb xauth x11-utils imagemagick
   desktop-file-utils appstream libxml2-utils
   sox lame
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
 )
 
 missing=()
