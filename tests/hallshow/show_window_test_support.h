@@ -12,14 +12,18 @@
 #include "hallshow/shell/show_window.h"
 #include "shared/local_time.h"
 #include "shared/random.h"
+#include "tests/support/fixed_clock.h"
 
 namespace orvane::hallshow::testing {
 
 // A clock that stands still at a set moment.
-class FixedClock : public Clock {
+// The moment every window test starts at.
+inline constexpr std::time_t kTestStart = 1780000000;
+
+// A clock standing at kTestStart until a test moves it.
+class FixedClock : public test_support::FixedClock {
   public:
-    std::time_t now() const override { return t; }
-    std::time_t t = 1780000000;
+    FixedClock() : test_support::FixedClock(kTestStart) {}
 };
 
 // The services of a window under test: the given fakes, counting seeds, the

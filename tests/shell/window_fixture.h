@@ -13,6 +13,7 @@
 #include "shared/gbk.h"
 #include "shared/local_time.h"
 #include "shared/random.h"
+#include "tests/support/fixed_clock.h"
 #include "ui_common/desktop.h"
 #include "ui_common/scripted_prompter.h"
 
@@ -36,10 +37,7 @@ inline QString u(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-class FixedClock : public Clock {
-  public:
-    std::time_t now() const override { return 1796000000; }
-};
+using test_support::FixedClock;
 
 // Seeds of the random tools: 1, 2, 3, ...
 class CountingSeeds : public SeedSource {
@@ -100,7 +98,7 @@ class Window : public ::testing::Test {
     ui::RecordingDesktop desktop;
     ui::FixedScreen screen;
     ui::MemoryClipboard clipboard;
-    FixedClock clock;
+    FixedClock clock{1796000000};
     CountingSeeds seeds;
     std::unique_ptr<EditorWindow> window;
 };
