@@ -392,6 +392,12 @@ class DescriptorsUsedUp {
 // rests instead of trying again at once, and serves it once descriptors are
 // free again.
 TEST(SingleInstanceLimits, OutOfDescriptorsTakingConnectionsRestsAndResumes) {
+#if defined(__SANITIZE_ADDRESS__)
+    // UBSan's check of a member call tests the object's memory through a pipe
+    // it opens; with no descriptor left that fails and it reports every member
+    // call as one on a bad object. The plain build runs this test.
+    GTEST_SKIP() << "the sanitizers need descriptors of their own";
+#endif
     QTemporaryDir dir;
     SingleInstanceGuard guard(kLimitsName, dir.path(), {/*timeout*/ 60000, 8, /*pause*/ 100});
     ASSERT_TRUE(guard.claim());
