@@ -9,27 +9,13 @@
 #include <QVBoxLayout>
 
 #include "hallshow/shell/drawing_widgets.h"
+#include "hallshow/shell/window_parts.h"
 
 namespace orvane::hallshow {
 
 namespace {
 
 const QString kNotSaved = QStringLiteral("当前的结果尚未保存， 请保存！ 以方便今后查看！");
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption,
-                        const QString& hint) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setToolTip(hint);
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    return l;
-}
 
 }  // namespace
 

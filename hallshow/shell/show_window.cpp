@@ -24,6 +24,7 @@
 #include "hallshow/shell/playback_view.h"
 #include "hallshow/shell/slide_chooser.h"
 #include "hallshow/shell/slide_widgets.h"
+#include "hallshow/shell/window_parts.h"
 #include "ui_common/deferred_build.h"
 #include "ui_common/desktop.h"
 #include "ui_common/prompter.h"
@@ -34,21 +35,6 @@ namespace orvane::hallshow {
 namespace {
 
 const QString kTitle = QStringLiteral(" Orvane  V5.0");
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption,
-                        const QString& hint) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setToolTip(hint);
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    return l;
-}
 
 }  // namespace
 
