@@ -318,8 +318,14 @@ void EditorWindow::resetToolPanels() {
     pairing_->showMemory(ui::toQString(memory_.label()), false);
 }
 
-// Steps shared by New and Open once the document's values are in place.
-void EditorWindow::commonReset() {
+// A document just made or read, shown from scratch: its values in the controls,
+// the number and room columns and the header built as the two OK buttons do,
+// search, tools and pages back at their start, and nothing modified yet.
+void EditorWindow::showFreshDocument() {
+    showDocumentInControls();
+    applyNumbering();
+    applySchoolNames();
+    model_->refresh();
     searchEdit_->clear();
     searchClearButton_->setEnabled(false);
     search_.reset();
@@ -333,6 +339,7 @@ void EditorWindow::commonReset() {
     invigilatorTable_->scrollToTop();
     setCurrentCell(2, 1);
     showSelectionFeedback(2, 1, 2, 1);
+    doc_.modified = false;
 }
 
 void EditorWindow::showDocumentInControls() {
@@ -349,13 +356,7 @@ void EditorWindow::startNewDocument() {
     loading_ = true;
     doc_ = newDocument();
     resetStatistics();
-    showDocumentInControls();
-    // Build the number and room columns and the header as the two OK buttons do.
-    applyNumbering();
-    applySchoolNames();
-    model_->refresh();
-    commonReset();
-    doc_.modified = false;
+    showFreshDocument();
     doc_.saveAsAllowed = false;
     doc_.filePath.clear();
     save_->showUnsaved();
@@ -371,12 +372,7 @@ bool EditorWindow::openFile(const QString& path) {
     if (!std::holds_alternative<ExamDocument>(result)) return false;
     loading_ = true;
     doc_ = std::get<ExamDocument>(std::move(result));
-    showDocumentInControls();
-    applyNumbering();
-    applySchoolNames();
-    model_->refresh();
-    commonReset();
-    doc_.modified = false;
+    showFreshDocument();
     doc_.saveAsAllowed = true;
     showSaveButtons();
     updateSavedFileLabel();

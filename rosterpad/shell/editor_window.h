@@ -212,7 +212,7 @@ class EditorWindow : public QWidget {
 
     // Shared steps of New and Open.
     void showDocumentInControls();
-    void commonReset();
+    void showFreshDocument();
     void resetStatistics();
     void resetToolPanels();
     void refreshTable();
