@@ -58,34 +58,9 @@ struct Folder {
 };
 
 // One run of hallshow: the window opened on a file through the cover.
-struct ProgramRun {
-    ui::ScriptedPrompter prompter;
-    ui::RecordingDesktop desktop;
-    ui::FixedScreen screen{QSize(1024, 768), QRect(0, 0, 1024, 728)};
-    FixedClock clock;
-    SilentMediaPlayer player;
-    std::unique_ptr<ShowWindow> w;
+struct ProgramRun : testing::OpenedWindow {
+    ProgramRun(const Folder& folder, const QString& file) : OpenedWindow(folder.path(), file) {}
 
-    ProgramRun(const Folder& folder, const QString& file) {
-        ShowServices s =
-            testing::windowServices(prompter, desktop, screen, player, clock, folder.path());
-        s.timerScale = 1e6;  // the journeys give the ticks themselves
-        w = std::make_unique<ShowWindow>(s);
-        w->show();
-        prompter.setNextFileName(file);
-        click("openButton");
-    }
-
-    template <class T = QWidget>
-    T* find(const char* name) {
-        T* c = w->findChild<T*>(QLatin1String(name));
-        EXPECT_TRUE(c) << name;
-        return c;
-    }
-    // A click at a place of the control (its centre when none is given).
-    void click(const char* name, QPoint at = {}) {
-        QTest::mouseClick(find(name), Qt::LeftButton, Qt::NoModifier, at);
-    }
     void keys(const char* name, Qt::Key key, int times = 1) {
         for (int i = 0; i < times; ++i) QTest::keyClick(find(name), key);
     }
@@ -101,7 +76,6 @@ struct ProgramRun {
             }
         }
     }
-    QString pageName() { return find<QStackedWidget>("mainPages")->currentWidget()->objectName(); }
     // Quits from the workspace as the user does: the close button and "是".
     void quit() {
         prompter.setNextAnswer(QMessageBox::Yes);

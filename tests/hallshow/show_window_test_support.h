@@ -4,19 +4,23 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QStackedWidget>
 #include <QString>
 #include <QStyleHints>
 #include <QTest>
 #include <ctime>
+#include <memory>
 
+#include "hallshow/shell/media_player.h"
 #include "hallshow/shell/show_window.h"
 #include "shared/local_time.h"
 #include "shared/random.h"
 #include "tests/support/fixed_clock.h"
+#include "ui_common/desktop.h"
+#include "ui_common/scripted_prompter.h"
 
 namespace orvane::hallshow::testing {
 
-// A clock that stands still at a set moment.
 // The moment every window test starts at.
 inline constexpr std::time_t kTestStart = 1780000000;
 
@@ -44,6 +48,38 @@ inline ShowServices windowServices(ui::Prompter& prompter, ui::Desktop& desktop,
     s.quit = [] {};
     return s;
 }
+
+// A window with its fakes, opened on file through the cover's Open button as
+// the user does; the test gives every timer tick itself.
+struct OpenedWindow {
+    ui::ScriptedPrompter prompter;
+    ui::RecordingDesktop desktop;
+    ui::FixedScreen screen{QSize(1024, 768), QRect(0, 0, 1024, 728)};
+    FixedClock clock;
+    SilentMediaPlayer player;
+    std::unique_ptr<ShowWindow> w;
+
+    OpenedWindow(const QString& programFolder, const QString& file) {
+        ShowServices s = windowServices(prompter, desktop, screen, player, clock, programFolder);
+        s.timerScale = 1e6;
+        w = std::make_unique<ShowWindow>(s);
+        w->show();
+        prompter.setNextFileName(file);
+        click("openButton");
+    }
+
+    template <class T = QWidget>
+    T* find(const char* name) {
+        T* c = w->findChild<T*>(QLatin1String(name));
+        EXPECT_TRUE(c) << name;
+        return c;
+    }
+    // A click at a place of the control (its centre when none is given).
+    void click(const char* name, QPoint at = {}) {
+        QTest::mouseClick(find(name), Qt::LeftButton, Qt::NoModifier, at);
+    }
+    QString pageName() { return find<QStackedWidget>("mainPages")->currentWidget()->objectName(); }
+};
 
 // Waits until a click can no longer be the second click of a double-click
 // (the window holds such clicks back right after "开 始" and on the end page).

@@ -68,33 +68,11 @@ struct ProgramFolder {
     }
 };
 
-struct Window {
-    ui::ScriptedPrompter prompter;
-    ui::RecordingDesktop desktop;
-    ui::FixedScreen screen{QSize(1024, 768), QRect(0, 0, 1024, 728)};
-    FixedClock clock;
-    SilentMediaPlayer player;
-    std::unique_ptr<ShowWindow> w;
-
-    Window(const ProgramFolder& folder, const QString& file) {
-        ShowServices s =
-            testing::windowServices(prompter, desktop, screen, player, clock, folder.path());
-        s.timerScale = 1e6;  // the test drives every tick itself
-        w = std::make_unique<ShowWindow>(s);
-        w->show();
-        prompter.setNextFileName(file);
-        click("openButton");
+struct Window : testing::OpenedWindow {
+    Window(const ProgramFolder& folder, const QString& file) : OpenedWindow(folder.path(), file) {
         EXPECT_TRUE(w->fileOpen());
     }
 
-    template <class T = QWidget>
-    T* find(const char* name) {
-        T* c = w->findChild<T*>(QLatin1String(name));
-        EXPECT_TRUE(c) << name;
-        return c;
-    }
-    void click(const char* name) { QTest::mouseClick(find(name), Qt::LeftButton); }
-    QString pageName() { return find<QStackedWidget>("mainPages")->currentWidget()->objectName(); }
     int playbackPage() { return find<QStackedWidget>("playbackSlides")->currentIndex(); }
     QString text(const char* label) { return find<QLabel>(label)->text(); }
     QSlider* slider(const char* name) { return find<QSlider>(name); }
