@@ -57,7 +57,7 @@ ShowWindow::ShowWindow(ShowServices services, QWidget* parent)
     }
     // The slides' own settings are loaded first, before any other loader.
     addConfigLoader(
-        [this](const std::string& section, const IniText&) { loadSlideSettings(section); });
+        [this](const std::string& section, const IniText&) { workspace_->loadSettings(section); });
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
@@ -89,10 +89,6 @@ ShowWindow::ShowWindow(ShowServices services, QWidget* parent)
     clockTimer_->setInterval(scaled(1000));
     connect(clockTimer_, &QTimer::timeout, this, &ShowWindow::clockTick);
     music_ = new MusicPage(s_, this);
-    connect(music_, &MusicPage::listeningStarted, this, [this] {
-        workspaceTabs_->setTabEnabled(workspaceTabs_->indexOf(slideChooserTab_), false);
-    });
-    connect(music_, &MusicPage::confirmed, this, &ShowWindow::musicConfirmed);
     s_.player->completed = [this] { trackEnded(); };
     pages_ = new ui::DeferredBuild(this, [this] { addPages(); });
     if (!s_.deferPages) buildPages();
@@ -118,8 +114,6 @@ void ShowWindow::addPages() {
     listCanvas_ = QImage(kSlideWidth, kSlideHeight, QImage::Format_RGB32);
     listCanvas_.fill(Qt::white);
     drawingCanvas_ = listCanvas_;
-    buildBanner();
-    buildStatusBar();
     loadSlidePictures();
     buildWorkspace();
     buildDrawingPage();
@@ -141,6 +135,18 @@ void ShowWindow::addConfigLoader(ConfigLoader loader) {
     configLoaders_.push_back(std::move(loader));
 }
 
+const ShowLook& ShowWindow::showLook() const {
+    return workspace_->look();
+}
+
+int ShowWindow::previewTag() const {
+    return workspace_->previewTag();
+}
+
+std::optional<TitleLine> ShowWindow::selectedTitleLine() const {
+    return workspace_->selectedTitleLine();
+}
+
 const QImage& ShowWindow::drawingPicture() const {
     return drawingPage_->picture();
 }
@@ -150,58 +156,6 @@ bool ShowWindow::onDrawingPage() const {
 }
 
 // ---------------------------------------------------------------- pages
-
-// The banner over the workspace with the three big commands; hidden on the
-// cover and the full-screen pages.
-void ShowWindow::buildBanner() {
-    auto* column = static_cast<QVBoxLayout*>(centralWidget()->layout());
-    banner_ = new QFrame(centralWidget());
-    banner_->setObjectName(QStringLiteral("banner"));
-    banner_->setFixedHeight(64);
-    banner_->setStyleSheet(QStringLiteral(
-        "#banner { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #163666, "
-        "stop:1 #246896); }"
-        "#banner QLabel { color: white; }"
-        "#banner QPushButton { color: #163666; background: #f4f7fb; border: none; "
-        "border-radius: 6px; padding: 8px 18px; font-size: 15px; }"
-        "#banner QPushButton:hover { background: #ffffff; }"
-        "#banner QPushButton:disabled { color: #8a99ad; background: #c9d3e0; }"));
-    auto* bannerRow = new QHBoxLayout(banner_);
-    bannerRow->setContentsMargins(18, 8, 18, 8);
-    auto* bannerTitle = makeLabel(banner_, "bannerTitle", QStringLiteral("Orvane  放映端"));
-    QFont bannerFont(QStringLiteral("黑体"));
-    bannerFont.setPixelSize(24);
-    bannerFont.setBold(true);
-    bannerTitle->setFont(bannerFont);
-    bannerRow->addWidget(bannerTitle);
-    bannerRow->addStretch();
-    previewPageButton_ = makeButton(banner_, "previewPageButton", QStringLiteral("预览当前页"),
-                                    QStringLiteral("全屏预览 本页的排版效果"));
-    playShowButton_ = makeButton(banner_, "playShowButton", QStringLiteral("播放幻灯片"),
-                                 QStringLiteral("考前准备会议时，观看放映 (F5)"));
-    drawRoomsButton_ = makeButton(banner_, "drawRoomsButton", QStringLiteral("随机排定考场"),
-                                  QStringLiteral("每场考试开考前，随机排定监考考场！"));
-    for (QPushButton* b : {previewPageButton_, playShowButton_, drawRoomsButton_}) {
-        bannerRow->addSpacing(8);
-        bannerRow->addWidget(b);
-    }
-    connect(drawRoomsButton_, &QPushButton::clicked, this, &ShowWindow::drawRoomsClicked);
-    connect(playShowButton_, &QPushButton::clicked, this, &ShowWindow::playShowClicked);
-    connect(previewPageButton_, &QPushButton::clicked, this, &ShowWindow::previewPageClicked);
-    column->insertWidget(0, banner_);
-    banner_->setVisible(mainPages_->currentWidget() == workspacePage_);
-}
-
-void ShowWindow::buildStatusBar() {
-    auto* status = new QStatusBar(this);
-    status->setObjectName(QStringLiteral("statusLine"));
-    pageTipLabel_ = makeLabel(status, "pageTipLabel", QString());
-    settingsStateLabel_ = makeLabel(status, "settingsStateLabel", QStringLiteral(" Orvane  V5.0 "));
-    status->addWidget(pageTipLabel_, 1);
-    status->addPermanentWidget(settingsStateLabel_);
-    setStatusBar(status);
-    status->setVisible(mainPages_->currentWidget() == workspacePage_);
-}
 
 void ShowWindow::buildCover() {
     coverPage_ = new CoverPage;
@@ -264,8 +218,7 @@ void ShowWindow::showCover() {
     mainPages_->setCurrentWidget(coverPage_);
     // The banner and the status bar exist once the other pages are built.
     if (pagesBuilt()) {
-        banner_->hide();
-        statusBar()->hide();
+        workspace_->showBars(false);
     }
     coverShown();
 }
@@ -279,20 +232,14 @@ void ShowWindow::coverShown() {
 }
 
 void ShowWindow::showWorkspace() {
-    mainPages_->setCurrentWidget(workspacePage_);
-    banner_->show();
-    statusBar()->show();
-    if (workspaceTabs_->currentWidget() != slideChooserTab_) {
-        workspaceTabs_->setCurrentWidget(slideChooserTab_);
-    } else {
-        workspaceTabChanged(workspaceTabs_->currentIndex());
-    }
+    mainPages_->setCurrentWidget(workspace_);
+    workspace_->showBars(true);
+    workspace_->showAgain();
     if (!rendered_) renderListSlide();
 }
 
 void ShowWindow::enterFullScreen() {
-    banner_->hide();
-    statusBar()->hide();
+    workspace_->showBars(false);
     framedBounds_.reset();
     if (!fullScreen_) savedRect_ = geometry();
     fullScreen_ = true;
@@ -310,9 +257,8 @@ void ShowWindow::endSlideClicked() {
     }
     setGeometry(savedRect_);  // the window's own area, as remembered
     show();
-    mainPages_->setCurrentWidget(workspacePage_);
-    banner_->show();
-    statusBar()->show();
+    mainPages_->setCurrentWidget(workspace_);
+    workspace_->showBars(true);
 }
 
 bool ShowWindow::screenCheck() {
@@ -350,12 +296,10 @@ bool ShowWindow::openShowFile(const QString& path) {
     // Fields read so far keep their values, as the next load overwrites them.
     doc_ = std::move(loaded.doc);
     if (!doc_.examName.empty()) {
-        titleLabel(TitleLine::Title)->setText(ui::toQString(doc_.examName));
-        fitExamNameBoxes();
+        workspace_->setTitleText(TitleLine::Title, ui::toQString(doc_.examName));
     }
     if (!doc_.chiefExaminer.empty()) {
-        titleLabel(TitleLine::Examiners)->setText(ui::toQString(doc_.examinerLine()));
-        fitExamNameBoxes();
+        workspace_->setTitleText(TitleLine::Examiners, ui::toQString(doc_.examinerLine()));
     }
     switch (loaded.status) {
         case LoadStatus::Unreadable:
@@ -427,14 +371,6 @@ void ShowWindow::trackEnded() {
         player.seek(0);
         player.play();
     }
-}
-
-void ShowWindow::musicConfirmed(const MusicNumbers& numbers) {
-    setBannerButtonsEnabled(true);
-    writeKey(ShowKey::ShowMusic, numbers.show);
-    writeKey(ShowKey::DrawMusic, numbers.draw);
-    workspaceTabs_->setTabEnabled(workspaceTabs_->indexOf(slideChooserTab_), true);
-    workspaceTabs_->setCurrentWidget(slideChooserTab_);
 }
 
 }  // namespace orvane::hallshow

@@ -1,9 +1,9 @@
 #pragma once
-// The main window of hallshow. It owns the pages (the cover, the workspace
-// with the slide chooser, the music tab and the slide editor pages, the
-// full-screen playback and drawing), the open file, the slides' look with its
-// settings, and the drawing and playback sessions; the pages show what it
-// tells them and report the user's acts.
+// The main window of hallshow. It owns the services, the open file and the
+// pages (the cover, the workspace with the slides' look and its settings, the
+// full-screen playback and drawing) and switches between them; it runs the
+// drawing and playback sessions, and the pages show what it tells them and
+// report the user's acts.
 
 #include <QImage>
 #include <QMainWindow>
@@ -26,16 +26,13 @@
 #include "hallshow/shell/double_click_guard.h"
 #include "hallshow/shell/music_page.h"
 #include "hallshow/shell/show_services.h"
+#include "hallshow/shell/workspace.h"
 #include "hallshow/slides/list_render.h"
 #include "shared/ini_text.h"
 #include "shared/local_time.h"
 #include "shared/random.h"
 
-class QFrame;
-class QLabel;
-class QPushButton;
 class QStackedWidget;
-class QTabWidget;
 class QTimer;
 
 namespace orvane::ui {
@@ -49,12 +46,7 @@ namespace orvane::hallshow {
 
 class CoverPage;
 class DrawingPage;
-class ListEditorPage;
-class PictureEditorPage;
 class PlaybackView;
-class SlideChooser;
-class TitleEditorPage;
-class ClickLabel;
 
 class ShowWindow : public QMainWindow {
     Q_OBJECT
@@ -93,15 +85,15 @@ class ShowWindow : public QMainWindow {
     QRect savedWindowRect() const { return savedRect_; }
 
     // The slides' look as the editor holds it, and the confirmed music.
-    const ShowLook& showLook() const { return look_; }
+    const ShowLook& showLook() const;
     const MusicNumbers& musicNumbers() const { return music_->choices().confirmed(); }
     const MusicChoices& musicChoices() const { return music_->choices(); }
     MusicPage& music() { return *music_; }
     const ConfigIni& configIni() const { return config_; }
     int tickCounter() const { return session_.counter(); }
-    int previewTag() const { return previewTag_; }
+    int previewTag() const;
     // The title line the title toolbar acts on; none while nothing is selected.
-    std::optional<TitleLine> selectedTitleLine() const { return selectedLine_; }
+    std::optional<TitleLine> selectedTitleLine() const;
 
   public slots:
     // Builds the pages after the cover, the slide pictures they show and the
@@ -135,24 +127,6 @@ class ShowWindow : public QMainWindow {
     void playbackListShown();
     void clockTick();
 
-    // Slide editor.
-    void titleLineClicked(int line);  // TitleLine as a number
-    void titlePictureClicked();
-    void titleFontChanged();
-    void titleFontSizeChanged();
-    void titleBoldClicked();
-    void titleItalicClicked();
-    void titleUnderlineClicked();
-    void titleAlignChosen(Align align);
-    void titleColourChanged(const QColor& c);
-    void titleIndentChanged();
-    void titleDurationChanged();
-    void listDurationChanged();
-    void refreshListThumbnail();
-    void thumbnailClicked(int slide);
-    void slideChooserShown();
-    void workspaceTabChanged(int index);
-
     // Music.
     void trackEnded();
 
@@ -164,8 +138,6 @@ class ShowWindow : public QMainWindow {
     void startOnCover();
     void buildCover();
     void addPages();
-    void buildBanner();
-    void buildStatusBar();
     void buildWorkspace();
     void buildDrawingPage();
     bool screenCheck();
@@ -185,31 +157,9 @@ class ShowWindow : public QMainWindow {
 
     // Slides (show_window_slides.cpp).
     void buildPlaybackPage();
-    void buildEditorPages();
     void loadSlidePictures();
     void refreshListBackground();
     void showPlaybackSlide(PlaybackPage page);
-    SettingsSection section();
-    void writeKey(ShowKey key, const std::string& value);
-    void writeKey(ShowKey key, int value);
-    void showConfigState();
-    void loadSlideSettings(const std::string& sectionName);
-    void applyLookToControls();
-    void applyTitleLine(TitleLine line);
-    void fitExamNameBoxes();
-    void enableTitleToolbar(bool enabled);
-    void showSelectedLineInToolbar();
-    void changeSelectedLine(const std::function<void(TitleLineLook&)>& change, TitleAttr attr);
-    void renderListWith(std::optional<int> minimumOffset);
-    void connectTitleEditor();
-    void connectListEditor();
-    PictureEditorPage* picturePage(int n) const;  // n: 3 or 4
-    void pictureSliderChanged(int n);
-    void setPictureSlide(int n, bool enabled);
-    void showRightPage(EditorPage page);
-    void setBannerButtonsEnabled(bool enabled);
-    ClickLabel* titleLabel(TitleLine line) const;
-    void musicConfirmed(const MusicNumbers& numbers);
 
     ShowServices s_;
     ConfigIni config_;
@@ -234,47 +184,26 @@ class ShowWindow : public QMainWindow {
     // The second click of a double-click on a slide lands on the end page.
     DoubleClickGuard afterEndPage_;
 
-    // Controls, named as their objectName.
-    QFrame* banner_ = nullptr;
-    QPushButton* previewPageButton_ = nullptr;
-    QPushButton* playShowButton_ = nullptr;
-    QPushButton* drawRoomsButton_ = nullptr;
     QStackedWidget* mainPages_ = nullptr;
     CoverPage* coverPage_ = nullptr;
-    QWidget* workspacePage_ = nullptr;
+    Workspace* workspace_ = nullptr;
     DrawingPage* drawingPage_ = nullptr;
-    QLabel* pageTipLabel_ = nullptr;
-    QLabel* settingsStateLabel_ = nullptr;
 
     QTimer* drawingTimer_ = nullptr;
     QTimer* revealTimer_ = nullptr;
 
-    // Slides state.
-    ShowLook look_ = startupLook();
     MusicPage* music_ = nullptr;  // the music tab and page
     PlaybackSession session_;     // the show or preview on the playback page
-    int previewTag_ = 1;
-    std::optional<TitleLine> selectedLine_;
     // The slide pictures, decoded once when the pages are built; the list's
     // background is painted under every render of the list.
-    QImage titlePicture_, listBackground_, picture3_, picture4_;
+    SlidePictures pictures_;
+    QImage listBackground_;
     QString listBackgroundStamp_;  // file, time and size the list background was read from
 
     // Playback page.
     PlaybackView* playbackPage_ = nullptr;
     QTimer* slideTimer_ = nullptr;
     QTimer* clockTimer_ = nullptr;
-
-    // Slide editor page.
-    QTabWidget* workspaceTabs_ = nullptr;
-    SlideChooser* slideChooserTab_ = nullptr;
-    QWidget* musicChooserTab_ = nullptr;
-    QStackedWidget* editorPages_ = nullptr;
-    QWidget* musicPage_ = nullptr;
-    TitleEditorPage* titleEditorPage_ = nullptr;
-    ListEditorPage* listEditorPage_ = nullptr;
-    PictureEditorPage* picture1EditorPage_ = nullptr;
-    PictureEditorPage* picture2EditorPage_ = nullptr;
 };
 
 }  // namespace orvane::hallshow

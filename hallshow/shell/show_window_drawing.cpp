@@ -199,7 +199,7 @@ void ShowWindow::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    if (page == workspacePage_) {
+    if (page == workspace_) {
         const auto answer = s_.prompter->message(
             this, {QMessageBox::Question, QStringLiteral("退出吗?"),
                    QStringLiteral("  当前状态已被自动存储, 以方便您下次使用.    \r\n"
