@@ -19,6 +19,7 @@
 #include "hallshow/core/drawing_rules.h"
 #include "hallshow/shell/cover_page.h"
 #include "hallshow/shell/drawing_page.h"
+#include "hallshow/shell/drawing_run.h"
 #include "hallshow/shell/drawing_widgets.h"
 #include "hallshow/shell/media_player.h"
 #include "hallshow/shell/playback_view.h"
@@ -73,13 +74,11 @@ ShowWindow::ShowWindow(ShowServices services, QWidget* parent)
 
     buildCover();
 
-    drawingTimer_ = new QTimer(this);
-    drawingTimer_->setObjectName(QStringLiteral("drawingTimer"));
-    drawingTimer_->setInterval(scaled(kDrawingTickMs));
-    connect(drawingTimer_, &QTimer::timeout, this, &ShowWindow::drawingTick);
-    revealTimer_ = new QTimer(this);
-    revealTimer_->setObjectName(QStringLiteral("revealTimer"));
-    connect(revealTimer_, &QTimer::timeout, this, &ShowWindow::revealTick);
+    music_ = new MusicPage(s_, this);
+    DrawingRun::WindowHooks drawingHooks;
+    drawingHooks.screenCheck = [this] { return screenCheck(); };
+    drawingHooks.drawAgain = [this] { drawRoomsClicked(); };
+    drawing_ = new DrawingRun(s_, doc_, *music_, listStyle, std::move(drawingHooks), this);
     slideTimer_ = new QTimer(this);
     slideTimer_->setObjectName(QStringLiteral("slideTimer"));
     slideTimer_->setInterval(scaled(1000));
@@ -88,7 +87,6 @@ ShowWindow::ShowWindow(ShowServices services, QWidget* parent)
     clockTimer_->setObjectName(QStringLiteral("clockTimer"));
     clockTimer_->setInterval(scaled(1000));
     connect(clockTimer_, &QTimer::timeout, this, &ShowWindow::clockTick);
-    music_ = new MusicPage(s_, this);
     s_.player->completed = [this] { trackEnded(); };
     pages_ = new ui::DeferredBuild(this, [this] { addPages(); });
     if (!s_.deferPages) buildPages();
@@ -165,18 +163,7 @@ void ShowWindow::buildCover() {
 }
 
 void ShowWindow::buildDrawingPage() {
-    drawingPage_ = new DrawingPage(layout_);
-    drawingPage_->setObjectName(QStringLiteral("drawingPage"));
-    // Right after "开 始" a click on the picture is the rest of a double-click
-    // on the button (which has gone), not a request to stop.
-    connect(drawingPage_, &DrawingPage::pictureClicked, this, [this] {
-        if (drawing_.drawingTimerOn() && afterStart_.holds()) return;
-        drawingPictureClicked();
-    });
-    connect(drawingPage_, &DrawingPage::startClicked, this, &ShowWindow::startDrawingClicked);
-    connect(drawingPage_, &DrawingPage::againClicked, this, &ShowWindow::drawAgainClicked);
-    connect(drawingPage_, &DrawingPage::saveClicked, this, &ShowWindow::saveResultClicked);
-    connect(drawingPage_, &DrawingPage::exitClicked, this, &ShowWindow::exitProgramClicked);
+    drawingPage_ = drawing_->buildPage(layout_);
     mainPages_->addWidget(drawingPage_);
 }
 
@@ -248,8 +235,7 @@ void ShowWindow::enterFullScreen() {
 
 void ShowWindow::endSlideClicked() {
     session_.clickEnd();
-    drawing_.leave();
-    syncDrawingTimers();
+    drawing_->leave();
     slideTimer_->stop();
     fullScreen_ = false;
     if (windowFlags().testFlag(Qt::FramelessWindowHint)) {
@@ -354,7 +340,7 @@ void ShowWindow::quitClicked() {
 void ShowWindow::releaseDocument() {
     listCanvas_ = QImage();
     drawingCanvas_ = QImage();
-    drawing_.releaseLabels();
+    drawing_->releaseLabels();
     doc_.teacherNamesA.clear();
     doc_.teacherNamesB.clear();
     doc_.customRoomNames.clear();
@@ -363,7 +349,7 @@ void ShowWindow::releaseDocument() {
 // The player's notice that a track has reached its end; also run by the
 // slide show's tick. Not while the drawing's result is revealed.
 void ShowWindow::trackEnded() {
-    if (drawing_.revealStep() > 0) return;
+    if (drawing_->revealStep() > 0) return;
     MediaPlayer& player = *s_.player;
     const qint64 length = player.lengthMs();
     if (length > 0 && trackAtEnd(player.positionMs(), length)) {

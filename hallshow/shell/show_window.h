@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "hallshow/core/arrangement_record.h"
-#include "hallshow/core/drawing_session.h"
 #include "hallshow/core/list_layout.h"
 #include "hallshow/core/music_choice.h"
 #include "hallshow/core/show_document.h"
@@ -46,6 +45,7 @@ namespace orvane::hallshow {
 
 class CoverPage;
 class DrawingPage;
+class DrawingRun;
 class PlaybackView;
 
 class ShowWindow : public QMainWindow {
@@ -67,18 +67,12 @@ class ShowWindow : public QMainWindow {
     void renderListSlide();
 
     const ShowDocument& showDocument() const { return doc_; }
-    const std::vector<std::string>& roomLabels() const { return drawing_.roomLabels(); }
-    int firstGroup() const { return drawing_.firstGroup(); }
-    int revealStep() const { return drawing_.revealStep(); }
-    bool busy() const { return drawing_.busy(); }
+    DrawingRun& drawing() { return *drawing_; }
     bool fileOpen() const { return fileOpen_; }
     const QImage& listCanvas() const { return listCanvas_; }
     const QImage& drawingCanvas() const { return drawingCanvas_; }
     const QImage& drawingPicture() const;  // what the drawing page shows
     const ListLayout& listLayout() const { return layout_; }
-    // The drawing's two timers, for the timing probe.
-    QTimer* drawingTimer() const { return drawingTimer_; }
-    QTimer* revealTimer() const { return revealTimer_; }
     // Whether every page has been built (see ShowServices::deferPages).
     bool pagesBuilt() const;
     // The window's area (without its frame) before it went full screen.
@@ -107,17 +101,7 @@ class ShowWindow : public QMainWindow {
     void showWorkspace();
     void enterFullScreen();
     void endSlideClicked();
-    // Drawing.
     void drawRoomsClicked();
-    void startDrawingClicked();
-    void drawingTick();
-    void drawingPictureClicked();
-    void revealTick();
-    void drawAgainClicked();
-    void exitProgramClicked();
-    // Record.
-    void saveResultClicked();
-
     // Playback.
     void playShowClicked();
     void previewPageClicked();
@@ -148,9 +132,6 @@ class ShowWindow : public QMainWindow {
     void setWindowMode(bool frameless, const QRect& bounds);
     void fitFrame();
     bool keyPressed(int key, const QString& text);
-    // Runs the drawing and reveal timers as the drawing session says.
-    void syncDrawingTimers();
-    bool writeRecord(const QString& path, QString* error);
     void releaseDocument();
     int scaled(int ms) const;
     bool onDrawingPage() const;
@@ -178,9 +159,7 @@ class ShowWindow : public QMainWindow {
     ListLayout layout_;
     bool rendered_ = false;
 
-    DrawingSession drawing_;
-    // The second click of a double-click on "开 始" lands on the picture.
-    DoubleClickGuard afterStart_;
+    DrawingRun* drawing_ = nullptr;
     // The second click of a double-click on a slide lands on the end page.
     DoubleClickGuard afterEndPage_;
 
@@ -188,9 +167,6 @@ class ShowWindow : public QMainWindow {
     CoverPage* coverPage_ = nullptr;
     Workspace* workspace_ = nullptr;
     DrawingPage* drawingPage_ = nullptr;
-
-    QTimer* drawingTimer_ = nullptr;
-    QTimer* revealTimer_ = nullptr;
 
     MusicPage* music_ = nullptr;  // the music tab and page
     PlaybackSession session_;     // the show or preview on the playback page

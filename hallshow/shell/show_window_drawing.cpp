@@ -1,6 +1,6 @@
-// The drawing page of ShowWindow: the lead panel, the jumping highlight, the
-// reveal of the room labels, the end panel and the record; with the keys,
-// pointer events and close requests that reach the window.
+// The way into the drawing page of ShowWindow (the drawing itself runs in
+// DrawingRun), and the keys, frame events and close requests that reach the
+// window.
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -18,6 +18,7 @@
 #include "hallshow/core/drawing_rules.h"
 #include "hallshow/shell/cover_page.h"
 #include "hallshow/shell/drawing_page.h"
+#include "hallshow/shell/drawing_run.h"
 #include "hallshow/shell/media_player.h"
 #include "hallshow/shell/playback_view.h"
 #include "hallshow/shell/show_window.h"
@@ -32,119 +33,10 @@ void ShowWindow::drawRoomsClicked() {
     stopIfPlayingOrOpen(*s_.player);
     if (!screenCheck()) return;
     if (!rendered_) renderListSlide();
-    drawingPage_->prepare(drawingCanvas_);
-    drawing_.enter({doc_.groupCount, doc_.roomCount, doc_.backupRoomCount});
-    s_.player->showMusic = playTrack(*s_.player, s_.programFolder, QLatin1String(kGoingTrackFile));
+    drawing_->enter(drawingCanvas_);
     mainPages_->setCurrentWidget(drawingPage_);
     enterFullScreen();
-    drawingPage_->showLead();
-    drawingPage_->focusStartButton();
-}
-
-void ShowWindow::startDrawingClicked() {
-    stopIfPlayingOrOpen(*s_.player);
-    if (!screenCheck()) return;
-    const int track = std::clamp(music_->choices().confirmed().draw, 1, 8);
-    s_.player->showMusic = playTrack(*s_.player, s_.programFolder,
-                                     ui::toQString(musicTrackFile(MusicGroup::Draw, track)));
-    drawingPage_->hideLead();
-    drawing_.start();
-    drawingPage_->moveHighlight(1);
-    drawingPage_->focusPicture();
-    syncDrawingTimers();
-    afterStart_.arm();
-}
-
-void ShowWindow::drawingTick() {
-    if (s_.player->showMusic == 1 && drawing_.revealStep() == 0) restartAtEnd(*s_.player);
-    drawing_.tick(*s_.seeds);
-    drawingPage_->moveHighlight(drawing_.firstGroup() + 1);
-}
-
-void ShowWindow::drawingPictureClicked() {
-    switch (drawing_.click()) {
-        case DrawingSession::Click::Ignored:
-            return;
-        case DrawingSession::Click::OfferEnd:
-            drawingPage_->offerEnd();
-            return;
-        case DrawingSession::Click::Stopped:
-            break;
-    }
-    drawingTimer_->stop();
-    stopIfPlayingOrOpen(*s_.player);
-    playTrack(*s_.player, s_.programFolder, QLatin1String(kDoneTrackFile));
-    revealTimer_->setInterval(scaled(drawing_.revealIntervalMs()));
-    syncDrawingTimers();  // the reveal starts
-    drawing_.settle(s_.clock->now());
-}
-
-void ShowWindow::revealTick() {
-    // The highlight stays on the group of the first room after the reveal:
-    // the result is held on the screen until the next drawing.
-    const std::optional<int> group = drawing_.revealTick();
-    syncDrawingTimers();
-    if (!group) return;
-    drawingPage_->drawLabel(*group, drawing_.roomLabels().at(*group - 1), listStyle);
-}
-
-void ShowWindow::syncDrawingTimers() {
-    const auto sync = [](QTimer* timer, bool on) {
-        if (on && !timer->isActive()) timer->start();
-        if (!on && timer->isActive()) timer->stop();
-    };
-    sync(drawingTimer_, drawing_.drawingTimerOn());
-    sync(revealTimer_, drawing_.revealTimerOn());
-}
-
-void ShowWindow::drawAgainClicked() {
-    drawing_.again();
-    syncDrawingTimers();
-    drawRoomsClicked();
-}
-
-void ShowWindow::exitProgramClicked() {
-    drawing_.halt();
-    syncDrawingTimers();
-    stopIfPlayingOrOpen(*s_.player);
-    s_.quit();
-}
-
-// ---------------------------------------------------------------- record
-
-void ShowWindow::saveResultClicked() {
-    const std::string name = proposedRecordName(doc_.examName, drawing_.resultTime());
-    ui::FileDialogRequest request;
-    request.title = QStringLiteral("将随机排布的结果，保存成文本文件");
-    request.filter = QStringLiteral("文本文件 (*.txt)");
-    request.defaultSuffix = QStringLiteral("txt");
-    const QString folder = QFileInfo(ui::toQString(doc_.filePath)).absolutePath();
-    request.proposedPath = folder + QLatin1Char('/') + ui::toQString(name) + QStringLiteral(".txt");
-    request.confirmOverwrite = true;
-    const QString path = s_.prompter->saveFileName(this, request);
-    if (path.isEmpty()) return;
-    QString error;
-    if (!writeRecord(path, &error)) {
-        s_.prompter->message(this, {QMessageBox::Critical, windowTitle(),
-                                    QStringLiteral("无法写入文件 %1：\n%2").arg(path, error),
-                                    QMessageBox::Ok, QMessageBox::Ok});
-        return;
-    }
-    drawingPage_->showSaved(path);
-    s_.desktop->openFile(path);
-}
-
-bool ShowWindow::writeRecord(const QString& path, QString* error) {
-    const std::string record = buildRecord(doc_, drawing_.result());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(record.data(), static_cast<qint64>(record.size())) !=
-            static_cast<qint64>(record.size()) ||
-        !file.commit()) {
-        if (error) *error = file.errorString();
-        return false;
-    }
-    return true;
+    drawing_->showLead();
 }
 
 // ---------------------------------------------------------------- keys, pointer, close
@@ -160,17 +52,12 @@ bool ShowWindow::keyPressed(int key, const QString& text) {
     }
     const bool character = esc || !text.isEmpty();
     if (!character || !onDrawingPage()) return false;
-    if (esc && drawing_.state() == DrawingSession::State::Lead) {
+    if (esc && drawing_->session().state() == DrawingSession::State::Lead) {
         stopIfPlayingOrOpen(*s_.player);
         endSlideClicked();
         return true;
     }
-    if (drawing_.drawingTimerOn()) {
-        // Nor is a key repeated from the press that started the drawing.
-        if (!afterStart_.holds()) drawingPictureClicked();
-        return true;
-    }
-    return false;
+    return drawing_->keyPressed();
 }
 
 bool ShowWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -216,7 +103,7 @@ void ShowWindow::closeEvent(QCloseEvent* event) {
     }
     // The full-screen pages treat a close request as a click on their picture.
     if (page == playbackPage_) playbackTitleClicked();
-    if (page == drawingPage_) drawingPictureClicked();
+    if (page == drawingPage_) drawing_->pictureClicked();
     event->ignore();
 }
 

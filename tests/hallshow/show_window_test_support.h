@@ -11,6 +11,7 @@
 #include <ctime>
 #include <memory>
 
+#include "hallshow/shell/drawing_run.h"
 #include "hallshow/shell/media_player.h"
 #include "hallshow/shell/show_window.h"
 #include "shared/local_time.h"
