@@ -24,6 +24,7 @@
 #include "hallshow/shell/media_player.h"
 #include "hallshow/shell/playback_view.h"
 #include "hallshow/shell/slide_chooser.h"
+#include "hallshow/shell/slide_show.h"
 #include "hallshow/shell/slide_widgets.h"
 #include "hallshow/shell/window_parts.h"
 #include "ui_common/deferred_build.h"
@@ -79,10 +80,6 @@ ShowWindow::ShowWindow(ShowServices services, QWidget* parent)
     drawingHooks.screenCheck = [this] { return screenCheck(); };
     drawingHooks.drawAgain = [this] { drawRoomsClicked(); };
     drawing_ = new DrawingRun(s_, doc_, *music_, listStyle, std::move(drawingHooks), this);
-    slideTimer_ = new QTimer(this);
-    slideTimer_->setObjectName(QStringLiteral("slideTimer"));
-    slideTimer_->setInterval(scaled(1000));
-    connect(slideTimer_, &QTimer::timeout, this, &ShowWindow::slideTick);
     clockTimer_ = new QTimer(this);
     clockTimer_->setObjectName(QStringLiteral("clockTimer"));
     clockTimer_->setInterval(scaled(1000));
@@ -167,35 +164,6 @@ void ShowWindow::buildDrawingPage() {
     mainPages_->addWidget(drawingPage_);
 }
 
-// ---------------------------------------------------------------- window modes
-
-// bounds are those of the whole window, its frame included.
-void ShowWindow::setWindowMode(bool frameless, const QRect& bounds) {
-    const bool visible = isVisible();
-    if (windowFlags().testFlag(Qt::FramelessWindowHint) != frameless) {
-        setWindowFlag(Qt::FramelessWindowHint, frameless);
-    }
-    framedBounds_.reset();
-    setGeometry(bounds);
-    if (visible) show();
-    if (!frameless) {
-        // The frame exists only once the window is shown with it, and a
-        // window manager may report it later still: fitFrame runs again when
-        // it does (eventFilter).
-        framedBounds_ = bounds;
-        fitFrame();
-    }
-}
-
-// Fits the whole window, frame included, into the bounds of the framed mode.
-void ShowWindow::fitFrame() {
-    if (!framedBounds_) return;
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    fittedFrame_ = frame;
-    const QRect inside = framedBounds_->marginsRemoved(frame);
-    if (geometry() != inside) setGeometry(inside);
-}
-
 // The pages are switched by the program only; start on the cover.
 void ShowWindow::startOnCover() {
     showCover();
@@ -213,9 +181,9 @@ void ShowWindow::showCover() {
 void ShowWindow::coverShown() {
     const QSize screen = s_.screen->size();
     const QSize cover = CoverPage::kSize;
-    setWindowMode(true, QRect(QPoint((screen.width() - cover.width()) / 2,
-                                     (screen.height() - cover.height()) / 2),
-                              cover));
+    frame_.setMode(true, QRect(QPoint((screen.width() - cover.width()) / 2,
+                                      (screen.height() - cover.height()) / 2),
+                               cover));
 }
 
 void ShowWindow::showWorkspace() {
@@ -227,22 +195,13 @@ void ShowWindow::showWorkspace() {
 
 void ShowWindow::enterFullScreen() {
     workspace_->showBars(false);
-    framedBounds_.reset();
-    if (!fullScreen_) savedRect_ = geometry();
-    fullScreen_ = true;
-    setWindowMode(true, QRect(QPoint(0, 0), s_.screen->size()));
+    frame_.enterFullScreen(s_.screen->size());
 }
 
 void ShowWindow::endSlideClicked() {
-    session_.clickEnd();
+    slideShow_->end();
     drawing_->leave();
-    slideTimer_->stop();
-    fullScreen_ = false;
-    if (windowFlags().testFlag(Qt::FramelessWindowHint)) {
-        setWindowFlag(Qt::FramelessWindowHint, false);
-    }
-    setGeometry(savedRect_);  // the window's own area, as remembered
-    show();
+    frame_.leaveFullScreen();
     mainPages_->setCurrentWidget(workspace_);
     workspace_->showBars(true);
 }
@@ -270,7 +229,7 @@ void ShowWindow::openClicked() {
     if (!openShowFile(path)) return;
     fileOpen_ = true;
     coverPage_->hideButtons();
-    setWindowMode(false, s_.screen->workArea());
+    frame_.setMode(false, s_.screen->workArea());
     showWorkspace();
 }
 

@@ -7,7 +7,6 @@
 
 #include <QImage>
 #include <QMainWindow>
-#include <QMargins>
 #include <QRect>
 #include <functional>
 #include <optional>
@@ -22,9 +21,9 @@
 #include "hallshow/core/slide_editor.h"
 #include "hallshow/core/slide_look.h"
 #include "hallshow/core/slide_timing.h"
-#include "hallshow/shell/double_click_guard.h"
 #include "hallshow/shell/music_page.h"
 #include "hallshow/shell/show_services.h"
+#include "hallshow/shell/window_frame.h"
 #include "hallshow/shell/workspace.h"
 #include "hallshow/slides/list_render.h"
 #include "shared/ini_text.h"
@@ -46,6 +45,7 @@ namespace orvane::hallshow {
 class CoverPage;
 class DrawingPage;
 class DrawingRun;
+class SlideShow;
 class PlaybackView;
 
 class ShowWindow : public QMainWindow {
@@ -68,6 +68,7 @@ class ShowWindow : public QMainWindow {
 
     const ShowDocument& showDocument() const { return doc_; }
     DrawingRun& drawing() { return *drawing_; }
+    SlideShow& slideShow() { return *slideShow_; }
     bool fileOpen() const { return fileOpen_; }
     const QImage& listCanvas() const { return listCanvas_; }
     const QImage& drawingCanvas() const { return drawingCanvas_; }
@@ -76,7 +77,7 @@ class ShowWindow : public QMainWindow {
     // Whether every page has been built (see ShowServices::deferPages).
     bool pagesBuilt() const;
     // The window's area (without its frame) before it went full screen.
-    QRect savedWindowRect() const { return savedRect_; }
+    QRect savedWindowRect() const { return frame_.savedRect(); }
 
     // The slides' look as the editor holds it, and the confirmed music.
     const ShowLook& showLook() const;
@@ -84,7 +85,6 @@ class ShowWindow : public QMainWindow {
     const MusicChoices& musicChoices() const { return music_->choices(); }
     MusicPage& music() { return *music_; }
     const ConfigIni& configIni() const { return config_; }
-    int tickCounter() const { return session_.counter(); }
     int previewTag() const;
     // The title line the title toolbar acts on; none while nothing is selected.
     std::optional<TitleLine> selectedTitleLine() const;
@@ -102,13 +102,8 @@ class ShowWindow : public QMainWindow {
     void enterFullScreen();
     void endSlideClicked();
     void drawRoomsClicked();
-    // Playback.
     void playShowClicked();
     void previewPageClicked();
-    void slideTick();
-    void playbackTitleClicked();
-    void playbackTitleShown();
-    void playbackListShown();
     void clockTick();
 
     // Music.
@@ -129,8 +124,6 @@ class ShowWindow : public QMainWindow {
     void quitForMissingItem(const std::string& item);
     void loadConfigIni();
     void showReadError();
-    void setWindowMode(bool frameless, const QRect& bounds);
-    void fitFrame();
     bool keyPressed(int key, const QString& text);
     void releaseDocument();
     int scaled(int ms) const;
@@ -140,19 +133,13 @@ class ShowWindow : public QMainWindow {
     void buildPlaybackPage();
     void loadSlidePictures();
     void refreshListBackground();
-    void showPlaybackSlide(PlaybackPage page);
 
     ShowServices s_;
     ConfigIni config_;
     std::vector<ConfigLoader> configLoaders_;
     bool fileOpen_ = false;
-    bool fullScreen_ = false;
     ui::DeferredBuild* pages_ = nullptr;  // builds every page after the cover (addPages)
-    QRect savedRect_;
-    // The area the framed window fits into, frame included (the work area),
-    // while the frame may still change; and the frame it was last fitted with.
-    std::optional<QRect> framedBounds_;
-    QMargins fittedFrame_;
+    WindowFrame frame_{*this};
     ShowDocument doc_;
 
     QImage listCanvas_, drawingCanvas_;
@@ -160,8 +147,7 @@ class ShowWindow : public QMainWindow {
     bool rendered_ = false;
 
     DrawingRun* drawing_ = nullptr;
-    // The second click of a double-click on a slide lands on the end page.
-    DoubleClickGuard afterEndPage_;
+    SlideShow* slideShow_ = nullptr;  // the show or preview on the playback page
 
     QStackedWidget* mainPages_ = nullptr;
     CoverPage* coverPage_ = nullptr;
@@ -169,16 +155,13 @@ class ShowWindow : public QMainWindow {
     DrawingPage* drawingPage_ = nullptr;
 
     MusicPage* music_ = nullptr;  // the music tab and page
-    PlaybackSession session_;     // the show or preview on the playback page
     // The slide pictures, decoded once when the pages are built; the list's
     // background is painted under every render of the list.
     SlidePictures pictures_;
     QImage listBackground_;
     QString listBackgroundStamp_;  // file, time and size the list background was read from
 
-    // Playback page.
     PlaybackView* playbackPage_ = nullptr;
-    QTimer* slideTimer_ = nullptr;
     QTimer* clockTimer_ = nullptr;
 };
 

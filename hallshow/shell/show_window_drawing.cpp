@@ -22,6 +22,7 @@
 #include "hallshow/shell/media_player.h"
 #include "hallshow/shell/playback_view.h"
 #include "hallshow/shell/show_window.h"
+#include "hallshow/shell/slide_show.h"
 #include "ui_common/desktop.h"
 #include "ui_common/prompter.h"
 #include "ui_common/qt_text.h"
@@ -45,7 +46,7 @@ bool ShowWindow::keyPressed(int key, const QString& text) {
     const bool esc = key == Qt::Key_Escape;
     if (esc && mainPages_->currentWidget() == playbackPage_) {
         // Straight back from the show or the preview, without the end page.
-        session_.escape();
+        slideShow_->escape();
         stopIfPlayingOrOpen(*s_.player);
         endSlideClicked();
         return true;
@@ -62,11 +63,7 @@ bool ShowWindow::keyPressed(int key, const QString& text) {
 
 bool ShowWindow::eventFilter(QObject* watched, QEvent* event) {
     // A frame that a window manager reports after the window was shown.
-    if (watched == this && framedBounds_ &&
-        (event->type() == QEvent::Move || event->type() == QEvent::Resize) && windowHandle() &&
-        windowHandle()->frameMargins() != fittedFrame_) {
-        fitFrame();
-    }
+    if (watched == this) frame_.windowEvent(*event);
     // Until the pages are built only the cover exists, and it handles its own events.
     if (!pagesBuilt()) return QMainWindow::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {
@@ -102,7 +99,7 @@ void ShowWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     // The full-screen pages treat a close request as a click on their picture.
-    if (page == playbackPage_) playbackTitleClicked();
+    if (page == playbackPage_) slideShow_->slideClicked();
     if (page == drawingPage_) drawing_->pictureClicked();
     event->ignore();
 }

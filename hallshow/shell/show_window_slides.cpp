@@ -32,6 +32,7 @@
 #include "hallshow/shell/show_banner.h"
 #include "hallshow/shell/show_window.h"
 #include "hallshow/shell/slide_chooser.h"
+#include "hallshow/shell/slide_show.h"
 #include "hallshow/shell/slide_widgets.h"
 #include "hallshow/shell/status_line.h"
 #include "hallshow/shell/title_editor_page.h"
@@ -92,15 +93,11 @@ void ShowWindow::buildWorkspace() {
 }
 
 void ShowWindow::buildPlaybackPage() {
-    playbackPage_ = new PlaybackView(pictures_.title, pictures_.picture1, pictures_.picture2);
-    connect(playbackPage_, &PlaybackView::slideClicked, this, &ShowWindow::playbackTitleClicked);
-    // The second click of a double-click on a slide is not the click that
-    // leaves the end page.
-    connect(playbackPage_, &PlaybackView::endClicked, this, [this] {
-        if (afterEndPage_.holds()) return;
-        endSlideClicked();
-    });
-    mainPages_->addWidget(playbackPage_);
+    SlideShow::WindowHooks hooks;
+    hooks.renderList = [this] { renderListSlide(); };
+    hooks.leave = [this] { endSlideClicked(); };
+    slideShow_ = new SlideShow(s_, *workspace_, *mainPages_, pictures_, std::move(hooks), this);
+    playbackPage_ = slideShow_->page();
 }
 
 // ---------------------------------------------------------------- list
@@ -130,69 +127,22 @@ void ShowWindow::playShowClicked() {
     if (!fileOpen_) return;
     stopIfPlayingOrOpen(*s_.player);
     if (!screenCheck()) return;
-    session_.startShow();
+    slideShow_->startShow();
     const QString track =
         ui::toQString(musicTrackFile(MusicGroup::Show, music_->choices().confirmed().show));
     s_.player->showMusic = playTrack(*s_.player, s_.programFolder, track) ? 1 : 0;
     enterFullScreen();
-    slideTimer_->setInterval(scaled(1000));
-    slideTimer_->start();
     mainPages_->setCurrentWidget(playbackPage_);
-    showPlaybackSlide(session_.page());
+    slideShow_->showCurrentSlide();
 }
 
 void ShowWindow::previewPageClicked() {
     if (!fileOpen_) return;
     if (!screenCheck()) return;
-    session_.startPreview(workspace_->previewTag());
+    slideShow_->startPreview(workspace_->previewTag());
     mainPages_->setCurrentWidget(playbackPage_);
-    showPlaybackSlide(session_.page());
+    slideShow_->showCurrentSlide();
     enterFullScreen();
-}
-
-void ShowWindow::showPlaybackSlide(PlaybackPage page) {
-    playbackPage_->setSlide(page);
-    if (page == PlaybackPage::Title) playbackTitleShown();
-    if (page == PlaybackPage::List) playbackListShown();
-    if (page == PlaybackPage::End) {
-        playbackPage_->setEndCaption(ui::toQString(session_.endCaption()));
-        afterEndPage_.arm();
-    }
-    playbackPage_->focusSlide();
-}
-
-void ShowWindow::slideTick() {
-    if (s_.player->showMusic == 1) restartAtEnd(*s_.player);
-    // A page only when the show moves on to another one.
-    const std::optional<PlaybackPage> page = session_.tick(workspace_->look().durations());
-    if (!page) return;
-    mainPages_->setCurrentWidget(playbackPage_);
-    showPlaybackSlide(*page);
-}
-
-void ShowWindow::playbackTitleClicked() {
-    if (mainPages_->currentWidget() != playbackPage_) return;
-    stopIfPlayingOrOpen(*s_.player);
-    slideTimer_->stop();
-    session_.clickSlide();
-    showPlaybackSlide(PlaybackPage::End);
-}
-
-void ShowWindow::playbackTitleShown() {
-    for (TitleLine line : kTitleLines) {
-        const TitleLineLook& l = workspace_->look().line(line);
-        ClickLabel* from = workspace_->titleLine(line);
-        ClickLabel* to = playbackPage_->titleLine(line);
-        to->setText(from->text());
-        to->setFont(titleFont(l, playbackFontSize(l.size)));
-        to->setAlignment(from->alignment());
-        to->setTextColour(toQColor(l.colour));
-    }
-    workspace_->fitTitleLines();
-}
-
-void ShowWindow::playbackListShown() {
-    renderListSlide();
 }
 
 void ShowWindow::clockTick() {
