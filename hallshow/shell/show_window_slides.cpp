@@ -30,6 +30,7 @@
 #include "hallshow/shell/picture_editor_page.h"
 #include "hallshow/shell/playback_view.h"
 #include "hallshow/shell/show_banner.h"
+#include "hallshow/shell/show_screens.h"
 #include "hallshow/shell/show_window.h"
 #include "hallshow/shell/slide_chooser.h"
 #include "hallshow/shell/slide_show.h"
@@ -83,6 +84,8 @@ void ShowWindow::buildWorkspace() {
     connect(banner, &ShowBanner::drawRoomsClicked, this, &ShowWindow::drawRoomsClicked);
     connect(banner, &ShowBanner::playShowClicked, this, &ShowWindow::playShowClicked);
     connect(banner, &ShowBanner::previewPageClicked, this, &ShowWindow::previewPageClicked);
+    connect(banner, &ShowBanner::showScreenChosen, this,
+            [this](int chosen) { screens_->choose(chosen); });
     connect(workspace_, &Workspace::titleLinesFitted, this, [this] {
         if (playbackPage_) playbackPage_->fitTitleLines();  // built after the workspace
     });
