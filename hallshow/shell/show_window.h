@@ -143,6 +143,8 @@ class ShowWindow : public QMainWindow {
     void buildPlaybackPage();
     void loadSlidePictures();
     void refreshListBackground();
+    // Renders the list again when the show's screen needs another size.
+    void renderForShowScreen();
 
     ShowServices s_;
     ConfigIni config_;
@@ -171,6 +173,7 @@ class ShowWindow : public QMainWindow {
     // background is painted under every render of the list.
     SlidePictures pictures_;
     QImage listBackground_;
+    QImage scaledListBackground_;  // at the scale of the last render
     QString listBackgroundStamp_;  // file, time and size the list background was read from
 
     PlaybackView* playbackPage_ = nullptr;

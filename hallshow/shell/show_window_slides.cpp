@@ -65,6 +65,7 @@ void ShowWindow::refreshListBackground() {
                                     QLatin1Char('|') + QString::number(info.size());
     if (!listBackground_.isNull() && stamp == listBackgroundStamp_) return;
     listBackground_ = loadListBackground(s_.programFolder);
+    scaledListBackground_ = QImage();
     listBackgroundStamp_ = stamp;
 }
 
@@ -114,8 +115,15 @@ void ShowWindow::renderListSlide() {
     listStyle.columns = list.columns;
     listStyle.remainderLeft = list.remainderLeft;
     listStyle.minimumOffset = list.offset;
+    // At the size the show's screen shows it; the background is scaled once
+    // per size.
+    const double scale = screens_->pixelScale(operatorArea());
     refreshListBackground();
-    RenderedList r = renderList(doc_, listStyle, listBackground_);
+    if (scaledListBackground_.isNull() || scaledListBackground_.devicePixelRatio() != scale) {
+        scaledListBackground_ = scaledListBackground(listBackground_, scale);
+    }
+    RenderedList r = renderList(doc_, listStyle, scaledListBackground_, scale);
+    renderedScale_ = scale;
     listCanvas_ = std::move(r.listCanvas);
     drawingCanvas_ = std::move(r.drawingCanvas);
     layout_ = std::move(r.layout);
@@ -124,12 +132,17 @@ void ShowWindow::renderListSlide() {
     rendered_ = true;
 }
 
+void ShowWindow::renderForShowScreen() {
+    if (!rendered_ || renderedScale_ != screens_->pixelScale(operatorArea())) renderListSlide();
+}
+
 // ---------------------------------------------------------------- playback
 
 void ShowWindow::playShowClicked() {
     if (!fileOpen_) return;
     stopIfPlayingOrOpen(*s_.player);
     if (!screenCheck()) return;
+    renderForShowScreen();
     slideShow_->startShow();
     const QString track =
         ui::toQString(musicTrackFile(MusicGroup::Show, music_->choices().confirmed().show));
@@ -142,6 +155,7 @@ void ShowWindow::playShowClicked() {
 void ShowWindow::previewPageClicked() {
     if (!fileOpen_) return;
     if (!screenCheck()) return;
+    renderForShowScreen();
     slideShow_->startPreview(workspace_->previewTag());
     mainPages_->setCurrentWidget(playbackPage_);
     slideShow_->showCurrentSlide();

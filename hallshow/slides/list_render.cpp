@@ -77,11 +77,25 @@ int numberFieldWidth(const ListStyle& style) {
     return h * 5 / 2 + h / 4;
 }
 
-RenderedList renderList(const ShowDocument& doc, const ListStyle& style, const QImage& background) {
+QImage scaledListBackground(const QImage& background, double pixelScale) {
+    if (background.isNull() || pixelScale == 1.0) return background;
+    QImage out = background.scaled(static_cast<int>(std::lround(background.width() * pixelScale)),
+                                   static_cast<int>(std::lround(background.height() * pixelScale)),
+                                   Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    out.setDevicePixelRatio(pixelScale);
+    return out;
+}
+
+RenderedList renderList(const ShowDocument& doc, const ListStyle& style, const QImage& background,
+                        double pixelScale) {
     RenderedList out;
     // The names go onto the drawing's canvas; the list is a copy of it with
     // the group numbers added, so every name is shaped and painted once.
-    out.drawingCanvas = QImage(kSlideWidth, kSlideHeight, QImage::Format_RGB32);
+    if (pixelScale <= 0) pixelScale = 1.0;
+    out.drawingCanvas =
+        QImage(static_cast<int>(std::lround(kSlideWidth * pixelScale)),
+               static_cast<int>(std::lround(kSlideHeight * pixelScale)), QImage::Format_RGB32);
+    out.drawingCanvas.setDevicePixelRatio(pixelScale);
     out.drawingCanvas.fill(Qt::white);
 
     const int n = doc.groupCount;
@@ -105,7 +119,14 @@ RenderedList renderList(const ShowDocument& doc, const ListStyle& style, const Q
     };
     {
         QPainter drawing(&out.drawingCanvas);
-        drawing.drawImage(0, 0, background);
+        if (background.devicePixelRatio() == pixelScale) {
+            // Already at the canvas's resolution: copied pixel for pixel.
+            drawing.drawImage(QPointF(0, 0), background);
+        } else {
+            drawing.setRenderHint(QPainter::SmoothPixmapTransform);
+            drawing.drawImage(QRectF(QPointF(0, 0), background.deviceIndependentSize()),
+                              background);
+        }
         prepare(drawing);
         for (int i = 1; i <= n; ++i) {
             const ListPoint a = anchorOf(i);

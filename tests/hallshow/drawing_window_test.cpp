@@ -561,10 +561,12 @@ TEST(HallshowWindow, DrawingPageFollowsItsSize) {
     EXPECT_EQ(f.find<QWidget>("drawingPicture")->geometry(), page->rect());
     page->resize(900, 700);
     EXPECT_EQ(f.find<QWidget>("drawingPicture")->geometry(), QRect(0, 0, 900, 700));
+    // The slide is 900 x 675 between bars of 12 pixels above and below; the
+    // panels sit on it.
     EXPECT_EQ(f.find<QWidget>("leadPanel")->geometry(),
-              QRect((900 - 780) / 2, 700 - 330 - 48, 780, 330));
+              QRect((900 - 780) / 2, 12 + 675 - 330 - 48, 780, 330));
     EXPECT_EQ(f.find<QWidget>("endPanel")->geometry(),
-              QRect((900 - 600) / 2, (700 - 230) / 2, 600, 230));
+              QRect((900 - 600) / 2, 12 + (675 - 230) / 2, 600, 230));
 }
 
 }  // namespace
