@@ -14,6 +14,7 @@
 #include "hallshow/shell/drawing_timing.h"
 #include "hallshow/shell/module_media_player.h"
 #include "hallshow/shell/show_window.h"
+#include "hallshow/slides/list_render.h"
 #include "shared/local_time.h"
 #include "shared/random.h"
 #include "ui_common/app_paths.h"
@@ -45,6 +46,7 @@ QIcon programIcon() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    orvane::hallshow::keepCanvasesInHeap();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("hallshow"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.orvane.hallshow"));

@@ -53,6 +53,12 @@ struct RenderedList {
 RenderedList renderList(const ShowDocument& doc, const ListStyle& style, const QImage& background,
                         double pixelScale = 1.0);
 
+// Keeps freed canvases in the process's heap for the next render instead of
+// handing them back to the system: a canvas of a 4K screen is 25 MB, and
+// faulting its pages in afresh cost more than painting the list. Called once
+// at start (glibc; elsewhere it does nothing).
+void keepCanvasesInHeap();
+
 // The background at pixelScale, once per screen size rather than per render.
 QImage scaledListBackground(const QImage& background, double pixelScale);
 
