@@ -13,6 +13,7 @@
 #include "ui_common/app_paths.h"
 #include "ui_common/desktop.h"
 #include "ui_common/prompter.h"
+#include "ui_common/qt_translations.h"
 #include "ui_common/single_instance.h"
 
 namespace {
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
 
     orvane::ui::SingleInstanceGuard guard(orvane::ui::kHallshowInstanceName);
     if (!guard.claim(QApplication::arguments())) return 0;
+    orvane::ui::installQtChineseTranslations();
 
     orvane::ui::QtPrompter prompter;
     orvane::ui::QtDesktop desktop;
