@@ -128,6 +128,17 @@ TEST_F(Window, DemoListFollowsThePointer) {
     EXPECT_FALSE(list->isVisible());
 }
 
+TEST_F(Window, DemoItemsStartTheirSeriesNamesInOneColumn) {
+    const QString first = w<QWidget>("cartoonDemoItem")->accessibleName();
+    const int indent = int(first.indexOf(u("卡通")));
+    EXPECT_GT(indent, 0) << "the caption keeps a blank before the name";
+    for (const char* name :
+         {"threeKingdomsDemoItem", "martialArtsDemoItem", "redChamberDemoItem"}) {
+        const QString caption = w<QWidget>(name)->accessibleName();
+        EXPECT_EQ(caption.indexOf(caption.trimmed()), indent) << caption.toStdString();
+    }
+}
+
 TEST_F(Window, ExamNameDropsTheNinePunctuationMarksAsTyped) {
     newDocument();
     QTest::keyClicks(w<QLineEdit>("examNameEdit"), "ab:c?d|e");
