@@ -11,8 +11,10 @@ namespace orvane::ui {
 QString qtTranslationsFolder();
 
 // Installs Qt's Simplified Chinese catalogs found in `folder` into the running
-// application and returns how many were installed. A missing catalog is
-// skipped: the program then runs with Qt's English texts for that part.
+// application, with the few texts they lack, makes Chinese the default
+// locale, and returns how many catalogs were installed. A missing catalog is
+// skipped: the program then runs with Qt's English texts for that part (and
+// with none found, nothing changes).
 int installQtChineseTranslations(const QString& folder = qtTranslationsFolder());
 
 }  // namespace orvane::ui

@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractFileIconProvider>
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -127,6 +130,21 @@ TEST_F(QtTranslations, FileDialogsReadInChinese) {
             << readable.join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(readable.contains(QStringLiteral("取消")));
     }
+}
+
+// The file list's types: the catalogs lack a folder's; a file's comes from the
+// system's file types in the default locale.
+TEST_F(QtTranslations, FileTypesReadInChinese) {
+    ASSERT_GE(installQtChineseTranslations(), 1);
+    QTemporaryDir dir;
+    QFile text(dir.filePath(QStringLiteral("名单.txt")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("x\n");
+    text.close();
+    const QAbstractFileIconProvider icons;
+    EXPECT_EQ(icons.type(QFileInfo(dir.path())), QStringLiteral("文件夹"));
+    const QString fileType = icons.type(QFileInfo(text.fileName()));
+    EXPECT_FALSE(hasLatinLetters(fileType)) << fileType.toStdString();
 }
 
 TEST_F(QtTranslations, MissingCatalogsLeaveQtsEnglishTexts) {
