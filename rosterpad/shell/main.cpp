@@ -24,7 +24,6 @@ int main(int argc, char** argv) {
     }
     if (!guard.claim(arguments)) return 0;
 
-    QApplication::setApplicationDisplayName(QStringLiteral("Orvane V5.0"));
     orvane::ui::installQtChineseTranslations();
     orvane::ui::QtPrompter prompter;
     orvane::ui::QtDesktop desktop;
