@@ -682,6 +682,15 @@ TEST_F(Window, HelpPageIsWrittenOnceAndShownInTheBrowser) {
     const QString help = path("help.html");
     ASSERT_TRUE(QFileInfo::exists(help));
     EXPECT_EQ(desktop.openedFiles, QStringList{help});
+    QFile shipped(help);
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(shipped.readAll());
+    shipped.close();
+    for (const char* task : {"新建或打开文件", "填写考试信息", "基本设置", "考场序号与两所学校",
+                             "输入监考教师名单", "检查名单", "监考员配伍", "保存", "导出名单"}) {
+        EXPECT_TRUE(page.contains(u(task))) << task;
+    }
+    EXPECT_FALSE(page.contains(QStringLiteral(".mht"))) << "a note about a file format of old";
     QFile f(help);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write("mine");
