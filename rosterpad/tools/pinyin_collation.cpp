@@ -74,7 +74,9 @@ std::string PinyinCollation::sortKey(std::string_view gbkText) const {
 std::string PinyinCollation::surnameSortKey(std::string_view gbkName) const {
     // A sort key ends in its only zero byte, so the first key decides before
     // the second is looked at.
-    return sortKey(surnameSortText(gbkName)) + sortKey(gbkName);
+    const std::string own = sortKey(gbkName);
+    const std::string text = surnameSortText(gbkName);
+    return (text == gbkName ? own : sortKey(text)) + own;
 }
 
 }  // namespace orvane::tools
