@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
+#include <streambuf>
 #include <variant>
 
 #include "cli/command_registry.h"
@@ -177,6 +179,24 @@ TEST(CliDuplicates, PrintsTheFindersReportAndSaysByItsStatusWhetherANameRepeats)
         EXPECT_TRUE(r.out.empty());
         EXPECT_FALSE(r.err.empty());
     }
+}
+
+// Standard output on a full disk: the report is lost, which is trouble, not
+// an answer about duplicates.
+class FullOutput : public std::streambuf {
+  protected:
+    int overflow(int) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(CliDuplicates, AReportThatCannotBeWrittenIsTrouble) {
+    const test_support::ScratchFolder scratch{"cli-duplicates"};
+    const std::string jk = saveJk(scratch.file("in.jk"), docWithColumns({{"张三", M}}));
+    FullOutput full;
+    std::ostream out(&full);
+    std::ostringstream err;
+    EXPECT_EQ(runCli({"duplicates", jk}, {out, err}), 2);
+    EXPECT_NE(err.str().find("standard output"), std::string::npos);
 }
 
 }  // namespace
