@@ -2,41 +2,19 @@
 // the slides' look, the list render, and the full-screen playback page with
 // its show, preview, end page and live clock.
 
-#include <QButtonGroup>
-#include <QComboBox>
-#include <QDateTime>
-#include <QFileInfo>
-#include <QFontDatabase>
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPainter>
-#include <QPushButton>
-#include <QSignalBlocker>
-#include <QSlider>
 #include <QStackedWidget>
-#include <QStatusBar>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
-#include <cmath>
 
 #include "hallshow/core/slide_text.h"
 #include "hallshow/shell/editor_parts.h"
-#include "hallshow/shell/list_editor_page.h"
 #include "hallshow/shell/media_player.h"
-#include "hallshow/shell/picture_editor_page.h"
 #include "hallshow/shell/playback_view.h"
 #include "hallshow/shell/show_banner.h"
 #include "hallshow/shell/show_window.h"
-#include "hallshow/shell/slide_chooser.h"
 #include "hallshow/shell/slide_show.h"
 #include "hallshow/shell/slide_widgets.h"
 #include "hallshow/shell/status_line.h"
-#include "hallshow/shell/title_editor_page.h"
-#include "hallshow/slides/program_files.h"
 #include "hallshow/slides/slide_pictures.h"
 #include "ui_common/qt_text.h"
 
@@ -46,25 +24,9 @@ namespace orvane::hallshow {
 
 void ShowWindow::loadSlidePictures() {
     pictures_.title = loadSlidePicture(s_.programFolder, 1);
-    refreshListBackground();
+    listBackground_.current();
     pictures_.picture1 = loadSlidePicture(s_.programFolder, 3);
     pictures_.picture2 = loadSlidePicture(s_.programFolder, 4);
-}
-
-// The list's background is read at every render: a picture replaced while
-// the program runs shows at the next render. It is decoded again only when
-// the file found, its time or its size changed.
-void ShowWindow::refreshListBackground() {
-    const QString file = findProgramFile(s_.programFolder, QStringLiteral("images/ppt2.jpg"));
-    const QFileInfo info(file);
-    const QString stamp = file.isEmpty()
-                              ? QString()
-                              : file + QLatin1Char('|') +
-                                    QString::number(info.lastModified().toMSecsSinceEpoch()) +
-                                    QLatin1Char('|') + QString::number(info.size());
-    if (!listBackground_.isNull() && stamp == listBackgroundStamp_) return;
-    listBackground_ = loadListBackground(s_.programFolder);
-    listBackgroundStamp_ = stamp;
 }
 
 // ---------------------------------------------------------------- building
@@ -111,8 +73,7 @@ void ShowWindow::renderListSlide() {
     listStyle.columns = list.columns;
     listStyle.remainderLeft = list.remainderLeft;
     listStyle.minimumOffset = list.offset;
-    refreshListBackground();
-    RenderedList r = renderList(doc_, listStyle, listBackground_);
+    RenderedList r = renderList(doc_, listStyle, listBackground_.current());
     listCanvas_ = std::move(r.listCanvas);
     drawingCanvas_ = std::move(r.drawingCanvas);
     layout_ = std::move(r.layout);
