@@ -30,6 +30,7 @@
 #include "shared/ini_text.h"
 #include "shared/local_time.h"
 #include "shared/random.h"
+#include "shared/text_encoding.h"
 
 class QFrame;
 class QLabel;
@@ -178,7 +179,7 @@ class ShowWindow : public QMainWindow {
     bool keyPressed(int key, const QString& text);
     // Runs the drawing and reveal timers as the drawing session says.
     void syncDrawingTimers();
-    bool writeRecord(const QString& path, QString* error);
+    bool writeRecord(const QString& path, TextEncoding encoding, QString* error);
     void releaseDocument();
     int scaled(int ms) const;
     bool onDrawingPage() const;

@@ -296,7 +296,7 @@ class EditorWindow : public QWidget {
     void showFinderReport(const tools::FinderReport& report);
 
     QString exportPath(const std::string& dialogTitle, const std::string& qtFilter,
-                       const std::string& suffix);
+                       const std::string& suffix, int* fileType = nullptr);
     void reportExportFailure(const FileError& error);
 
     // File commands.

@@ -236,11 +236,21 @@ TEST_F(ToolsWindow, ExportsWriteWhatTheCoreMakesAndReportFailures) {
     click("exportTextButton");
     EXPECT_EQ(prompter.fileDialogs.last().title, u("导出为TXT文本文件(可用记事本等直接打开)"));
     EXPECT_TRUE(prompter.fileDialogs.last().proposedPath.endsWith(u("/期末考试")));
-    EXPECT_EQ(fileBytes(path("list.txt")), bytes(tools::exportText(doc)));
+    EXPECT_EQ(prompter.fileDialogs.last().filter, u("文本文件(*.txt);;GBK 文本 (旧版软件)(*.txt)"));
+    const auto utf8 = [](const std::string& gbkText) {
+        return bytes("\xEF\xBB\xBF" + gbk::toUtf8(gbkText));
+    };
+    EXPECT_EQ(fileBytes(path("list.txt")), utf8(tools::exportText(doc)));
+    prompter.setNextFileName(path("old.txt"), 1);  // the second file type: GBK
+    click("exportTextButton");
+    EXPECT_EQ(fileBytes(path("old.txt")), bytes(tools::exportText(doc)));
+    prompter.setNextFileName(path("old.csv"), 1);
+    click("exportCsvButton");
+    EXPECT_EQ(fileBytes(path("old.csv")), bytes(tools::exportCsv(doc)));
 
     prompter.setNextFileName(path("list"));  // the extension is added
     click("exportCsvButton");
-    EXPECT_EQ(fileBytes(path("list.csv")), bytes(tools::exportCsv(doc)));
+    EXPECT_EQ(fileBytes(path("list.csv")), utf8(tools::exportCsv(doc)));
     // A dot inside the name is no file type; a type the dialog offers is kept.
     prompter.setNextFileName(path("2026.06 list"));
     click("exportCsvButton");
@@ -257,7 +267,7 @@ TEST_F(ToolsWindow, ExportsWriteWhatTheCoreMakesAndReportFailures) {
     prompter.setNextFileName(path("2026.06 list"));
     prompter.setNextAnswer(QMessageBox::Yes);
     click("exportCsvButton");
-    EXPECT_EQ(fileBytes(path("2026.06 list.csv")), bytes(tools::exportCsv(doc)));
+    EXPECT_EQ(fileBytes(path("2026.06 list.csv")), utf8(tools::exportCsv(doc)));
     prompter.messages.clear();
     prompter.setNextFileName(path("2026.06 page.HTM"));
     click("exportWebPageButton");
