@@ -7,12 +7,23 @@ namespace orvane::tools {
 namespace {
 
 sheet::Cell teacherCell(const Teacher& t) {
-    std::string mark;
-    if (t.mark != SexMark::Unmarked) mark = markWord(t.mark);
-    return {t.name, std::move(mark), markColour(t.mark)};
+    if (t.mark == SexMark::Unmarked) return sheet::textCell(t.name);
+    return {t.name, markWord(t.mark), printedMarkColour(t.mark)};
 }
 
 }  // namespace
+
+unsigned printedMarkColour(SexMark mark) {
+    switch (mark) {
+        case SexMark::Male:
+            return 0x0000B0;
+        case SexMark::Female:
+            return 0xB01800;
+        case SexMark::Unmarked:
+            break;
+    }
+    return 0x000000;
+}
 
 sheet::Sheet arrangementSheet(const ExamDocument& doc) {
     const ExamSettings& s = doc.settings;
@@ -37,7 +48,8 @@ sheet::Sheet arrangementSheet(const ExamDocument& doc) {
                             sheet::textCell(r.roomLabel), teacherCell(r.teacherA),
                             teacherCell(r.teacherB)});
     }
-    out.notes.push_back(gbk::lit("姓名后的 [男] [女] 为教师性别；未标性别的不加标记。"));
+    out.notes.push_back(
+        gbk::lit("姓名后框中的“男”“女”为教师性别（彩色打印时男蓝女红）；未标性别的不加标记。"));
     out.signatureLabels = {gbk::lit("主考"), gbk::lit("制表")};
     out.footer = gbk::lit("Orvane V5.0");
     return out;

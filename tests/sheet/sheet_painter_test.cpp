@@ -71,8 +71,8 @@ class SheetPainter : public ::testing::Test {
 // headings open every page; the pages are counted; the notes and signatures
 // close the last page only.
 TEST_F(SheetPainter, EveryNameIsTextAndEveryPageHasTheHeaderAndItsNumber) {
-    for (const std::size_t rows : {std::size_t{0}, std::size_t{1}, std::size_t{34}, std::size_t{35},
-                                   std::size_t{36}, std::size_t{120}}) {
+    for (const std::size_t rows : {std::size_t{0}, std::size_t{1}, std::size_t{23}, std::size_t{24},
+                                   std::size_t{25}, std::size_t{120}}) {
         SCOPED_TRACE(rows);
         const sheet::Sheet s = sheetOf(rows);
         const std::string path = folder_.file("sheet" + std::to_string(rows) + ".pdf");
@@ -96,6 +96,9 @@ TEST_F(SheetPainter, EveryNameIsTextAndEveryPageHasTheHeaderAndItsNumber) {
         }
         if (rows > 0) {
             EXPECT_TRUE(pages.first().contains(QStringLiteral("第二中学")));
+            // The signatures never stand on a page without rows.
+            EXPECT_TRUE(pages.last().contains(
+                QString::fromStdString(gbk::toUtf8(teacherName(rows - 1, "甲")))));
         }
         for (std::size_t i = 0; i < rows; ++i) {
             for (const char* school : {"甲", "乙"}) {

@@ -38,9 +38,10 @@ TEST(ArrangementSheet, HoldsTheExamTheSchoolsAndEveryGroupWithItsMark) {
     EXPECT_EQ(first[1].text, doc.rows[0].roomLabel);
     EXPECT_EQ(u(first[2].text), "张三");
     EXPECT_EQ(u(first[2].mark), "男");
-    EXPECT_EQ(first[2].textColour, kMaleColour);
+    EXPECT_EQ(first[2].textColour, printedMarkColour(SexMark::Male));
     EXPECT_EQ(u(first[3].mark), "女");
-    EXPECT_EQ(first[3].textColour, kFemaleColour);
+    EXPECT_EQ(first[3].textColour, printedMarkColour(SexMark::Female));
+    EXPECT_EQ(s.rows[2][2].textColour, 0u);
     // Unmarked and empty cells carry no mark.
     EXPECT_EQ(s.rows[2][2].mark, "");
     EXPECT_EQ(s.rows[1][3].text, "");

@@ -50,7 +50,7 @@ Metrics measure(QPaintDevice& device) {
     const auto line = [&](const QFont& f) { return QFontMetricsF(f, &device).height(); };
     m.titleLine = line(m.title) * 1.4;
     m.headLine = line(m.head) * 1.3;
-    m.rowHeight = line(m.cell) * 1.6;
+    m.rowHeight = line(m.cell) * 1.45;
     m.noteLine = line(m.note) * 1.3;
     m.footLine = line(m.foot) * 1.2;
     m.gap = line(m.head) * 0.6;
@@ -69,7 +69,8 @@ double tailHeight(const sheet::Sheet& s, const Metrics& m) {
 }
 
 // The rows of every page: [first, last) ranges. The tail (notes, signatures)
-// goes after the last row when it fits there, else on a page of its own.
+// goes after the last row; when it does not fit there, the last rows of that
+// page move to a new one with it, so the signatures never stand alone.
 std::vector<std::pair<std::size_t, std::size_t>> paginate(const sheet::Sheet& s, const Metrics& m,
                                                           double pageHeight) {
     const double body = pageHeight - titleBlockHeight(s, m) - m.footLine - m.gap;
@@ -81,10 +82,15 @@ std::vector<std::pair<std::size_t, std::size_t>> paginate(const sheet::Sheet& s,
     }
     if (pages.empty()) {
         pages.emplace_back(0, 0);
-    } else {
-        const std::size_t lastCount = pages.back().second - pages.back().first;
-        const double used = static_cast<double>(lastCount + 1) * m.rowHeight;
-        if (used + tailHeight(s, m) > body) pages.emplace_back(s.rows.size(), s.rows.size());
+        return pages;
+    }
+    const std::size_t lastCount = pages.back().second - pages.back().first;
+    const double used = static_cast<double>(lastCount + 1) * m.rowHeight;
+    if (used + tailHeight(s, m) > body) {
+        constexpr std::size_t kRowsWithTail = 3;
+        const std::size_t moved = lastCount > 1 ? std::min(kRowsWithTail, lastCount - 1) : 0;
+        pages.back().second -= moved;
+        pages.emplace_back(pages.back().second, s.rows.size());
     }
     return pages;
 }
