@@ -52,6 +52,8 @@ void EditorWindow::connectToolCommands() {
     connect(save_, &SavePanel::exportWebPageRequested, this, &EditorWindow::onExportWebPageClicked);
     connect(save_, &SavePanel::exportClipboardRequested, this,
             &EditorWindow::onExportClipboardClicked);
+    connect(save_, &SavePanel::printRequested, this, &EditorWindow::onPrintClicked);
+    connect(save_, &SavePanel::exportPdfRequested, this, &EditorWindow::onExportPdfClicked);
     connect(pairing_, &PairingPanel::sortRequested, this, &EditorWindow::onSortRequested);
     connect(pairing_, &PairingPanel::randomToolRequested, this,
             &EditorWindow::onRandomToolRequested);
