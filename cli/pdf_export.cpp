@@ -1,7 +1,6 @@
 #include "cli/pdf_export.h"
 
 #include <QGuiApplication>
-#include <cstdlib>
 
 #include "rosterpad/tools/arrangement_sheet.h"
 #include "ui_common/sheet/sheet_painter.h"
@@ -12,10 +11,10 @@ namespace {
 
 void ensureGuiApplication() {
     if (QCoreApplication::instance()) return;
-    const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-    if (!display && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    // The PDF needs fonts, not a screen: the offscreen platform works with no
+    // display and with a display that cannot be reached (a stale DISPLAY in a
+    // remote shell would end the program). QT_QPA_PLATFORM still wins.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // Lives as long as the process: fonts and the PDF engine belong to it.
     static int argc = 1;
     static char name[] = "orvane";

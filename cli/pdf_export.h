@@ -1,7 +1,7 @@
 #pragma once
 // The arrangement sheet as a PDF file, for builds with Qt: the painter needs a
-// QGuiApplication, which is made here on first use (on the offscreen platform
-// when there is no display), so the command runs on a server as well.
+// QGuiApplication, which is made here on first use on the offscreen platform
+// (unless QT_QPA_PLATFORM names another), so the command runs on a server too.
 
 #include <optional>
 #include <string>
