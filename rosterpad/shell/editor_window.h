@@ -45,6 +45,7 @@ class DeferredBuild;
 class Desktop;
 class Prompter;
 class Screen;
+class SheetPreview;
 }  // namespace orvane::ui
 
 namespace orvane::rosterpad {
@@ -74,6 +75,8 @@ struct EditorServices {
     // window's first paint (or when first needed), so that the window shows
     // at once. Off by default: tests get both pages from the constructor.
     bool deferMainPage = false;
+    // Printing's preview; null for Qt's print preview dialog.
+    ui::SheetPreview* sheetPreview = nullptr;
 };
 
 class EditorWindow : public QWidget {
@@ -177,6 +180,9 @@ class EditorWindow : public QWidget {
     void onExportCsvClicked();
     void onExportWebPageClicked();
     void onExportClipboardClicked();
+    // Printing and the PDF sheet (print_commands.cpp).
+    void onPrintClicked();
+    void onExportPdfClicked();
 
     // Save panel.
     void onSaveClicked();
@@ -296,7 +302,7 @@ class EditorWindow : public QWidget {
     void showFinderReport(const tools::FinderReport& report);
 
     QString exportPath(const std::string& dialogTitle, const std::string& qtFilter,
-                       const std::string& suffix);
+                       const std::string& suffix, int* fileType = nullptr);
     void reportExportFailure(const FileError& error);
 
     // File commands.

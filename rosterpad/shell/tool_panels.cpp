@@ -52,6 +52,8 @@ void EditorWindow::connectToolCommands() {
     connect(save_, &SavePanel::exportWebPageRequested, this, &EditorWindow::onExportWebPageClicked);
     connect(save_, &SavePanel::exportClipboardRequested, this,
             &EditorWindow::onExportClipboardClicked);
+    connect(save_, &SavePanel::printRequested, this, &EditorWindow::onPrintClicked);
+    connect(save_, &SavePanel::exportPdfRequested, this, &EditorWindow::onExportPdfClicked);
     connect(pairing_, &PairingPanel::sortRequested, this, &EditorWindow::onSortRequested);
     connect(pairing_, &PairingPanel::randomToolRequested, this,
             &EditorWindow::onRandomToolRequested);
@@ -175,7 +177,7 @@ void EditorWindow::onRestoreMemoryRequested() {
 // ---------------------------------------------------------------- exports
 
 QString EditorWindow::exportPath(const std::string& dialogTitle, const std::string& qtFilter,
-                                 const std::string& suffix) {
+                                 const std::string& suffix, int* fileType) {
     QString folder = lastExportFolder_;
     if (folder.isEmpty() && !doc_.filePath.empty()) {
         folder = QFileInfo(QFile::decodeName(doc_.filePath.c_str())).absolutePath();
@@ -190,9 +192,11 @@ QString EditorWindow::exportPath(const std::string& dialogTitle, const std::stri
     for (;;) {
         // The dialog asks about the name as typed; No to the question about a
         // name with its file type added leads back to it.
-        const QString chosen = services_.prompter.saveFileName(
+        const ui::SaveChoice choice = services_.prompter.saveFileChoice(
             this, {ui::toQString(dialogTitle), ui::toQString(qtFilter), suffixText, path, true});
+        const QString& chosen = choice.path;
         if (chosen.isEmpty()) return {};
+        if (fileType) *fileType = choice.fileType;
         path = withFileType(chosen, ui::toQString(qtFilter), suffixText);
         if (path == chosen || mayReplace(services_.prompter, this, path)) break;
     }
@@ -212,10 +216,12 @@ void EditorWindow::reportExportFailure(const FileError& error) {
 void EditorWindow::onExportTextClicked() {
     finishTableEditing();
     const tools::ExportDialogTexts d = tools::textExportDialog();
-    const QString path = exportPath(d.title, d.qtFilter, d.defaultSuffix);
+    int fileType = 0;
+    const QString path = exportPath(d.title, d.qtFilter, d.defaultSuffix, &fileType);
     if (path.isEmpty()) return;
     if (auto error =
-            tools::writeExport(QFile::encodeName(path).toStdString(), tools::exportText(doc_))) {
+            tools::writeExport(QFile::encodeName(path).toStdString(),
+                               tools::exportTextFile(doc_, tools::encodingOfFileType(fileType)))) {
         reportExportFailure(*error);
     }
 }
@@ -223,10 +229,12 @@ void EditorWindow::onExportTextClicked() {
 void EditorWindow::onExportCsvClicked() {
     finishTableEditing();
     const tools::ExportDialogTexts d = tools::csvExportDialog();
-    const QString path = exportPath(d.title, d.qtFilter, d.defaultSuffix);
+    int fileType = 0;
+    const QString path = exportPath(d.title, d.qtFilter, d.defaultSuffix, &fileType);
     if (path.isEmpty()) return;
     if (auto error =
-            tools::writeExport(QFile::encodeName(path).toStdString(), tools::exportCsv(doc_))) {
+            tools::writeExport(QFile::encodeName(path).toStdString(),
+                               tools::exportCsvFile(doc_, tools::encodingOfFileType(fileType)))) {
         reportExportFailure(*error);
     }
 }
