@@ -17,9 +17,9 @@
 #include <QTableView>
 
 #include "rosterpad/shell/editor_window.h"
-#include "rosterpad/shell/invigilator_model.h"
 #include "rosterpad/shell/pairing_panel.h"
 #include "rosterpad/shell/save_panel.h"
+#include "rosterpad/shell/table_area.h"
 #include "rosterpad/shell/teachers_panel.h"
 #include "rosterpad/shell/ui_text.h"
 #include "rosterpad/tools/exports.h"
@@ -52,6 +52,7 @@ void EditorWindow::connectToolCommands() {
     connect(save_, &SavePanel::exportWebPageRequested, this, &EditorWindow::onExportWebPageClicked);
     connect(save_, &SavePanel::exportClipboardRequested, this,
             &EditorWindow::onExportClipboardClicked);
+    connect(table_, &TableArea::targetChanged, pairing_, &PairingPanel::showTarget);
     connect(pairing_, &PairingPanel::sortRequested, this, &EditorWindow::onSortRequested);
     connect(pairing_, &PairingPanel::randomToolRequested, this,
             &EditorWindow::onRandomToolRequested);
@@ -63,17 +64,15 @@ void EditorWindow::connectToolCommands() {
 // ---------------------------------------------------------------- name spacing
 
 void EditorWindow::onAddSpaceClicked() {
-    finishTableEditing();
+    table_->finishEditing();
     tools::applyNameSpacing(doc_, true);
-    model_->teachersChanged();
-    finishTableCommand(table::TableCommand::NameSpacing);
+    table_->teachersEdited(table::TableCommand::NameSpacing);
 }
 
 void EditorWindow::onRemoveSpaceClicked() {
-    finishTableEditing();
+    table_->finishEditing();
     tools::applyNameSpacing(doc_, false);
-    model_->teachersChanged();
-    finishTableCommand(table::TableCommand::NameSpacing);
+    table_->teachersEdited(table::TableCommand::NameSpacing);
 }
 
 // ---------------------------------------------------------------- duplicate finder
@@ -101,7 +100,7 @@ void EditorWindow::onResultsSexOptionClicked() {
 }
 
 void EditorWindow::onFindDuplicatesClicked() {
-    finishTableEditing();
+    table_->finishEditing();
     readFinderChecks();
     const std::optional<tools::FinderReport> report = finder_.find(doc_);
     if (!report) {
@@ -131,37 +130,39 @@ void EditorWindow::onDuplicatesBackClicked() {
     finder_.resultsToPanel();
     showFinderChecks();
     rightPages_->setCurrentIndex(0);
-    invigilatorTable_->setFocus();  // not a control of a panel that may be folded away
+    table_->takeFocus();  // not a control of a panel that may be folded away
 }
 
 // ---------------------------------------------------------------- pinyin sort
 
 void EditorWindow::onSortRequested(bool ascending, tools::SexBlocks blocks) {
-    finishTableEditing();
-    if (!tools::sortByPinyin(doc_, states_.targetCode, ascending, blocks)) return;
-    teachersRewritten(table::TableCommand::PinyinSort);
+    table_->finishEditing();
+    if (!tools::sortByPinyin(doc_, table_->targetCode(), ascending, blocks)) return;
+    table_->teachersRewritten(table::TableCommand::PinyinSort);
 }
 
 // ---------------------------------------------------------------- random tools
 
 void EditorWindow::onRandomToolRequested(tools::RandomMode mode, bool womenFirst) {
-    finishTableEditing();
-    if (!tools::runRandomTool(doc_, states_.targetCode, mode, womenFirst, services_.seeds)) return;
-    teachersRewritten(mode == tools::RandomMode::SameSex ? table::TableCommand::RandomOrdering
-                                                         : table::TableCommand::RandomPairing);
+    table_->finishEditing();
+    if (!tools::runRandomTool(doc_, table_->targetCode(), mode, womenFirst, services_.seeds))
+        return;
+    table_->teachersRewritten(mode == tools::RandomMode::SameSex
+                                  ? table::TableCommand::RandomOrdering
+                                  : table::TableCommand::RandomPairing);
 }
 
 // ---------------------------------------------------------------- memory point
 
 void EditorWindow::onRememberRequested() {
-    finishTableEditing();
+    table_->finishEditing();
     memory_.store(doc_, services_.clock.now());
     pairing_->showMemory(ui::toQString(memory_.label()), memory_.canRestore());
 }
 
 void EditorWindow::onRestoreMemoryRequested() {
     if (!memory_.canRestore()) return;
-    finishTableEditing();
+    table_->finishEditing();
     const std::string question =
         tools::MemoryPoints::restoreQuestion(ui::toGbk(pairing_->memoryText()).bytes);
     const auto answer = services_.prompter.message(
@@ -169,7 +170,7 @@ void EditorWindow::onRestoreMemoryRequested() {
                ui::toShownText(question), QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok});
     if (answer != QMessageBox::Ok) return;
     memory_.restore(doc_);
-    teachersRewritten(table::TableCommand::MemoryRestored);
+    table_->teachersRewritten(table::TableCommand::MemoryRestored);
 }
 
 // ---------------------------------------------------------------- exports
@@ -210,7 +211,7 @@ void EditorWindow::reportExportFailure(const FileError& error) {
 }
 
 void EditorWindow::onExportTextClicked() {
-    finishTableEditing();
+    table_->finishEditing();
     const tools::ExportDialogTexts d = tools::textExportDialog();
     const QString path = exportPath(d.title, d.qtFilter, d.defaultSuffix);
     if (path.isEmpty()) return;
@@ -221,7 +222,7 @@ void EditorWindow::onExportTextClicked() {
 }
 
 void EditorWindow::onExportCsvClicked() {
-    finishTableEditing();
+    table_->finishEditing();
     const tools::ExportDialogTexts d = tools::csvExportDialog();
     const QString path = exportPath(d.title, d.qtFilter, d.defaultSuffix);
     if (path.isEmpty()) return;
@@ -232,7 +233,7 @@ void EditorWindow::onExportCsvClicked() {
 }
 
 void EditorWindow::onExportWebPageClicked() {
-    finishTableEditing();
+    table_->finishEditing();
     const tools::ExportDialogTexts d = tools::webExportDialog();
     const QString path = exportPath(d.title, d.qtFilter, d.defaultSuffix);
     if (path.isEmpty()) return;
@@ -245,9 +246,9 @@ void EditorWindow::onExportWebPageClicked() {
 }
 
 void EditorWindow::onExportClipboardClicked() {
-    finishTableEditing();
+    table_->finishEditing();
     services_.clipboard.setText(ui::toQString(tools::exportClipboardText(doc_)));
-    refreshPasteState();
+    table_->refreshPasteState();
 }
 
 }  // namespace orvane::rosterpad
