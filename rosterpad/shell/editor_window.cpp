@@ -1,5 +1,5 @@
 // The frame of the editor: creation, the page switches with the size lock,
-// closing, the banner edits, New, Open and the settings panels.
+// closing, New, Open and the settings panels.
 
 #include "rosterpad/shell/editor_window.h"
 
@@ -19,6 +19,7 @@
 #include "rosterpad/document/save_rules.h"
 #include "rosterpad/shell/counts_panel.h"
 #include "rosterpad/shell/cover_widgets.h"
+#include "rosterpad/shell/exam_banner.h"
 #include "rosterpad/shell/numbering_panel.h"
 #include "rosterpad/shell/pairing_panel.h"
 #include "rosterpad/shell/room_names_page.h"
@@ -219,28 +220,7 @@ void EditorWindow::onQuitClicked() {
     close();
 }
 
-bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (watched == examNameEdit_) return examNameKeyPress(key);
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-// ---------------------------------------------------------------- banner
-
-bool EditorWindow::examNameKeyPress(QKeyEvent* key) {
-    const QString text = key->text();
-    return text.size() == 1 && !examNameKeyAccepted(text.front().unicode());
-}
-
-void EditorWindow::onBannerTextChanged() {
-    if (loading_) return;  // the edits are being filled from the document
-    doc_.settings.examName = ui::toGbk(examNameEdit_->text()).bytes;
-    doc_.settings.chiefExaminer = ui::toGbk(chiefExaminerEdit_->text()).bytes;
-    doc_.settings.deputyChiefExaminers = ui::toGbk(deputyExaminersEdit_->text()).bytes;
-    markModified();
-}
+// ---------------------------------------------------------------- modified state
 
 void EditorWindow::markModified() {
     doc_.modified = true;
@@ -291,9 +271,7 @@ void EditorWindow::showFreshDocument() {
 
 void EditorWindow::showDocumentInControls() {
     const ExamSettings& s = doc_.settings;
-    examNameEdit_->setText(ui::toQString(s.examName));
-    chiefExaminerEdit_->setText(ui::toQString(s.chiefExaminer));
-    deputyExaminersEdit_->setText(ui::toQString(s.deputyChiefExaminers));
+    banner_->showSettings(s);
     counts_->showCommittedCounts();
     numbering_->showSettings(s);
 }

@@ -38,6 +38,7 @@ namespace orvane::rosterpad {
 
 class PageControl;
 class CountsPanel;
+class ExamBanner;
 class NumberingPanel;
 class PairingPanel;
 class SavePanel;
@@ -104,9 +105,6 @@ class EditorWindow : public QWidget {
     void onQuitClicked();
     void openDemo(DemoKind kind);
 
-    // Banner edits.
-    void onBannerTextChanged();
-
     // Counts panel.
     void onCountsCommitted(const PendingCounts& counts);
 
@@ -149,7 +147,6 @@ class EditorWindow : public QWidget {
     bool askToLeaveUnsaved();
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // A focused control that is hidden or disabled hands the focus on through here.
     bool focusNextPrevChild(bool next) override;
 
@@ -159,9 +156,7 @@ class EditorWindow : public QWidget {
     void addMainPage();
 
     QWidget* buildMainPage();
-    QWidget* buildBanner();
     QWidget* buildRightPages();
-    bool examNameKeyPress(QKeyEvent* key);
 
     // Shared steps of New and Open.
     void showDocumentInControls();
@@ -229,10 +224,7 @@ class EditorWindow : public QWidget {
     TableArea* table_ = nullptr;
     RoomNamesPage* roomNames_ = nullptr;
 
-    // Banner.
-    QLineEdit* examNameEdit_ = nullptr;
-    QLineEdit* chiefExaminerEdit_ = nullptr;
-    QLineEdit* deputyExaminersEdit_ = nullptr;
+    ExamBanner* banner_ = nullptr;
 
     std::vector<QGroupBox*> helpBoxes_;
 

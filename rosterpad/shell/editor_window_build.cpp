@@ -12,6 +12,7 @@
 #include "rosterpad/shell/counts_panel.h"
 #include "rosterpad/shell/cover_widgets.h"
 #include "rosterpad/shell/editor_window.h"
+#include "rosterpad/shell/exam_banner.h"
 #include "rosterpad/shell/numbering_panel.h"
 #include "rosterpad/shell/pairing_panel.h"
 #include "rosterpad/shell/panel_parts.h"
@@ -24,49 +25,6 @@
 #include "ui_common/packed_picture.h"
 
 namespace orvane::rosterpad {
-
-QWidget* EditorWindow::buildBanner() {
-    auto* banner = named(new PicturePanel(QStringLiteral(":/ui/banner.png"), nullptr), "banner");
-    banner->setFixedHeight(80);
-    struct Field {
-        const char* caption;
-        const char* name;
-        int left, top, width, maxBytes;
-        const char* hint;
-        QLineEdit** edit;
-    };
-    const Field fields[] = {
-        {"考试名称：", "examNameEdit", 134, 16, 366, 50, "必填.  最大25个汉字字符宽度",
-         &examNameEdit_},
-        {"主考：", "chiefExaminerEdit", 134, 46, 92, 12, "选填.  最大6个汉字字符宽度",
-         &chiefExaminerEdit_},
-        {"副主考：", "deputyExaminersEdit", 295, 46, 204, 30, "选填.  最大15个汉字字符宽度",
-         &deputyExaminersEdit_},
-    };
-    QFont captionFont(QStringLiteral("Noto Sans CJK SC"));
-    captionFont.setPixelSize(14);
-    captionFont.setBold(true);
-    for (const Field& f : fields) {
-        auto* edit = named(new QLineEdit(banner), f.name);
-        edit->setGeometry(f.left, f.top, f.width, 24);
-        edit->setToolTip(uiText(f.hint));
-        ui::limitGbkBytes(edit, f.maxBytes);
-        *f.edit = edit;
-        auto* cap = new QLabel(uiText(f.caption), banner);
-        cap->setFont(captionFont);
-        cap->setStyleSheet(QStringLiteral("color: white;"));
-        cap->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        // Exactly as wide as its text, ending just before its edit: a caption
-        // over the edit to its left would take that edit's clicks.
-        const int width = QFontMetrics(captionFont).horizontalAdvance(cap->text()) + 2;
-        cap->setGeometry(f.left - 4 - width, f.top, width, 24);
-    }
-    examNameEdit_->installEventFilter(this);
-    for (QLineEdit* e : {examNameEdit_, chiefExaminerEdit_, deputyExaminersEdit_}) {
-        connect(e, &QLineEdit::textChanged, this, [this] { onBannerTextChanged(); });
-    }
-    return banner;
-}
 
 // Every layout of the widget and of the widgets inside it, with tight margins.
 static void compactLayouts(QWidget* widget) {
@@ -145,7 +103,13 @@ QWidget* EditorWindow::buildMainPage() {
     auto* v = new QVBoxLayout(page);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);
-    v->addWidget(buildBanner());
+    banner_ = new ExamBanner;
+    connect(banner_, &ExamBanner::edited, this, [this] {
+        if (loading_) return;  // the edits are being filled from the document
+        banner_->readSettings(doc_.settings);
+        markModified();
+    });
+    v->addWidget(banner_);
     auto* h = new QHBoxLayout;
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(0);

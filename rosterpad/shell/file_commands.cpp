@@ -12,6 +12,7 @@
 #include "rosterpad/document/jk_file.h"
 #include "rosterpad/document/save_rules.h"
 #include "rosterpad/shell/editor_window.h"
+#include "rosterpad/shell/exam_banner.h"
 #include "rosterpad/shell/save_panel.h"
 #include "rosterpad/shell/ui_text.h"
 #include "shared/gbk.h"
@@ -130,14 +131,14 @@ void EditorWindow::onHelpClicked() {
 // ---------------------------------------------------------------- saving
 
 bool EditorWindow::examNameAllowsSaving() {
-    const ExamNameVerdict v = checkExamNameForSave(ui::toGbk(examNameEdit_->text()).bytes);
+    const ExamNameVerdict v = checkExamNameForSave(ui::toGbk(banner_->examName()).bytes);
     switch (v.check) {
         case ExamNameCheck::TooShort:
             services_.prompter.message(
                 this, {QMessageBox::Warning, uiText("考试名称长度"),
                        uiText("考试名称需填入10个字符 \r\n\r\n\r\n            或5个汉字的长度"),
                        QMessageBox::Ok, QMessageBox::Ok});
-            examNameEdit_->setText(ui::toQString(v.trimmed));
+            banner_->setExamName(ui::toQString(v.trimmed));
             return false;
         case ExamNameCheck::Punctuation:
             services_.prompter.message(
@@ -195,7 +196,7 @@ void EditorWindow::save(bool askForName) {
     }
     const QString current = QFile::decodeName(doc_.filePath.c_str());
     const QString folder = current.isEmpty() ? QDir::homePath() : QFileInfo(current).absolutePath();
-    const QString proposed = ui::toQString(gbk::trim(ui::toGbk(examNameEdit_->text()).bytes));
+    const QString proposed = ui::toQString(gbk::trim(ui::toGbk(banner_->examName()).bytes));
     QString path = folder + QLatin1Char('/') + proposed;
     do {
         // No to the question leads back to the dialog, at the name chosen.

@@ -17,6 +17,7 @@
 #include <QTableView>
 
 #include "rosterpad/shell/editor_window.h"
+#include "rosterpad/shell/exam_banner.h"
 #include "rosterpad/shell/pairing_panel.h"
 #include "rosterpad/shell/save_panel.h"
 #include "rosterpad/shell/table_area.h"
@@ -183,7 +184,7 @@ QString EditorWindow::exportPath(const std::string& dialogTitle, const std::stri
     }
     if (folder.isEmpty()) folder = QDir::homePath();
     // The exam name as entered; a slash in it must not lead into another folder.
-    QString proposed = examNameEdit_->text();
+    QString proposed = banner_->examName();
     proposed.replace(QLatin1Char('/'), QLatin1Char('_'));
     proposed.replace(QLatin1Char('\\'), QLatin1Char('_'));
     const QString suffixText = QString::fromStdString(suffix);
