@@ -39,6 +39,7 @@ namespace orvane::rosterpad {
 class PageControl;
 class CountsPanel;
 class ExamBanner;
+class ExportCommands;
 class NumberingPanel;
 class PairingPanel;
 class SavePanel;
@@ -130,12 +131,6 @@ class EditorWindow : public QWidget {
     void onRememberRequested();
     void onRestoreMemoryRequested();
 
-    // Exports.
-    void onExportTextClicked();
-    void onExportCsvClicked();
-    void onExportWebPageClicked();
-    void onExportClipboardClicked();
-
     // Save panel.
     void onSaveClicked();
     void onSaveAsClicked();
@@ -183,10 +178,6 @@ class EditorWindow : public QWidget {
     void readFinderChecks();
     void showFinderReport(const tools::FinderReport& report);
 
-    QString exportPath(const std::string& dialogTitle, const std::string& qtFilter,
-                       const std::string& suffix);
-    void reportExportFailure(const FileError& error);
-
     // File commands.
     bool examNameAllowsSaving();
     // Saves to path; a failure is reported and false returned.
@@ -212,7 +203,6 @@ class EditorWindow : public QWidget {
     // Arrangement tools.
     tools::MemoryPoints memory_;
     tools::FinderPanels finder_;
-    QString lastExportFolder_;
 
     // Pages.
     PageControl* pages_ = nullptr;
@@ -237,6 +227,7 @@ class EditorWindow : public QWidget {
     DuplicatesPage* duplicates_ = nullptr;
     PairingPanel* pairing_ = nullptr;
     SavePanel* save_ = nullptr;
+    ExportCommands* exports_ = nullptr;
 };
 
 }  // namespace orvane::rosterpad

@@ -1,7 +1,6 @@
-// The arrangement tools of panels "三" and "四" and the exports of panel "五":
-// name spacing, the duplicate finder with its result page, the pinyin sort,
-// the random tools, the memory point, and the text, CSV, web-page and
-// clipboard exports. The rules live in rosterpad/tools.
+// The arrangement tools of panels "三" and "四": name spacing, the duplicate
+// finder with its result page, the pinyin sort, the random tools and the
+// memory point. The rules live in rosterpad/tools.
 
 #include <QCheckBox>
 #include <QDir>
@@ -18,6 +17,7 @@
 
 #include "rosterpad/shell/editor_window.h"
 #include "rosterpad/shell/exam_banner.h"
+#include "rosterpad/shell/export_commands.h"
 #include "rosterpad/shell/pairing_panel.h"
 #include "rosterpad/shell/save_panel.h"
 #include "rosterpad/shell/table_area.h"
@@ -48,11 +48,14 @@ void EditorWindow::connectToolCommands() {
     connect(save_, &SavePanel::saveRequested, this, &EditorWindow::onSaveClicked);
     connect(save_, &SavePanel::saveAsRequested, this, &EditorWindow::onSaveAsClicked);
     connect(save_, &SavePanel::savedFileClicked, this, &EditorWindow::onSavedFileLabelClicked);
-    connect(save_, &SavePanel::exportTextRequested, this, &EditorWindow::onExportTextClicked);
-    connect(save_, &SavePanel::exportCsvRequested, this, &EditorWindow::onExportCsvClicked);
-    connect(save_, &SavePanel::exportWebPageRequested, this, &EditorWindow::onExportWebPageClicked);
-    connect(save_, &SavePanel::exportClipboardRequested, this,
-            &EditorWindow::onExportClipboardClicked);
+    exports_ =
+        new ExportCommands(doc_, *banner_, *table_,
+                           {services_.prompter, services_.desktop, services_.clipboard}, this);
+    connect(save_, &SavePanel::exportTextRequested, exports_, &ExportCommands::exportText);
+    connect(save_, &SavePanel::exportCsvRequested, exports_, &ExportCommands::exportCsv);
+    connect(save_, &SavePanel::exportWebPageRequested, exports_, &ExportCommands::exportWebPage);
+    connect(save_, &SavePanel::exportClipboardRequested, exports_,
+            &ExportCommands::exportToClipboard);
     connect(table_, &TableArea::targetChanged, pairing_, &PairingPanel::showTarget);
     connect(pairing_, &PairingPanel::sortRequested, this, &EditorWindow::onSortRequested);
     connect(pairing_, &PairingPanel::randomToolRequested, this,
@@ -172,84 +175,6 @@ void EditorWindow::onRestoreMemoryRequested() {
     if (answer != QMessageBox::Ok) return;
     memory_.restore(doc_);
     table_->teachersRewritten(table::TableCommand::MemoryRestored);
-}
-
-// ---------------------------------------------------------------- exports
-
-QString EditorWindow::exportPath(const std::string& dialogTitle, const std::string& qtFilter,
-                                 const std::string& suffix) {
-    QString folder = lastExportFolder_;
-    if (folder.isEmpty() && !doc_.filePath.empty()) {
-        folder = QFileInfo(QFile::decodeName(doc_.filePath.c_str())).absolutePath();
-    }
-    if (folder.isEmpty()) folder = QDir::homePath();
-    // The exam name as entered; a slash in it must not lead into another folder.
-    QString proposed = banner_->examName();
-    proposed.replace(QLatin1Char('/'), QLatin1Char('_'));
-    proposed.replace(QLatin1Char('\\'), QLatin1Char('_'));
-    const QString suffixText = QString::fromStdString(suffix);
-    QString path = folder + QLatin1Char('/') + proposed;
-    for (;;) {
-        // The dialog asks about the name as typed; No to the question about a
-        // name with its file type added leads back to it.
-        const QString chosen = services_.prompter.saveFileName(
-            this, {ui::toQString(dialogTitle), ui::toQString(qtFilter), suffixText, path, true});
-        if (chosen.isEmpty()) return {};
-        path = withFileType(chosen, ui::toQString(qtFilter), suffixText);
-        if (path == chosen || mayReplace(services_.prompter, this, path)) break;
-    }
-    lastExportFolder_ = QFileInfo(path).absolutePath();
-    return path;
-}
-
-void EditorWindow::reportExportFailure(const FileError& error) {
-    const std::string reason = fileProblemText(error);
-    services_.prompter.message(
-        this, {QMessageBox::Critical, ui::toShownText(tools::exportFailedCaption()),
-               ui::toShownText(tools::exportFailedText()) +
-                   (reason.empty() ? QString() : QStringLiteral("\n") + ui::toShownText(reason)),
-               QMessageBox::Ok, QMessageBox::Ok});
-}
-
-void EditorWindow::onExportTextClicked() {
-    table_->finishEditing();
-    const tools::ExportDialogTexts d = tools::textExportDialog();
-    const QString path = exportPath(d.title, d.qtFilter, d.defaultSuffix);
-    if (path.isEmpty()) return;
-    if (auto error =
-            tools::writeExport(QFile::encodeName(path).toStdString(), tools::exportText(doc_))) {
-        reportExportFailure(*error);
-    }
-}
-
-void EditorWindow::onExportCsvClicked() {
-    table_->finishEditing();
-    const tools::ExportDialogTexts d = tools::csvExportDialog();
-    const QString path = exportPath(d.title, d.qtFilter, d.defaultSuffix);
-    if (path.isEmpty()) return;
-    if (auto error =
-            tools::writeExport(QFile::encodeName(path).toStdString(), tools::exportCsv(doc_))) {
-        reportExportFailure(*error);
-    }
-}
-
-void EditorWindow::onExportWebPageClicked() {
-    table_->finishEditing();
-    const tools::ExportDialogTexts d = tools::webExportDialog();
-    const QString path = exportPath(d.title, d.qtFilter, d.defaultSuffix);
-    if (path.isEmpty()) return;
-    if (auto error =
-            tools::writeWebPage(doc_, QFile::encodeName(path).toStdString(), tools::bannerJpeg())) {
-        reportExportFailure(*error);
-        return;
-    }
-    services_.desktop.openFile(path);
-}
-
-void EditorWindow::onExportClipboardClicked() {
-    table_->finishEditing();
-    services_.clipboard.setText(ui::toQString(tools::exportClipboardText(doc_)));
-    table_->refreshPasteState();
 }
 
 }  // namespace orvane::rosterpad
