@@ -17,6 +17,7 @@
 #include "rosterpad/document/jk_file.h"
 #include "rosterpad/document/room_labels.h"
 #include "rosterpad/document/save_rules.h"
+#include "rosterpad/shell/arrangement_tools.h"
 #include "rosterpad/shell/counts_panel.h"
 #include "rosterpad/shell/cover_widgets.h"
 #include "rosterpad/shell/exam_banner.h"
@@ -87,7 +88,7 @@ bool EditorWindow::mainPageBuilt() const {
 void EditorWindow::addMainPage() {
     mainPage_ = buildMainPage();
     pages_->addPage(mainPage_);
-    connectToolCommands();
+    connectPanels();
 }
 
 // A focused control that disappears with its panel or page, or is disabled by
@@ -182,7 +183,7 @@ bool EditorWindow::askToLeaveUnsaved() {
         if (roomNames_->showing()) {
             roomNames_->save();
         } else if (rightPages_->currentIndex() != 0) {
-            onDuplicatesBackClicked();
+            tools_->leaveDuplicates();
         }
         navigationBar_->setCurrentIndex(4);
     }
@@ -239,19 +240,6 @@ void EditorWindow::setCurrentCell(int column, int row) {
     table_->setCurrentCell(column, row);
 }
 
-void EditorWindow::resetToolPanels() {
-    // Duplicate finder: both schools, sex option off, no report.
-    finder_.reset();
-    showFinderChecks();
-    duplicates_->clearReport();
-    // Pinyin sort women first; random tools opposite-sex pairing, women first
-    // for same-sex ordering.
-    pairing_->reset();
-    // Memory point: empty.
-    memory_.clear();
-    pairing_->showMemory(ui::toQString(memory_.label()), false);
-}
-
 // A document just made or read, shown from scratch: its values in the controls,
 // the number and room columns and the header built as the two OK buttons do,
 // search, tools and pages back at their start, and nothing modified yet.
@@ -262,7 +250,7 @@ void EditorWindow::showFreshDocument() {
     table_->startOver();
     roomNames_->refresh();
     roomNames_->clearHistory();
-    resetToolPanels();
+    tools_->reset();
     rightPages_->setCurrentIndex(0);
     navigationBar_->setCurrentIndex(0);
     table_->showFirstCell();

@@ -13,9 +13,6 @@
 #include "rosterpad/document/counts.h"
 #include "rosterpad/document/exam_document.h"
 #include "rosterpad/shell/cover_page.h"
-#include "rosterpad/tools/duplicate_finder.h"
-#include "rosterpad/tools/pinyin_sort.h"
-#include "rosterpad/tools/random_tools.h"
 #include "shared/atomic_file.h"
 #include "shared/local_time.h"
 #include "shared/random.h"
@@ -37,6 +34,7 @@ class Screen;
 namespace orvane::rosterpad {
 
 class PageControl;
+class ArrangementTools;
 class CountsPanel;
 class ExamBanner;
 class ExportCommands;
@@ -116,21 +114,6 @@ class EditorWindow : public QWidget {
     void onEditRoomNamesClicked();
     void onRoomNamesClosed();
 
-    // Name spacing and the duplicate finder.
-    void onAddSpaceClicked();
-    void onRemoveSpaceClicked();
-    void onFindSexOptionClicked();
-    void onResultsSexOptionClicked();
-    void onFindDuplicatesClicked();
-    void onFindAgainClicked();
-    void onDuplicatesBackClicked();
-
-    // Pinyin sort, random tools and the memory point.
-    void onSortRequested(bool ascending, tools::SexBlocks blocks);
-    void onRandomToolRequested(tools::RandomMode mode, bool womenFirst);
-    void onRememberRequested();
-    void onRestoreMemoryRequested();
-
     // Save panel.
     void onSaveClicked();
     void onSaveAsClicked();
@@ -156,7 +139,6 @@ class EditorWindow : public QWidget {
     // Shared steps of New and Open.
     void showDocumentInControls();
     void showFreshDocument();
-    void resetToolPanels();
     void setCurrentCell(int column, int row);
     void showSaveButtons();
 
@@ -172,11 +154,7 @@ class EditorWindow : public QWidget {
     void finishPendingEdits();
     void commitTypedSettings();
 
-    // Arrangement tools and exports.
-    void connectToolCommands();
-    void showFinderChecks();
-    void readFinderChecks();
-    void showFinderReport(const tools::FinderReport& report);
+    void connectPanels();
 
     // File commands.
     bool examNameAllowsSaving();
@@ -199,10 +177,6 @@ class EditorWindow : public QWidget {
     bool sizeLock_ = false;
 
     bool loading_ = false;
-
-    // Arrangement tools.
-    tools::MemoryPoints memory_;
-    tools::FinderPanels finder_;
 
     // Pages.
     PageControl* pages_ = nullptr;
@@ -228,6 +202,7 @@ class EditorWindow : public QWidget {
     PairingPanel* pairing_ = nullptr;
     SavePanel* save_ = nullptr;
     ExportCommands* exports_ = nullptr;
+    ArrangementTools* tools_ = nullptr;
 };
 
 }  // namespace orvane::rosterpad

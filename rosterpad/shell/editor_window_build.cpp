@@ -9,10 +9,12 @@
 #include <QToolBox>
 #include <QVBoxLayout>
 
+#include "rosterpad/shell/arrangement_tools.h"
 #include "rosterpad/shell/counts_panel.h"
 #include "rosterpad/shell/cover_widgets.h"
 #include "rosterpad/shell/editor_window.h"
 #include "rosterpad/shell/exam_banner.h"
+#include "rosterpad/shell/export_commands.h"
 #include "rosterpad/shell/numbering_panel.h"
 #include "rosterpad/shell/pairing_panel.h"
 #include "rosterpad/shell/panel_parts.h"
@@ -119,6 +121,30 @@ QWidget* EditorWindow::buildMainPage() {
     h->addWidget(buildRightPages());
     v->addLayout(h, 1);
     return page;
+}
+
+// The panels' commands that other classes run: saving here, the exports and
+// the arrangement tools in their own classes.
+void EditorWindow::connectPanels() {
+    connect(save_, &SavePanel::saveRequested, this, &EditorWindow::onSaveClicked);
+    connect(save_, &SavePanel::saveAsRequested, this, &EditorWindow::onSaveAsClicked);
+    connect(save_, &SavePanel::savedFileClicked, this, &EditorWindow::onSavedFileLabelClicked);
+    exports_ =
+        new ExportCommands(doc_, *banner_, *table_,
+                           {services_.prompter, services_.desktop, services_.clipboard}, this);
+    connect(save_, &SavePanel::exportTextRequested, exports_, &ExportCommands::exportText);
+    connect(save_, &SavePanel::exportCsvRequested, exports_, &ExportCommands::exportCsv);
+    connect(save_, &SavePanel::exportWebPageRequested, exports_, &ExportCommands::exportWebPage);
+    connect(save_, &SavePanel::exportClipboardRequested, exports_,
+            &ExportCommands::exportToClipboard);
+    tools_ = new ArrangementTools(doc_, *table_, {*teachers_, *duplicates_, *pairing_},
+                                  {services_.prompter, services_.clock, services_.seeds}, this);
+    connect(tools_, &ArrangementTools::duplicatesShown, this,
+            [this] { rightPages_->setCurrentIndex(2); });
+    connect(tools_, &ArrangementTools::duplicatesLeft, this, [this] {
+        rightPages_->setCurrentIndex(0);
+        table_->takeFocus();  // not a control of a panel that may be folded away
+    });
 }
 
 }  // namespace orvane::rosterpad
