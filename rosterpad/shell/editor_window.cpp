@@ -24,6 +24,7 @@
 #include "rosterpad/shell/numbering_panel.h"
 #include "rosterpad/shell/pairing_panel.h"
 #include "rosterpad/shell/room_names_page.h"
+#include "rosterpad/shell/save_commands.h"
 #include "rosterpad/shell/save_panel.h"
 #include "rosterpad/shell/table_area.h"
 #include "rosterpad/shell/teachers_panel.h"
@@ -228,11 +229,6 @@ void EditorWindow::markModified() {
     save_->enableSave(true);
 }
 
-void EditorWindow::showSaveButtons() {
-    save_->enableSave(doc_.modified);
-    save_->enableSaveAs(doc_.saveAsAllowed);
-}
-
 // ---------------------------------------------------------------- New and Open
 
 void EditorWindow::setCurrentCell(int column, int row) {
@@ -272,8 +268,7 @@ void EditorWindow::startNewDocument() {
     showFreshDocument();
     doc_.saveAsAllowed = false;
     doc_.filePath.clear();
-    save_->showUnsaved();
-    showSaveButtons();
+    saves_->showNewDocument();
     table_->startLog();
     loading_ = false;
 }
@@ -286,10 +281,7 @@ bool EditorWindow::openFile(const QString& path) {
     doc_ = std::get<ExamDocument>(std::move(result));
     showFreshDocument();
     doc_.saveAsAllowed = true;
-    showSaveButtons();
-    updateSavedFileLabel();
-    save_->showSaveTime(uiText("上次存盘时间:   ") + ui::toQString(doc_.settings.saveTime));
-    save_->showSaveDetails(true);
+    saves_->showOpenedDocument();
     table_->finishCommand(table::TableCommand::OpenFile);
     loading_ = false;
     return true;

@@ -40,6 +40,7 @@ class ExamBanner;
 class ExportCommands;
 class NumberingPanel;
 class PairingPanel;
+class SaveCommands;
 class SavePanel;
 class TeachersPanel;
 class DuplicatesPage;
@@ -114,11 +115,6 @@ class EditorWindow : public QWidget {
     void onEditRoomNamesClicked();
     void onRoomNamesClosed();
 
-    // Save panel.
-    void onSaveClicked();
-    void onSaveAsClicked();
-    void onSavedFileLabelClicked();
-
   protected:
     void closeEvent(QCloseEvent* event) override;
     // The save question before unsaved changes are left: true to go on.
@@ -140,7 +136,6 @@ class EditorWindow : public QWidget {
     void showDocumentInControls();
     void showFreshDocument();
     void setCurrentCell(int column, int row);
-    void showSaveButtons();
 
     bool confirmDroppingRows(int newGroupCount);
 
@@ -157,16 +152,10 @@ class EditorWindow : public QWidget {
     void connectPanels();
 
     // File commands.
-    bool examNameAllowsSaving();
-    // Saves to path; a failure is reported and false returned.
-    bool writeFile(const QString& path);
-    void updateSavedFileLabel();
     bool writeResourceIfMissing(const QString& resource, const QString& path);
     // Opens the file and shows it on the main page; a file that cannot be read
     // is reported and false returned.
     bool openAndShow(const QString& path);
-    void save(bool askForName);
-    void reportSaveFailure(const FileError& error);
     void reportOpenFailure();
     void reportGeneralError(const QString& text);
 
@@ -203,6 +192,7 @@ class EditorWindow : public QWidget {
     SavePanel* save_ = nullptr;
     ExportCommands* exports_ = nullptr;
     ArrangementTools* tools_ = nullptr;
+    SaveCommands* saves_ = nullptr;
 };
 
 }  // namespace orvane::rosterpad

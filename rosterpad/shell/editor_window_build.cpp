@@ -19,6 +19,7 @@
 #include "rosterpad/shell/pairing_panel.h"
 #include "rosterpad/shell/panel_parts.h"
 #include "rosterpad/shell/room_names_page.h"
+#include "rosterpad/shell/save_commands.h"
 #include "rosterpad/shell/save_panel.h"
 #include "rosterpad/shell/table_area.h"
 #include "rosterpad/shell/teachers_panel.h"
@@ -126,9 +127,9 @@ QWidget* EditorWindow::buildMainPage() {
 // The panels' commands that other classes run: saving here, the exports and
 // the arrangement tools in their own classes.
 void EditorWindow::connectPanels() {
-    connect(save_, &SavePanel::saveRequested, this, &EditorWindow::onSaveClicked);
-    connect(save_, &SavePanel::saveAsRequested, this, &EditorWindow::onSaveAsClicked);
-    connect(save_, &SavePanel::savedFileClicked, this, &EditorWindow::onSavedFileLabelClicked);
+    saves_ = new SaveCommands(doc_, *banner_, *save_,
+                              {services_.prompter, services_.desktop, services_.clock}, this);
+    connect(saves_, &SaveCommands::aboutToSave, this, &EditorWindow::commitTypedSettings);
     exports_ =
         new ExportCommands(doc_, *banner_, *table_,
                            {services_.prompter, services_.desktop, services_.clipboard}, this);
