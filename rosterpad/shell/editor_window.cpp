@@ -71,7 +71,7 @@ void EditorWindow::buildWindow() {
     connect(coverPage_, &CoverPage::openRequested, this, &EditorWindow::onOpenClicked);
     connect(coverPage_, &CoverPage::demoRequested, this, &EditorWindow::openDemo);
     connect(coverPage_, &CoverPage::helpRequested, this, &EditorWindow::onHelpClicked);
-    connect(coverPage_, &CoverPage::quitRequested, this, &EditorWindow::onQuitClicked);
+    connect(coverPage_, &CoverPage::quitRequested, this, &QWidget::close);
     pages_->addPage(coverPage_);
     mainPageBuild_ = new ui::DeferredBuild(this, [this] { addMainPage(); });
     if (!services_.deferMainPage) ensureMainPage();
@@ -218,10 +218,6 @@ bool EditorWindow::openFileFromOutside(const QString& path) {
     return openAndShow(path);
 }
 
-void EditorWindow::onQuitClicked() {
-    close();
-}
-
 // ---------------------------------------------------------------- modified state
 
 void EditorWindow::markModified() {
@@ -315,28 +311,16 @@ void EditorWindow::onCountsCommitted(const PendingCounts& counts) {
 
 // ---------------------------------------------------------------- numbering and schools
 
-void EditorWindow::onNumberingKindClicked() {
-    doc_.settings.consecutiveNumbering = numbering_->consecutive();
-}
-
-void EditorWindow::applyConsecutiveNumbering() {
+// The number and room columns as the numbering panel sets them.
+void EditorWindow::applyNumbering() {
+    if (!numbering_->consecutive()) {
+        applyCustomLabels(doc_);
+        return;
+    }
     const int start = parseStartNumber(ui::toGbk(numbering_->startNumberText()).bytes);
     doc_.settings.startNumber = start;
     if (start == 1) numbering_->setStartNumberText(QStringLiteral("1"));
     applyConsecutiveLabels(doc_);
-}
-
-void EditorWindow::applyRoomNames() {
-    applyCustomLabels(doc_);
-}
-
-// The number and room columns as the numbering panel sets them.
-void EditorWindow::applyNumbering() {
-    if (numbering_->consecutive()) {
-        applyConsecutiveNumbering();
-    } else {
-        applyRoomNames();
-    }
 }
 
 // The header's school names as the school-name panel gives them.

@@ -13,57 +13,31 @@
 #include "rosterpad/document/counts.h"
 #include "rosterpad/document/exam_document.h"
 #include "rosterpad/shell/cover_page.h"
-#include "shared/atomic_file.h"
-#include "shared/local_time.h"
-#include "shared/random.h"
+#include "rosterpad/shell/editor_services.h"
 
-class QKeyEvent;
 class QGroupBox;
-class QLineEdit;
 class QStackedWidget;
 class QToolBox;
 
 namespace orvane::ui {
-class Clipboard;
 class DeferredBuild;
-class Desktop;
-class Prompter;
-class Screen;
-}  // namespace orvane::ui
+}
 
 namespace orvane::rosterpad {
 
-class PageControl;
 class ArrangementTools;
 class CountsPanel;
+class DuplicatesPage;
 class ExamBanner;
 class ExportCommands;
 class NumberingPanel;
+class PageControl;
 class PairingPanel;
+class RoomNamesPage;
 class SaveCommands;
 class SavePanel;
-class TeachersPanel;
-class DuplicatesPage;
-class RoomNamesPage;
 class TableArea;
-
-// The outside world the window talks to; main() passes the real ones, tests fakes.
-struct EditorServices {
-    ui::Prompter& prompter;
-    ui::Desktop& desktop;
-    const ui::Screen& screen;
-    ui::Clipboard& clipboard;
-    const Clock& clock;
-    // Seeds of the random tools' shuffles.
-    SeedSource& seeds;
-    // Where the demo files and the help page are written; empty for
-    // ui::writableFolder(UserFolder::Data).
-    QString dataFolder;
-    // Build only the cover at first and the main page right after the
-    // window's first paint (or when first needed), so that the window shows
-    // at once. Off by default: tests get both pages from the constructor.
-    bool deferMainPage = false;
-};
+class TeachersPanel;
 
 class EditorWindow : public QWidget {
     Q_OBJECT
@@ -84,112 +58,86 @@ class EditorWindow : public QWidget {
     void ensureMainPage();
     bool mainPageBuilt() const;
 
-    // Page switches.
     void showCover();
     void showMainPage();
-
-    // Document operations.
     void startNewDocument();
     bool openFile(const QString& path);
-    void markModified();
-
     // A file handed to the program (command line, file manager, a second
     // start): asks about unsaved changes as closing does, then opens it.
     bool openFileFromOutside(const QString& path);
 
-  public slots:
-    // Cover page.
-    void onNewClicked();
-    void onOpenClicked();
-    void onHelpClicked();
-    void onQuitClicked();
-    void openDemo(DemoKind kind);
-
-    // Counts panel.
-    void onCountsCommitted(const PendingCounts& counts);
-
-    // Numbering and school names.
-    void onNumberingKindClicked();
-    void onNumberingOkClicked();
-    void onSchoolNamesOkClicked();
-    void onEditRoomNamesClicked();
-    void onRoomNamesClosed();
-
   protected:
     void closeEvent(QCloseEvent* event) override;
-    // The save question before unsaved changes are left: true to go on.
-    bool askToLeaveUnsaved();
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     // A focused control that is hidden or disabled hands the focus on through here.
     bool focusNextPrevChild(bool next) override;
 
   private:
-    // Building the window.
+    // Building the window (editor_window_build.cpp).
     void buildWindow();
     void addMainPage();
-
     QWidget* buildMainPage();
     QWidget* buildRightPages();
+    void connectPanels();
+
+    // The cover's commands (file_commands.cpp).
+    void onNewClicked();
+    void onOpenClicked();
+    void onHelpClicked();
+    void openDemo(DemoKind kind);
+    // Opens the file and shows it on the main page; a file that cannot be read
+    // is reported and false returned.
+    bool openAndShow(const QString& path);
+    bool writeResourceIfMissing(const QString& resource, const QString& path);
+    void reportOpenFailure();
+    void reportGeneralError(const QString& text);
 
     // Shared steps of New and Open.
     void showDocumentInControls();
     void showFreshDocument();
     void setCurrentCell(int column, int row);
-
-    bool confirmDroppingRows(int newGroupCount);
-
-    // Numbering and school names: the document steps of the two OK buttons,
-    // which New and Open run too.
-    void applyNumbering();
-    void applySchoolNames();
-    void applyConsecutiveNumbering();
-    void applyRoomNames();
+    void markModified();
+    // The save question before unsaved changes are left: true to go on.
+    bool askToLeaveUnsaved();
     // Whatever is still being typed becomes part of the document.
     void finishPendingEdits();
     void commitTypedSettings();
 
-    void connectPanels();
-
-    // File commands.
-    bool writeResourceIfMissing(const QString& resource, const QString& path);
-    // Opens the file and shows it on the main page; a file that cannot be read
-    // is reported and false returned.
-    bool openAndShow(const QString& path);
-    void reportOpenFailure();
-    void reportGeneralError(const QString& text);
+    // The settings panels and the room-name page.
+    void onCountsCommitted(const PendingCounts& counts);
+    bool confirmDroppingRows(int newGroupCount);
+    void onNumberingOkClicked();
+    void onSchoolNamesOkClicked();
+    void onEditRoomNamesClicked();
+    void onRoomNamesClosed();
+    // The number and room columns and the header's school names as the
+    // numbering panel sets them: the steps of its OK buttons, run by New and Open too.
+    void applyNumbering();
+    void applySchoolNames();
 
     EditorServices services_;
     ui::DeferredBuild* mainPageBuild_ = nullptr;  // builds the main page (addMainPage)
     ExamDocument doc_;
-
     bool sizeLock_ = false;
+    bool loading_ = false;  // the controls are being filled from the document
 
-    bool loading_ = false;
-
-    // Pages.
     PageControl* pages_ = nullptr;
     CoverPage* coverPage_ = nullptr;
     QWidget* mainPage_ = nullptr;
-    QStackedWidget* rightPages_ = nullptr;
-    QToolBox* navigationBar_ = nullptr;
-
-    TableArea* table_ = nullptr;
-    RoomNamesPage* roomNames_ = nullptr;
-
     ExamBanner* banner_ = nullptr;
-
-    std::vector<QGroupBox*> helpBoxes_;
-
-    // Counts panel.
+    TableArea* table_ = nullptr;
+    QStackedWidget* rightPages_ = nullptr;  // navigation bar, room names, duplicates
+    QToolBox* navigationBar_ = nullptr;
     CountsPanel* counts_ = nullptr;
-
     NumberingPanel* numbering_ = nullptr;
-
     TeachersPanel* teachers_ = nullptr;
-    DuplicatesPage* duplicates_ = nullptr;
     PairingPanel* pairing_ = nullptr;
     SavePanel* save_ = nullptr;
+    RoomNamesPage* roomNames_ = nullptr;
+    DuplicatesPage* duplicates_ = nullptr;
+    std::vector<QGroupBox*> helpBoxes_;  // shown only on a wide screen
+
     ExportCommands* exports_ = nullptr;
     ArrangementTools* tools_ = nullptr;
     SaveCommands* saves_ = nullptr;

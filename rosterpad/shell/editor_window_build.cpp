@@ -71,7 +71,7 @@ QWidget* EditorWindow::buildRightPages() {
     numbering_ = new NumberingPanel;
     helpBoxes_.push_back(numbering_->helpBox());
     connect(numbering_, &NumberingPanel::numberingKindClicked, this,
-            &EditorWindow::onNumberingKindClicked);
+            [this] { doc_.settings.consecutiveNumbering = numbering_->consecutive(); });
     connect(numbering_, &NumberingPanel::numberingOkClicked, this,
             &EditorWindow::onNumberingOkClicked);
     connect(numbering_, &NumberingPanel::schoolNamesOkClicked, this,
