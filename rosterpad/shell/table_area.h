@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "rosterpad/document/exam_document.h"
+#include "rosterpad/shell/edit_commands.h"
 #include "rosterpad/table/cell_operations.h"
 #include "rosterpad/table/edit_log.h"
 #include "rosterpad/table/selection_feedback.h"
@@ -24,49 +25,11 @@ class QMenu;
 class QTableView;
 class QToolButton;
 
-namespace orvane::ui {
-class Clipboard;
-class Prompter;
-}  // namespace orvane::ui
-
 namespace orvane::rosterpad {
 
 class InvigilatorModel;
 class SearchBox;
 class StatisticsBox;
-
-// The toolbar's edit commands, served by the table or by the page that took it over.
-class EditCommands {
-  public:
-    virtual void undo() = 0;
-    virtual void redo() = 0;
-    virtual void cut() = 0;
-    virtual void copy() = 0;
-    virtual void paste() = 0;
-    virtual void clear() = 0;
-
-  protected:
-    ~EditCommands() = default;
-};
-
-// The table's commands, one QAction each, shared by the toolbar, the popup
-// menus and the move buttons of the teachers panel.
-struct TableCommands {
-    QAction* undo = nullptr;
-    QAction* redo = nullptr;
-    QAction* cut = nullptr;
-    QAction* copy = nullptr;
-    QAction* paste = nullptr;
-    QAction* clear = nullptr;
-    QAction* moveUp = nullptr;
-    QAction* moveDown = nullptr;
-    QAction* moveLeft = nullptr;
-    QAction* moveRight = nullptr;
-};
-
-// One message for all pasted cells that were left as they were.
-void reportRefusedCells(ui::Prompter& prompter, QWidget* parent,
-                        const std::vector<table::RefusedCell>& refused);
 
 class TableArea : public QWidget, private EditCommands {
     Q_OBJECT
@@ -96,6 +59,7 @@ class TableArea : public QWidget, private EditCommands {
     // The table takes the keyboard when it can; false when it cannot.
     bool takeFocus();
 
+    // The page serves the edit commands and the table is locked, until takeBack.
     void handOver(EditCommands& page);
     void takeBack();
 
