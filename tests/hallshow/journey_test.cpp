@@ -61,9 +61,7 @@ struct Folder {
 struct ProgramRun : testing::OpenedWindow {
     ProgramRun(const Folder& folder, const QString& file) : OpenedWindow(folder.path(), file) {}
 
-    void keys(const char* name, Qt::Key key, int times = 1) {
-        for (int i = 0; i < times; ++i) QTest::keyClick(find(name), key);
-    }
+    void keys(const char* name, Qt::Key key, int times = 1) { hands.key(name, key, times); }
     void type(const char* name, const char* text) {
         QTest::keyClicks(find(name), QLatin1String(text));
     }
