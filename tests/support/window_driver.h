@@ -50,18 +50,23 @@ class WindowDriver {
     }
     void click(const char* name, QPoint at = {}) { click(find(name), at); }
 
-    // A double-click there: press, release, double-click and release, as a
-    // mouse sends it.
+    // A double-click there, as a mouse sends it: a click, then the second
+    // press (a double-click) and its release.
     void doubleClick(QWidget* target, QPoint at = {}) {
+        click(target, at);
+        secondClick(target, at);
+    }
+    void doubleClick(const char* name, QPoint at = {}) { doubleClick(find(name), at); }
+    // The second click of a double-click whose first click is already in
+    // (and may have changed what lies there).
+    void secondClick(QWidget* target, QPoint at = {}) {
         QWidget* hit = widgetAt(target, at);
         if (!hit) return;
         const QPoint local = hit->mapFromGlobal(globalPoint(target, at));
-        QTest::mouseClick(hit, Qt::LeftButton, Qt::NoModifier, local);
         QTest::mouseDClick(hit, Qt::LeftButton, Qt::NoModifier, local);
         QTest::mouseRelease(hit, Qt::LeftButton, Qt::NoModifier, local);
         QCoreApplication::processEvents();
     }
-    void doubleClick(const char* name, QPoint at = {}) { doubleClick(find(name), at); }
 
     // Text typed on the keyboard into the focused widget, one key a character.
     void type(const QString& text) {
@@ -72,6 +77,8 @@ class WindowDriver {
         }
         QCoreApplication::processEvents();
     }
+    // Text typed into the named control.
+    void type(const char* name, const QString& text) { QTest::keyClicks(find(name), text); }
     // A key on the focused widget, or on the named one.
     void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QWidget* focus = QApplication::focusWidget();
