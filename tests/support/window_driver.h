@@ -16,7 +16,6 @@
 #include <QRadioButton>
 #include <QStyleHints>
 #include <QTest>
-#include <functional>
 
 namespace orvane::test_support {
 
@@ -139,12 +138,6 @@ class WindowDriver {
 
     QWidget* window_;
 };
-
-// Waits, handling events, until the condition holds or the time is up;
-// whether it holds.
-inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000) {
-    return QTest::qWaitFor(condition, timeoutMs);
-}
 
 // Waits until a click can no longer be the second click of a double-click.
 inline void waitPastDoubleClick() {
