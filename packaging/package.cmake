@@ -37,10 +37,11 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # Libraries the programs link come from dpkg-shlibdeps where it exists; the
 # rest are loaded at run time: Qt's platform and media plugins, GStreamer's
-# MP3 decoding and audio output, the CJK fonts and the alias file's reader.
+# MP3 decoding and audio output, the CJK fonts and the alias file's reader,
+# and Qt's Chinese texts for its buttons and dialogs.
 set(runtime_depends)
 if(TARGET rosterpad OR TARGET hallshow)
-    list(APPEND runtime_depends qt6-qpa-plugins fontconfig fonts-noto-cjk)
+    list(APPEND runtime_depends qt6-qpa-plugins qt6-translations-l10n fontconfig fonts-noto-cjk)
 endif()
 if(TARGET hallshow)
     list(APPEND runtime_depends libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good)
@@ -53,7 +54,7 @@ else()
     string(REGEX MATCH "^[0-9]+" icu_major "${ICU_VERSION}")
     list(APPEND runtime_depends libicu${icu_major} libstdc++6)
     if(TARGET rosterpad OR TARGET hallshow)
-        list(APPEND runtime_depends libqt6core6 libqt6gui6 libqt6widgets6)
+        list(APPEND runtime_depends libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6)
     endif()
 endif()
 list(JOIN runtime_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -45,7 +46,11 @@ ShowBanner::ShowBanner(QWidget* parent) : QFrame(parent) {
                                  QStringLiteral("考前准备会议时，观看放映 (F5)"));
     drawRoomsButton_ = makeButton(this, "drawRoomsButton", QStringLiteral("随机排定考场"),
                                   QStringLiteral("每场考试开考前，随机排定监考考场！"));
-    for (QPushButton* b : {previewPageButton_, playShowButton_, drawRoomsButton_}) {
+    auto* helpButton = makeButton(this, "workspaceHelpButton", QStringLiteral("使用帮助"),
+                                  QStringLiteral("考试当天的步骤、屏幕与幻灯片的设置 (F1)"));
+    helpButton->setShortcut(QKeySequence::HelpContents);
+    connect(helpButton, &QPushButton::clicked, this, &ShowBanner::helpClicked);
+    for (QPushButton* b : {previewPageButton_, playShowButton_, drawRoomsButton_, helpButton}) {
         row->addSpacing(8);
         row->addWidget(b);
     }

@@ -1,8 +1,8 @@
 #pragma once
-// The banner over the workspace: the program's name, the three big
-// commands (preview the page, play the show, draw the rooms) and, with two
-// screens or more, the choice of the screen they go full screen on. Hidden
-// on the cover and the full-screen pages.
+// The banner over the workspace: the program's name, the three big commands
+// (preview the page, play the show, draw the rooms), the help page (F1) and,
+// with two screens or more, the choice of the screen the show and the
+// drawing go full screen on. Hidden on the cover and the full-screen pages.
 
 #include <QFrame>
 #include <QStringList>
@@ -29,6 +29,7 @@ class ShowBanner : public QFrame {
     void previewPageClicked();
     void playShowClicked();
     void drawRoomsClicked();
+    void helpClicked();
 
   private:
     QPushButton* previewPageButton_ = nullptr;

@@ -3,17 +3,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
-#include <QFileInfo>
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QPushButton>
 #include <QStackedWidget>
-#include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <stdexcept>
 
 #include "hallshow/core/drawing_rules.h"
@@ -21,15 +14,13 @@
 #include "hallshow/shell/cover_page.h"
 #include "hallshow/shell/drawing_page.h"
 #include "hallshow/shell/drawing_run.h"
-#include "hallshow/shell/drawing_widgets.h"
+#include "hallshow/shell/help_page.h"
 #include "hallshow/shell/media_player.h"
 #include "hallshow/shell/playback_view.h"
 #include "hallshow/shell/show_banner.h"
 #include "hallshow/shell/show_screens.h"
-#include "hallshow/shell/slide_chooser.h"
 #include "hallshow/shell/slide_show.h"
-#include "hallshow/shell/slide_widgets.h"
-#include "hallshow/shell/window_parts.h"
+#include "ui_common/app_paths.h"
 #include "ui_common/deferred_build.h"
 #include "ui_common/desktop.h"
 #include "ui_common/prompter.h"
@@ -160,6 +151,7 @@ void ShowWindow::buildCover() {
     coverPage_ = new CoverPage;
     connect(coverPage_, &CoverPage::openClicked, this, &ShowWindow::openClicked);
     connect(coverPage_, &CoverPage::quitClicked, this, &ShowWindow::quitClicked);
+    connect(coverPage_, &CoverPage::helpClicked, this, &ShowWindow::helpClicked);
     mainPages_->addWidget(coverPage_);
 }
 
@@ -318,6 +310,12 @@ void ShowWindow::loadConfigIni() {
 void ShowWindow::quitClicked() {
     releaseDocument();
     s_.quit();
+}
+
+void ShowWindow::helpClicked() {
+    const QString folder =
+        s_.dataFolder.isEmpty() ? ui::writableFolder(ui::UserFolder::Data) : s_.dataFolder;
+    showHelpPage(this, folder, *s_.desktop, *s_.prompter);
 }
 
 void ShowWindow::releaseDocument() {

@@ -1,44 +1,35 @@
 #pragma once
-// The main window of hallshow. It owns the services, the open file and the
-// pages (the cover, the workspace with the slides' look and its settings, the
-// full-screen playback and drawing) and switches between them; it runs the
-// drawing and playback sessions, and the pages show what it tells them and
-// report the user's acts.
+// The main window of hallshow. It owns the services, the open file, the list
+// render and the pages (the cover, the Workspace with the slides' look and
+// its settings, the full-screen playback run by SlideShow and the drawing run
+// by DrawingRun), switches between them and sets the window's mode for each.
 
 #include <QImage>
 #include <QMainWindow>
-#include <QRect>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "hallshow/core/arrangement_record.h"
 #include "hallshow/core/list_layout.h"
 #include "hallshow/core/music_choice.h"
 #include "hallshow/core/show_document.h"
 #include "hallshow/core/show_settings.h"
-#include "hallshow/core/slide_editor.h"
 #include "hallshow/core/slide_look.h"
-#include "hallshow/core/slide_timing.h"
+#include "hallshow/shell/list_background.h"
 #include "hallshow/shell/music_page.h"
 #include "hallshow/shell/show_services.h"
 #include "hallshow/shell/window_frame.h"
 #include "hallshow/shell/workspace.h"
 #include "hallshow/slides/list_render.h"
 #include "shared/ini_text.h"
-#include "shared/local_time.h"
-#include "shared/random.h"
 
 class QStackedWidget;
 class QTimer;
 
 namespace orvane::ui {
 class DeferredBuild;
-class Desktop;
-class Prompter;
-class Screen;
 }  // namespace orvane::ui
 
 namespace orvane::hallshow {
@@ -105,6 +96,7 @@ class ShowWindow : public QMainWindow {
     void coverShown();
     void openClicked();
     void quitClicked();
+    void helpClicked();
     void showCover();
     void showWorkspace();
     void enterFullScreen();
@@ -139,10 +131,8 @@ class ShowWindow : public QMainWindow {
     int scaled(int ms) const;
     bool onDrawingPage() const;
 
-    // Slides (show_window_slides.cpp).
     void buildPlaybackPage();
     void loadSlidePictures();
-    void refreshListBackground();
     // Renders the list again when the show's screen needs another size.
     void renderForShowScreen();
 
@@ -169,12 +159,8 @@ class ShowWindow : public QMainWindow {
     DrawingPage* drawingPage_ = nullptr;
 
     MusicPage* music_ = nullptr;  // the music tab and page
-    // The slide pictures, decoded once when the pages are built; the list's
-    // background is painted under every render of the list.
-    SlidePictures pictures_;
-    QImage listBackground_;
-    QImage scaledListBackground_;  // at the scale of the last render
-    QString listBackgroundStamp_;  // file, time and size the list background was read from
+    SlidePictures pictures_;      // decoded once when the pages are built
+    ListBackground listBackground_{s_.programFolder};
 
     PlaybackView* playbackPage_ = nullptr;
     QTimer* clockTimer_ = nullptr;

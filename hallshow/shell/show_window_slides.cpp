@@ -2,42 +2,20 @@
 // the slides' look, the list render, and the full-screen playback page with
 // its show, preview, end page and live clock.
 
-#include <QButtonGroup>
-#include <QComboBox>
-#include <QDateTime>
-#include <QFileInfo>
-#include <QFontDatabase>
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPainter>
-#include <QPushButton>
-#include <QSignalBlocker>
-#include <QSlider>
 #include <QStackedWidget>
-#include <QStatusBar>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
-#include <cmath>
 
 #include "hallshow/core/slide_text.h"
 #include "hallshow/shell/editor_parts.h"
-#include "hallshow/shell/list_editor_page.h"
 #include "hallshow/shell/media_player.h"
-#include "hallshow/shell/picture_editor_page.h"
 #include "hallshow/shell/playback_view.h"
 #include "hallshow/shell/show_banner.h"
 #include "hallshow/shell/show_screens.h"
 #include "hallshow/shell/show_window.h"
-#include "hallshow/shell/slide_chooser.h"
 #include "hallshow/shell/slide_show.h"
 #include "hallshow/shell/slide_widgets.h"
 #include "hallshow/shell/status_line.h"
-#include "hallshow/shell/title_editor_page.h"
-#include "hallshow/slides/program_files.h"
 #include "hallshow/slides/slide_pictures.h"
 #include "ui_common/qt_text.h"
 
@@ -47,26 +25,9 @@ namespace orvane::hallshow {
 
 void ShowWindow::loadSlidePictures() {
     pictures_.title = loadSlidePicture(s_.programFolder, 1);
-    refreshListBackground();
+    listBackground_.current();
     pictures_.picture1 = loadSlidePicture(s_.programFolder, 3);
     pictures_.picture2 = loadSlidePicture(s_.programFolder, 4);
-}
-
-// The list's background is read at every render: a picture replaced while
-// the program runs shows at the next render. It is decoded again only when
-// the file found, its time or its size changed.
-void ShowWindow::refreshListBackground() {
-    const QString file = findProgramFile(s_.programFolder, QStringLiteral("images/ppt2.jpg"));
-    const QFileInfo info(file);
-    const QString stamp = file.isEmpty()
-                              ? QString()
-                              : file + QLatin1Char('|') +
-                                    QString::number(info.lastModified().toMSecsSinceEpoch()) +
-                                    QLatin1Char('|') + QString::number(info.size());
-    if (!listBackground_.isNull() && stamp == listBackgroundStamp_) return;
-    listBackground_ = loadListBackground(s_.programFolder);
-    scaledListBackground_ = QImage();
-    listBackgroundStamp_ = stamp;
 }
 
 // ---------------------------------------------------------------- building
@@ -84,6 +45,7 @@ void ShowWindow::buildWorkspace() {
     ShowBanner* banner = workspace_->banner();
     connect(banner, &ShowBanner::drawRoomsClicked, this, &ShowWindow::drawRoomsClicked);
     connect(banner, &ShowBanner::playShowClicked, this, &ShowWindow::playShowClicked);
+    connect(banner, &ShowBanner::helpClicked, this, &ShowWindow::helpClicked);
     connect(banner, &ShowBanner::previewPageClicked, this, &ShowWindow::previewPageClicked);
     connect(banner, &ShowBanner::showScreenChosen, this,
             [this](int chosen) { screens_->choose(chosen); });
@@ -118,11 +80,7 @@ void ShowWindow::renderListSlide() {
     // At the size the show's screen shows it; the background is scaled once
     // per size.
     const double scale = screens_->pixelScale(operatorArea());
-    refreshListBackground();
-    if (scaledListBackground_.isNull() || scaledListBackground_.devicePixelRatio() != scale) {
-        scaledListBackground_ = scaledListBackground(listBackground_, scale);
-    }
-    RenderedList r = renderList(doc_, listStyle, scaledListBackground_, scale);
+    RenderedList r = renderList(doc_, listStyle, listBackground_.at(scale), scale);
     renderedScale_ = scale;
     listCanvas_ = std::move(r.listCanvas);
     drawingCanvas_ = std::move(r.drawingCanvas);

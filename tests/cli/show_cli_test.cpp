@@ -64,7 +64,7 @@ TEST(DrawCommand, FirstGroupTakesTheFirstRoom) {
     EXPECT_TRUE(r.out.ends_with("-----本数据由Orvane自动生成,感谢您的使用!-----\r\n"));
 }
 
-TEST(DrawCommand, WritesAGbkRecordFileAndDrawsWithoutFirst) {
+TEST(DrawCommand, WritesAUtf8OrGbkRecordFileAndDrawsWithoutFirst) {
     const ScratchFolder scratch{"show"};
     const std::string jk = writeJk(scratch, "draw2.jk", iniLines(2, 0, 3));
     const std::string out = scratch.file("record.txt");
@@ -72,9 +72,16 @@ TEST(DrawCommand, WritesAGbkRecordFileAndDrawsWithoutFirst) {
     CliRun r = run({"draw", jk, "-o", out, "--first", "1"});
     ASSERT_EQ(r.code, kExitOk) << r.err;
     EXPECT_TRUE(r.out.empty());
+    const auto utf8 = readWholeFile(out).bytes;
+    ASSERT_TRUE(utf8);
+    EXPECT_TRUE(utf8->starts_with("\xEF\xBB\xBF考试名称：期末考试\r\n"));
+
+    r = run({"draw", jk, "--encoding", "gbk", "-o", out, "--first", "1"});
+    ASSERT_EQ(r.code, kExitOk) << r.err;
     const auto bytes = readWholeFile(out).bytes;
     ASSERT_TRUE(bytes);
     EXPECT_TRUE(bytes->starts_with(gbk::lit("考试名称：期末考试\r\n")));
+    EXPECT_EQ("\xEF\xBB\xBF" + gbk::toUtf8(*bytes), *utf8);
 
     r = run({"draw", jk});
     EXPECT_EQ(r.code, kExitOk);
@@ -84,13 +91,16 @@ TEST(DrawCommand, WritesAGbkRecordFileAndDrawsWithoutFirst) {
 TEST(DrawCommand, RefusesBadInput) {
     const ScratchFolder scratch{"show"};
     const std::string jk = writeJk(scratch, "draw3.jk", iniLines(2, 0, 3));
-    for (const auto& args : std::vector<std::vector<std::string>>{{"draw"},
-                                                                  {"draw", jk, "--first"},
-                                                                  {"draw", jk, "--first", "0"},
-                                                                  {"draw", jk, "--first", "4"},
-                                                                  {"draw", jk, "--first", "x"},
-                                                                  {"draw", jk, "--bogus"},
-                                                                  {"draw", jk, jk}}) {
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{"draw"},
+                                               {"draw", jk, "--first"},
+                                               {"draw", jk, "--first", "0"},
+                                               {"draw", jk, "--first", "4"},
+                                               {"draw", jk, "--first", "x"},
+                                               {"draw", jk, "--bogus"},
+                                               {"draw", jk, "--encoding", "latin1"},
+                                               {"draw", jk, "--encoding"},
+                                               {"draw", jk, jk}}) {
         EXPECT_EQ(run(args).code, kExitUsage) << args.back();
     }
     const CliRun r = run({"draw", writeJk(scratch, "bad.jk", iniLines(0, 0, 3))});

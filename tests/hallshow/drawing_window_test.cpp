@@ -20,6 +20,7 @@
 #include "shared/atomic_file.h"
 #include "tests/hallshow/show_window_test_support.h"
 #include "tests/hallshow_core/show_test_files.h"
+#include "tests/support/seed_list.h"
 #include "ui_common/desktop.h"
 #include "ui_common/qt_text.h"
 #include "ui_common/scripted_prompter.h"
@@ -31,16 +32,6 @@ using hallshow::testing::iniLines;
 using hallshow::testing::jkBytes;
 
 using testing::FixedClock;
-
-class QueueSeeds : public SeedSource {
-  public:
-    std::uint32_t next() override {
-        ++calls;
-        return seeds.empty() ? 0 : seeds[(calls - 1) % seeds.size()];
-    }
-    std::vector<std::uint32_t> seeds;
-    std::size_t calls = 0;
-};
 
 // A seed whose one draw below g gives index k: the state after one step must
 // lie in [k * 2^32 / g, (k + 1) * 2^32 / g).
@@ -58,10 +49,11 @@ struct Fixture {
     ui::RecordingDesktop desktop;
     ui::FixedScreen screen{QSize(1024, 768), QRect(0, 0, 1024, 728)};
     FixedClock clock;
-    QueueSeeds seeds;
+    test_support::SeedList seeds{std::vector<std::uint32_t>{}};  // 0 until a test sets seeds
     SilentMediaPlayer player;
     int quits = 0;
     std::unique_ptr<ShowWindow> w;
+    test_support::WindowDriver hands;
 
     explicit Fixture(bool music = true, const std::string& configText = {}) {
         if (!configText.empty()) {
@@ -83,19 +75,16 @@ struct Fixture {
         s.quit = [this] { ++quits; };
         w = std::make_unique<ShowWindow>(s);
         w->show();
+        hands = test_support::WindowDriver(w.get());
     }
 
     template <class T>
     T* find(const char* name) {
-        T* c = w->findChild<T*>(QLatin1String(name));
-        EXPECT_TRUE(c) << name;
-        return c;
+        return hands.find<T>(name);
     }
     QWidget* page() { return find<QStackedWidget>("mainPages")->currentWidget(); }
     QString pageName() { return page()->objectName(); }
-    void click(const char* button) {
-        QTest::mouseClick(find<QAbstractButton>(button), Qt::LeftButton);
-    }
+    void click(const char* button) { hands.click(find<QAbstractButton>(button)); }
     bool shown(const char* name) { return !find<QWidget>(name)->isHidden(); }
     QTimer* timer(const char* name) { return find<QTimer>(name); }
 
@@ -205,7 +194,8 @@ TEST(HallshowWindow, StoredSettingsLoadersRunForTheFilesSection) {
 TEST(HallshowWindow, TooSmallAScreenStopsOpeningAndTheDrawing) {
     Fixture f;
     f.enterDrawing(1, 0, 2);
-    f.click("drawAgainButton");  // not reachable yet; harmless
+    // Hidden, so no person can reach it: a click sent to it anyway is harmless.
+    QTest::mouseClick(f.find<QAbstractButton>("drawAgainButton"), Qt::LeftButton);
     f.screen = ui::FixedScreen(QSize(639, 768));
     f.click("startDrawingButton");
     ASSERT_FALSE(f.prompter.messages.isEmpty());
@@ -254,7 +244,7 @@ TEST(HallshowWindow, DrawingRunsFromLeadToResultAndBack) {
     EXPECT_EQ(f.pageName(), QStringLiteral("drawingPage"));
 
     // Running: every tick re-seeds and moves the highlight.
-    f.seeds.seeds = {seedFor(4, 12), seedFor(9, 12), seedFor(6, 12)};
+    f.seeds.setSeeds({seedFor(4, 12), seedFor(9, 12), seedFor(6, 12)});
     f.click("startDrawingButton");
     EXPECT_FALSE(f.shown("leadPanel"));
     EXPECT_TRUE(f.shown("highlight"));
@@ -264,12 +254,12 @@ TEST(HallshowWindow, DrawingRunsFromLeadToResultAndBack) {
     EXPECT_EQ(w.drawing().firstGroup(), 4);
     w.drawing().tick();
     EXPECT_EQ(w.drawing().firstGroup(), 9);
-    EXPECT_EQ(f.seeds.calls, 2u);
+    EXPECT_EQ(f.seeds.taken(), 2u);
     // The drawing track repeats at its end.
     const auto playedBeforeLoop = f.player.played.size();
     f.player.length = 1000;
     f.player.position = 1000;
-    f.seeds.seeds = {seedFor(9, 12)};
+    f.seeds.setSeeds({seedFor(9, 12)});
     w.drawing().tick();
     EXPECT_EQ(f.player.played.size(), playedBeforeLoop + 1);
     EXPECT_EQ(f.player.position, 0);
@@ -371,7 +361,7 @@ TEST(HallshowWindow, StopRequestsWhileRunning) {
     for (const Way& way : ways) {
         Fixture f;
         f.enterDrawing(1, 0, 3);
-        f.seeds.seeds = {seedFor(2, 3)};
+        f.seeds.setSeeds({seedFor(2, 3)});
         f.click("startDrawingButton");
         f.w->drawing().tick();
         way.stop(f);
@@ -403,7 +393,7 @@ TEST(HallshowWindow, OneGroupAndNoMusic) {
     f.enterDrawing(1, 0, 1);
     EXPECT_TRUE(f.player.played.isEmpty());
     EXPECT_EQ(f.player.showMusic, 0);
-    f.seeds.seeds = {0xFFFFFFFFu, 12345};
+    f.seeds.setSeeds({0xFFFFFFFFu, 12345});
     f.click("startDrawingButton");
     f.w->drawing().tick();
     f.w->drawing().tick();
@@ -422,7 +412,7 @@ TEST(HallshowWindow, OneGroupAndNoMusic) {
 TEST(HallshowWindow, SavesTheRecordOnceAndOpensIt) {
     Fixture f;
     f.enterDrawing(3, 1, 6);
-    f.seeds.seeds = {seedFor(4, 6)};
+    f.seeds.setSeeds({seedFor(4, 6)});
     f.click("startDrawingButton");
     f.w->drawing().tick();
     testing::waitPastDoubleClick();
@@ -438,6 +428,7 @@ TEST(HallshowWindow, SavesTheRecordOnceAndOpensIt) {
     EXPECT_TRUE(dialog.proposedPath.endsWith(
         ui::toQString(proposedRecordName(gbk::lit("期末考试"), f.clock.t)) + ".txt"));
     EXPECT_FALSE(QFileInfo(dialog.proposedPath).fileName().contains(QLatin1Char('/')));
+    EXPECT_EQ(dialog.filter, QStringLiteral("文本文件 (*.txt);;GBK 文本 (旧版软件) (*.txt)"));
     EXPECT_TRUE(f.find<QPushButton>("saveResultButton")->isEnabled());
     f.prompter.unanswered.clear();
 
@@ -455,16 +446,34 @@ TEST(HallshowWindow, SavesTheRecordOnceAndOpensIt) {
     EXPECT_EQ(f.find<QLabel>("recordStateLabel")->text(), QStringLiteral("已保存为:\r\n") + path);
     EXPECT_FALSE(f.find<QPushButton>("saveResultButton")->isEnabled());
     EXPECT_EQ(f.desktop.openedFiles, QStringList{path});
-    const auto bytes = readWholeFile(QFile::encodeName(path).toStdString()).bytes;
-    ASSERT_TRUE(bytes);
+    const auto utf8 = readWholeFile(QFile::encodeName(path).toStdString()).bytes;
+    ASSERT_TRUE(utf8);
     const DrawingResult expected{4, roomLabelsFor(4, 3, 1, 6), formatLocalDateTime(f.clock.t)};
-    EXPECT_EQ(*bytes, buildRecord(f.w->showDocument(), expected));
+    const std::string record = buildRecord(f.w->showDocument(), expected);
+    EXPECT_EQ(*utf8, "\xEF\xBB\xBF" + gbk::toUtf8(record));
+    EXPECT_NE(utf8->find("首考场的监考员组：第 5 号监考组\r\n"), std::string::npos);
+
+    // A new drawing allows a new save; the second file type writes GBK.
+    f.click("drawAgainButton");
+    EXPECT_TRUE(f.find<QPushButton>("saveResultButton")->isEnabled());
+    f.seeds.setSeeds({seedFor(4, 6)});
+    f.click("startDrawingButton");
+    f.w->drawing().tick();
+    testing::waitPastDoubleClick();
+    QTest::mouseClick(f.find<QWidget>("drawingPicture"), Qt::LeftButton);
+    QTest::mouseClick(f.find<QWidget>("drawingPicture"), Qt::LeftButton);
+    ASSERT_TRUE(f.shown("endPanel"));
+    const QString gbkPath = f.folder.filePath(QStringLiteral("记录-gbk.txt"));
+    f.prompter.setNextFileName(gbkPath, 1);
+    f.click("saveResultButton");
+    const auto bytes = readWholeFile(QFile::encodeName(gbkPath).toStdString()).bytes;
+    ASSERT_TRUE(bytes);
+    EXPECT_FALSE(bytes->starts_with("\xEF\xBB\xBF"));
     EXPECT_NE(bytes->find(gbk::lit("首考场的监考员组：第 5 号监考组\r\n")), std::string::npos);
     EXPECT_NE(bytes->find(gbk::lit("监考数据文件：") +
                           ui::toGbk(f.folder.filePath(QStringLiteral("考务.jk"))).bytes),
               std::string::npos);
 
-    // A new drawing allows a new save.
     f.click("drawAgainButton");
     EXPECT_TRUE(f.find<QPushButton>("saveResultButton")->isEnabled());
     EXPECT_EQ(f.find<QLabel>("recordStateLabel")->text(),

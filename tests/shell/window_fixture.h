@@ -14,8 +14,10 @@
 #include "shared/local_time.h"
 #include "shared/random.h"
 #include "tests/support/fixed_clock.h"
+#include "tests/support/seed_list.h"
 #include "ui_common/desktop.h"
 #include "ui_common/scripted_prompter.h"
+#include "ui_common/sheet_preview.h"
 
 namespace orvane {
 
@@ -39,11 +41,11 @@ inline QString u(const char* utf8) {
 
 using test_support::FixedClock;
 
-// Seeds of the random tools: 1, 2, 3, ...
-class CountingSeeds : public SeedSource {
+// Printing without a dialog: the sheets the window asked to show.
+class RecordingSheetPreview : public ui::SheetPreview {
   public:
-    std::uint32_t next() override { return ++seed; }
-    std::uint32_t seed = 0;
+    void show(QWidget*, const sheet::Sheet& sheet) override { shown.push_back(sheet); }
+    std::vector<sheet::Sheet> shown;
 };
 
 class Window : public ::testing::Test {
@@ -52,8 +54,8 @@ class Window : public ::testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        window = std::make_unique<EditorWindow>(
-            EditorServices{prompter, desktop, screen, clipboard, clock, seeds, dir.path()});
+        window = std::make_unique<EditorWindow>(EditorServices{
+            prompter, desktop, screen, clipboard, clock, seeds, dir.path(), false, &sheetPreview});
         window->show();
     }
 
@@ -99,7 +101,8 @@ class Window : public ::testing::Test {
     ui::FixedScreen screen;
     ui::MemoryClipboard clipboard;
     FixedClock clock{1796000000};
-    CountingSeeds seeds;
+    test_support::SeedList seeds;  // 1, 2, 3, ... for the random tools
+    RecordingSheetPreview sheetPreview;
     std::unique_ptr<EditorWindow> window;
 };
 

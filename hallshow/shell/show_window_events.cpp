@@ -4,18 +4,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
-#include <QFrame>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QPushButton>
-#include <QSaveFile>
 #include <QStackedWidget>
-#include <QTimer>
-#include <QWindow>
-#include <algorithm>
 
-#include "hallshow/core/drawing_rules.h"
 #include "hallshow/shell/cover_page.h"
 #include "hallshow/shell/drawing_page.h"
 #include "hallshow/shell/drawing_run.h"
@@ -23,9 +14,7 @@
 #include "hallshow/shell/playback_view.h"
 #include "hallshow/shell/show_window.h"
 #include "hallshow/shell/slide_show.h"
-#include "ui_common/desktop.h"
 #include "ui_common/prompter.h"
-#include "ui_common/qt_text.h"
 
 namespace orvane::hallshow {
 
