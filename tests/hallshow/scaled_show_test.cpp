@@ -50,3 +50,53 @@ TEST(ScaledShow, RendersOnTheDesignScreenAreUnchanged) {
 
 }  // namespace
 }  // namespace orvane::hallshow
+
+namespace orvane::hallshow {
+namespace {
+
+// A high-density screen of 1024 x 768 pixels of layout and two device pixels
+// to each: the list is painted with four device pixels to every slide pixel.
+TEST(ScaledShow, HighDensityScreenGetsTheListAtItsDevicePixels) {
+    testing::ShowOnScreens o(std::make_unique<ui::FixedScreen>(
+        QSize(1024, 768), QRect(0, 0, 1024, 728), QList<QRect>{}, 2.0));
+    o.click("drawRoomsButton");
+    ASSERT_EQ(o.pageName(), QStringLiteral("drawingPage"));
+    EXPECT_EQ(o.w->drawingCanvas().size(), QSize(2048, 1536));
+    EXPECT_EQ(o.w->drawingCanvas().deviceIndependentSize(), QSizeF(1024, 768));
+    EXPECT_EQ(o.w->listLayout().anchor.size(), 14u);
+    // The layout stays in slide pixels: the same as on the plain screen.
+    testing::ShowOnScreens plain(designScreen());
+    EXPECT_EQ(o.w->listLayout().anchor[13].x, plain.w->listLayout().anchor[13].x);
+    EXPECT_EQ(o.w->listLayout().nameWidth, plain.w->listLayout().nameWidth);
+}
+
+// hallshow FILE.jk and hallshow --show FILE.jk.
+TEST(ScaledShow, FileGivenAtStartOpensWithTheOpenCommandsChecks) {
+    testing::ShowOnScreens o(designScreen(), false);
+    ASSERT_TRUE(o.w->openAtStart(o.writeFile(), true));
+    EXPECT_EQ(o.pageName(), QStringLiteral("playbackPage"));
+    EXPECT_EQ(o.w->geometry(), QRect(0, 0, 1024, 768));
+    EXPECT_TRUE(o.w->fileOpen());
+
+    testing::ShowOnScreens plain(designScreen(), false);
+    ASSERT_TRUE(plain.w->openAtStart(plain.writeFile(), false));
+    EXPECT_EQ(plain.pageName(), QStringLiteral("workspacePage"));
+
+    // A file that does not load leaves the cover, with the open command's message.
+    testing::ShowOnScreens broken(designScreen(), false);
+    EXPECT_FALSE(broken.w->openAtStart(broken.folder.filePath(QStringLiteral("none.jk")), true));
+    EXPECT_EQ(broken.pageName(), QStringLiteral("coverPage"));
+    ASSERT_EQ(broken.prompter.messages.size(), 1);
+    EXPECT_EQ(broken.prompter.messages[0].caption, QStringLiteral("文件读写错误"));
+
+    // Too small a screen: the resolution message, and the cover stays.
+    testing::ShowOnScreens small(
+        std::make_unique<ui::FixedScreen>(QSize(600, 400), QRect(0, 0, 600, 400)), false);
+    EXPECT_FALSE(small.w->openAtStart(small.writeFile(), true));
+    EXPECT_EQ(small.pageName(), QStringLiteral("coverPage"));
+    ASSERT_EQ(small.prompter.messages.size(), 1);
+    EXPECT_EQ(small.prompter.messages[0].caption, QStringLiteral("分辨率"));
+}
+
+}  // namespace
+}  // namespace orvane::hallshow
