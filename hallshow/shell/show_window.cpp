@@ -88,6 +88,15 @@ ShowWindow::ShowWindow(ShowServices services, QWidget* parent)
     // resize events of the drawing and music pages, through this one filter
     // (eventFilter ignores everything until the pages are built).
     qApp->installEventFilter(this);
+    // A projector plugged in or out while the workspace shows: the banner
+    // offers the screens there are now.
+    auto screensChanged = [this] {
+        if (pagesBuilt() && mainPages_->currentWidget() == workspace_) {
+            workspace_->banner()->setScreens(screens_->names(), screens_->chosen());
+        }
+    };
+    connect(qApp, &QGuiApplication::screenAdded, this, screensChanged);
+    connect(qApp, &QGuiApplication::screenRemoved, this, screensChanged);
 }
 
 void ShowWindow::buildPages() {
