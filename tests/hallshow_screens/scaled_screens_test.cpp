@@ -179,13 +179,10 @@ TEST(ScaledScreens, TheShowsScreenIsChosenInTheWorkspaceAndRemembered) {
     QTest::keyClick(o.find("drawingPicture"), Qt::Key_Escape);
     EXPECT_EQ(o.pageName(), QStringLiteral("workspacePage"));
 
-    // Remembered for this computer: a later run uses it for any file.
-    ShowOnScreens later(realScreens(), false);
-    later.folder.remove();
-    ShowServices s;
-    ShowScreens screens(*later.screen, o.folder.filePath(QStringLiteral("hallshow.ini")));
-    EXPECT_EQ(screens.chosen(), 1);
-    EXPECT_EQ(screens.showArea(o.w->geometry()), QGuiApplication::primaryScreen()->geometry());
+    // Remembered for this computer: a later run reads it from its settings.
+    const ShowScreens later(*o.screen, o.folder.filePath(QStringLiteral("hallshow.ini")));
+    EXPECT_EQ(later.chosen(), 1);
+    EXPECT_EQ(later.showArea(o.w->geometry()), QGuiApplication::primaryScreen()->geometry());
 }
 
 }  // namespace
