@@ -15,6 +15,7 @@
 #include "tests/hallshow/show_window_test_support.h"
 #include "tests/hallshow_core/show_test_files.h"
 #include "tests/support/seed_list.h"
+#include "tests/support/window_driver.h"
 
 namespace orvane::hallshow::testing {
 
@@ -27,6 +28,7 @@ struct ShowOnScreens {
     test_support::SeedList seeds{{7, 1234, 99, 5, 31337}};
     SilentMediaPlayer player;
     std::unique_ptr<ShowWindow> w;
+    test_support::WindowDriver hands;
 
     explicit ShowOnScreens(std::unique_ptr<ui::Screen> screens, bool open = true)
         : screen(std::move(screens)) {
@@ -41,6 +43,7 @@ struct ShowOnScreens {
         s.computerSettingsPath = folder.filePath(QStringLiteral("hallshow.ini"));
         w = std::make_unique<ShowWindow>(s);
         w->show();
+        hands = test_support::WindowDriver(w.get());
     }
     QString writeFile() {
         const QString path = folder.filePath(QStringLiteral("期末.jk"));
@@ -55,13 +58,11 @@ struct ShowOnScreens {
 
     template <class T = QWidget>
     T* find(const char* name) {
-        T* c = w->findChild<T*>(QLatin1String(name));
-        EXPECT_TRUE(c) << name;
-        return c;
+        return hands.find<T>(name);
     }
-    void click(const char* name, QPoint at = {}) {
-        QTest::mouseClick(find(name), Qt::LeftButton, Qt::NoModifier, at);
-    }
+    // A click where the control lies (its centre when no point is given),
+    // landing on whatever widget is there.
+    void click(const char* name, QPoint at = {}) { hands.click(name, at); }
     QWidget* page() { return find<QStackedWidget>("mainPages")->currentWidget(); }
     QString pageName() { return page()->objectName(); }
     QImage grabPage() { return page()->grab().toImage(); }

@@ -121,7 +121,7 @@ TEST(ScaledScreens, HighlightLandsOnTheGroupsNamesAndAClickStopsOnThatGroup) {
     const int chosen = o.w->drawing().firstGroup();
     testing::waitPastDoubleClick();
     // A click on the bar beside the slide stops the drawing as well.
-    QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, QPoint(2, picture->height() / 2));
+    o.hands.click(picture, QPoint(2, picture->height() / 2));
     EXPECT_FALSE(o.w->drawing().busy());
     EXPECT_EQ(o.w->drawing().firstGroup(), chosen);
     for (int i = 0; i < 20; ++i) o.w->drawing().revealTick();
@@ -153,11 +153,11 @@ TEST(ScaledScreens, AClickOnTheScaledTitleLineEndsTheShowAndTheEndPageLeadsBack)
     QWidget* hit = page->childAt(onTitle);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->objectName(), QStringLiteral("playbackExamNameLine"));
-    QTest::mouseClick(hit, Qt::LeftButton, Qt::NoModifier, hit->mapFrom(page, onTitle));
+    o.hands.click(page, onTitle);  // lands on the line that lies there
     EXPECT_EQ(o.find<QStackedWidget>("playbackSlides")->currentWidget()->objectName(),
               QStringLiteral("playbackEndSlide"));
     testing::waitPastDoubleClick();
-    QTest::mouseClick(o.find("playbackEndPanel"), Qt::LeftButton);
+    o.hands.click(page, QPoint(2, page->height() / 2));  // on the bar beside the end page
     EXPECT_EQ(o.pageName(), QStringLiteral("workspacePage"));
 }
 
