@@ -4,10 +4,12 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QEnterEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +23,7 @@
 #include <QTest>
 #include <QToolBox>
 #include <QToolButton>
+#include <QToolTip>
 #include <functional>
 #include <memory>
 
@@ -28,6 +31,7 @@
 #include "rosterpad/shell/editor_window.h"
 #include "shared/gbk.h"
 #include "shared/local_time.h"
+#include "tests/shell/journey_driver.h"
 #include "tests/shell/window_fixture.h"
 #include "ui_common/desktop.h"
 #include "ui_common/qt_text.h"
@@ -325,11 +329,44 @@ TEST_F(Window, StartNumberAcceptsDigitsOnlyAndPastedTextGivesOne) {
     EXPECT_EQ(cell(1, 1), u("第  95 考场"));
     EXPECT_EQ(cell(1, 6), u("第 100 考场"));
 
-    start->setText(u("十"));  // pasted
+    start->setText(u("十"));  // set from outside: neither keys nor paste give it
     click("numberingOkButton");
     EXPECT_EQ(start->text(), "1");
     EXPECT_EQ(cell(1, 1), u("第  1 考场"));
     EXPECT_EQ(window->document().settings.startNumber, 1);
+}
+
+// Pasted text goes by the rule of typed keys, by either route of pasting:
+// digits only (anything else refuses the whole paste), nine at most.
+TEST_F(Window, StartNumberTakesPastedDigitsOnly) {
+    newDocument();
+    Hands hands(window.get());
+    hands.activate();
+    hands.openPanel("navigationBar", 1);
+    auto* start = w<QLineEdit>("startNumberEdit");
+    const std::pair<const char*, std::function<void()>> routes[] = {
+        {"Ctrl+V", [&] { hands.key(Qt::Key_V, Qt::ControlModifier); }},
+        {"menu",
+         [&] { hands.chooseFromEditMenu(start, start->rect().center(), QKeySequence::Paste); }},
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {"301", "301"},
+        {"3a1", "10081"},
+        {"-5", "10081"},
+        {" 42", "10081"},
+        {"１２", "10081"},  // full-width digits
+        {"1234567890", "123456789"},
+    };
+    for (const auto& [route, paste] : routes) {
+        for (const auto& [pasted, after] : cases) {
+            start->setText(QStringLiteral("10081"));
+            hands.click(start);
+            hands.key(Qt::Key_A, Qt::ControlModifier);
+            QGuiApplication::clipboard()->setText(u(pasted));
+            paste();
+            EXPECT_EQ(start->text(), u(after)) << route << " " << pasted;
+        }
+    }
 }
 
 TEST_F(Window, SchoolNamesReachTheHeaderOnOk) {
