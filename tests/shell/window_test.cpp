@@ -153,6 +153,31 @@ TEST_F(Window, ExamNameDropsTheNinePunctuationMarksAsTyped) {
     EXPECT_TRUE(w<QPushButton>("saveButton")->isEnabled());
 }
 
+// The tooltip naming a refused character leaves the banner's edits free: the
+// next click meant for 主考 lands there.
+TEST_F(Window, ExamNameRefusalTipLeavesTheOtherEditsFree) {
+    newDocument();
+    Hands hands(window.get());
+    hands.activate();
+    hands.click("examNameEdit");
+    hands.type(u("期末한"));
+    ASSERT_TRUE(QToolTip::isVisible());
+    QWidget* tip = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && top->windowType() == Qt::ToolTip) tip = top;
+    }
+    ASSERT_NE(tip, nullptr);
+    for (const QLineEdit* edit : w<QWidget>("banner")->findChildren<QLineEdit*>()) {
+        const QRect onScreen(edit->mapToGlobal(QPoint(0, 0)), edit->size());
+        EXPECT_FALSE(tip->frameGeometry().intersects(onScreen))
+            << "the tip covers " << edit->objectName().toStdString();
+    }
+    hands.click("chiefExaminerEdit");
+    hands.type(u("王"));
+    EXPECT_EQ(w<QLineEdit>("chiefExaminerEdit")->text(), u("王"));
+    EXPECT_EQ(w<QLineEdit>("examNameEdit")->text(), u("期末"));
+}
+
 TEST_F(Window, BannerCaptionsLeaveEveryEditFree) {
     newDocument();
     QWidget* banner = w<QWidget>("banner");
