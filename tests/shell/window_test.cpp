@@ -210,7 +210,7 @@ TEST_F(Window, NumberAndRoomColumnsCannotBeClickedOrEdited) {
     newDocument();
     const QModelIndex before = table()->currentIndex();
     const QRect room = table()->visualRect(table()->model()->index(2, 1));
-    QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, room.center());
+    Hands(window.get()).doubleClick(table()->viewport(), room.center());
     EXPECT_EQ(table()->currentIndex(), before);
     EXPECT_FALSE(table()->model()->flags(table()->model()->index(2, 0)) & Qt::ItemIsEditable);
     EXPECT_FALSE(table()->model()->flags(table()->model()->index(2, 1)) & Qt::ItemIsEditable);
@@ -571,7 +571,9 @@ TEST_F(Window, SavedFileReopensIdentically) {
               u("上次存盘时间:   ") + ui::toQString(formatLocalDateTime(clock.now())));
     EXPECT_FALSE(w<QWidget>("saveDetailsPanel")->isHidden());
 
-    QTest::mouseClick(w<QLabel>("savedFileLabel"), Qt::LeftButton);
+    Hands hands(window.get());
+    hands.openPanel("navigationBar", 4);
+    hands.click("savedFileLabel");
     EXPECT_EQ(desktop.openedFolders, QStringList{dir.path() + "/"});
 
     EXPECT_FALSE(window->close());  // back to the cover, nothing to ask
