@@ -66,6 +66,7 @@ class SavedInput : public Window {
     QString text(const char* name) { return w<QLineEdit>(name)->text(); }
     void saveTo(const QString& file) {
         prompter.setNextFileName(file);
+        openPanel(4);
         click("saveButton");
     }
     void reopen(const QString& file) {
@@ -92,7 +93,7 @@ TEST_F(SavedInput, TypedAndPastedTextComesBackFromTheFile) {
     pasteInto(w<QLineEdit>("deputyExaminersEdit"), u("、赵") + kNul + u("六\t"));
     EXPECT_EQ(text("deputyExaminersEdit"), u("李副主考、赵六"));
 
-    Hands(window.get()).openPanel("navigationBar", 1);
+    openPanel(1);
     QLineEdit* schoolA = w<QLineEdit>("schoolANameEdit");
     typeInto(schoolA, u("实验😀中学"), true);
     EXPECT_EQ(schoolA->text(), u("实验中学"));

@@ -355,6 +355,7 @@ TEST_F(Window, StartNumberAcceptsDigitsOnlyAndPastedTextGivesOne) {
     EXPECT_EQ(cell(1, 6), u("第 100 考场"));
 
     start->setText(u("十"));  // set from outside: neither keys nor paste give it
+    openPanel(1);
     click("numberingOkButton");
     EXPECT_EQ(start->text(), "1");
     EXPECT_EQ(cell(1, 1), u("第  1 考场"));
@@ -398,6 +399,7 @@ TEST_F(Window, SchoolNamesReachTheHeaderOnOk) {
     newDocument();
     w<QLineEdit>("schoolANameEdit")->setText(u("第一中学"));
     EXPECT_EQ(header(2), u("甲校监考教师"));
+    openPanel(1);
     click("schoolNamesOkButton");
     EXPECT_EQ(header(2), u("第一中学"));
     EXPECT_EQ(window->document().settings.schoolAName, gbk::lit("第一中学"));
@@ -406,6 +408,7 @@ TEST_F(Window, SchoolNamesReachTheHeaderOnOk) {
 
 TEST_F(Window, CustomRoomNamesAreEditedSavedAndCancelled) {
     newDocument();
+    openPanel(1);
     click("customRoomNamesRadio");
     EXPECT_FALSE(window->document().settings.consecutiveNumbering);
     EXPECT_FALSE(w<QLineEdit>("startNumberEdit")->isEnabled());
@@ -473,6 +476,7 @@ TEST_F(Window, CustomRoomNamesAreEditedSavedAndCancelled) {
 
 TEST_F(Window, CustomGridStartsInTheNameColumnAndEnterGoesDown) {
     newDocument();
+    openPanel(1);
     click("customRoomNamesRadio");
     click("editRoomNamesButton");
     auto* grid = w<QTableWidget>("roomNamesGrid");
@@ -496,6 +500,7 @@ TEST_F(Window, CustomGridStartsInTheNameColumnAndEnterGoesDown) {
 
 TEST_F(Window, CustomGridKeysCopyPasteAndClear) {
     newDocument();
+    openPanel(1);
     click("customRoomNamesRadio");
     click("editRoomNamesButton");
     auto* grid = w<QTableWidget>("roomNamesGrid");
@@ -530,6 +535,7 @@ TEST_P(RefusedExamName, SaveStopsBeforeTheDialog) {
     newDocument();
     w<QLineEdit>("examNameEdit")->setText(u(GetParam().name));
     prompter.setNextAnswer(QMessageBox::Ok);
+    openPanel(4);
     click("saveButton");
     EXPECT_EQ(lastCaption(), u(GetParam().caption));
     EXPECT_EQ(prompter.messages.last().icon, QMessageBox::Warning);
@@ -552,10 +558,12 @@ TEST_F(Window, SavedFileReopensIdentically) {
     typeName(2, 1, u("张　三"));
     typeName(3, 37, u("李四"));
     w<QLineEdit>("schoolBNameEdit")->setText(u("实验中学"));
+    openPanel(1);
     click("schoolNamesOkButton");
 
     const QString file = path("期末.jk");
     prompter.setNextFileName(path("期末"));  // the suffix comes from the dialog's default
+    openPanel(4);
     click("saveButton");
     ASSERT_EQ(prompter.fileDialogs.size(), 1);
     EXPECT_EQ(prompter.fileDialogs[0].title, u("存为监考文件 (*.jk)"));
@@ -571,9 +579,7 @@ TEST_F(Window, SavedFileReopensIdentically) {
               u("上次存盘时间:   ") + ui::toQString(formatLocalDateTime(clock.now())));
     EXPECT_FALSE(w<QWidget>("saveDetailsPanel")->isHidden());
 
-    Hands hands(window.get());
-    hands.openPanel("navigationBar", 4);
-    hands.click("savedFileLabel");
+    click("savedFileLabel");
     EXPECT_EQ(desktop.openedFolders, QStringList{dir.path() + "/"});
 
     EXPECT_FALSE(window->close());  // back to the cover, nothing to ask
@@ -597,6 +603,7 @@ TEST_F(Window, SavedFileReopensIdentically) {
 
     // Save on a document with a file writes without a dialog.
     typeName(2, 2, u("赵六"));
+    openPanel(4);
     click("saveButton");
     EXPECT_EQ(prompter.fileDialogs.size(), 2);
     EXPECT_FALSE(window->document().modified);
@@ -613,6 +620,7 @@ TEST_F(Window, FailedSavesKeepTheDocumentModified) {
     w<QLineEdit>("examNameEdit")->setText(u("2026年 秋季期末考试"));
     ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
     prompter.setNextFileName(path("sub/a.jk"));
+    openPanel(4);
     click("saveButton");
     ASSERT_FALSE(window->document().modified);
 
@@ -684,7 +692,7 @@ struct DemoCase {
 class DemoDocument : public Window, public ::testing::WithParamInterface<DemoCase> {};
 
 TEST_P(DemoDocument, OpensFromTheCover) {
-    clickItem(GetParam().item);
+    openDemo(GetParam().item);
     ASSERT_EQ(window->activePage(), 1);
     const QString file = path(EditorWindow::demoFileName(GetParam().kind));
     EXPECT_TRUE(QFileInfo::exists(file));
@@ -710,12 +718,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Window, ADemoFileChangedByTheUserIsKept) {
     // The user's own copy (here: the three-kingdoms demo under the cartoon name) wins.
-    clickItem("threeKingdomsDemoItem");
+    openDemo("threeKingdomsDemoItem");
     ASSERT_EQ(rows(), 40);
     EXPECT_FALSE(window->close());
     ASSERT_TRUE(QFile::copy(path(EditorWindow::demoFileName(DemoKind::ThreeKingdoms)),
                             path(EditorWindow::demoFileName(DemoKind::Cartoon))));
-    clickItem("cartoonDemoItem");
+    openDemo("cartoonDemoItem");
     EXPECT_EQ(rows(), 40);
 }
 
@@ -766,8 +774,9 @@ TEST_F(Window, HelpPageIsWrittenOnceAndShownInTheBrowser) {
 }
 
 TEST_F(Window, AFileHandedToTheProgramAsksAboutUnsavedChangesThenOpens) {
-    clickItem("threeKingdomsDemoItem");
+    openDemo("threeKingdomsDemoItem");
     const QString demo = path(EditorWindow::demoFileName(DemoKind::ThreeKingdoms));
+    EXPECT_FALSE(window->close());  // back to the cover
     newDocument();
     typeName(2, 1, u("王芳"));
     ASSERT_TRUE(window->document().modified);
@@ -830,6 +839,7 @@ TEST_F(Window, LosingTheFocusedControlLeavesTheExamNameAlone) {
     EXPECT_TRUE(table()->hasFocus());
 
     // The same when the duplicate report goes away with its focused button.
+    openPanel(2);
     click("findDuplicatesButton");
     w<QWidget>("duplicatesBackButton")->setFocus();
     click("duplicatesBackButton");
