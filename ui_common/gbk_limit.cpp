@@ -20,7 +20,10 @@ QValidator::State GbkByteLimitValidator::validate(QString& input, int& pos) cons
     const gbk::Encoded e = toGbk(input);
     if (!e.ok()) {
         if (auto* edit = qobject_cast<QWidget*>(parent())) {
-            QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())),
+            // The tip hangs below and right of this point, as from the pointer.
+            const QPoint at =
+                tip_ == TipPlace::Below ? QPoint(0, edit->height()) : QPoint(edit->width() + 4, 0);
+            QToolTip::showText(edit->mapToGlobal(at),
                                QStringLiteral("无法保存的字符：") + describeUnmappable(e), edit);
         }
         return Invalid;
@@ -28,8 +31,8 @@ QValidator::State GbkByteLimitValidator::validate(QString& input, int& pos) cons
     return e.bytes.size() <= static_cast<std::size_t>(max_) ? Acceptable : Invalid;
 }
 
-void limitGbkBytes(QLineEdit* edit, int maxBytes) {
-    edit->setValidator(new GbkByteLimitValidator(maxBytes, edit));
+void limitGbkBytes(QLineEdit* edit, int maxBytes, GbkByteLimitValidator::TipPlace tip) {
+    edit->setValidator(new GbkByteLimitValidator(maxBytes, edit, tip));
 }
 
 std::string cutToGbkBytes(const QString& text, std::size_t maxBytes) {

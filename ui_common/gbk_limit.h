@@ -14,19 +14,26 @@ namespace orvane::ui {
 // school names, the table's cells). It refuses any input whose GBK form would
 // exceed maxBytes: a typed character or a paste that does not fit is dropped,
 // as a maximum length would drop it. A character GBK cannot hold is refused
-// too, and named in a tooltip below the edit (its parent); control characters,
+// too, and named in a tooltip by the edit (its parent); control characters,
 // which a saved file cannot keep (shared/stored_text.h), are dropped from
 // pasted text.
 class GbkByteLimitValidator : public QValidator {
   public:
-    GbkByteLimitValidator(int maxBytes, QObject* parent) : QValidator(parent), max_(maxBytes) {}
+    // Where the tooltip naming a refused character shows: below the edit, or
+    // past its right end, for an edit with other edits below it.
+    enum class TipPlace { Below, PastTheEnd };
+
+    GbkByteLimitValidator(int maxBytes, QObject* parent, TipPlace tip = TipPlace::Below)
+        : QValidator(parent), max_(maxBytes), tip_(tip) {}
     State validate(QString& input, int& pos) const override;
 
   private:
     int max_;
+    TipPlace tip_;
 };
 
-void limitGbkBytes(QLineEdit* edit, int maxBytes);
+void limitGbkBytes(QLineEdit* edit, int maxBytes,
+                   GbkByteLimitValidator::TipPlace tip = GbkByteLimitValidator::TipPlace::Below);
 
 // The GBK form of text as the document stores it: without control characters,
 // cut to at most maxBytes bytes, never inside a character.

@@ -36,7 +36,11 @@ ExamBanner::ExamBanner(QWidget* parent) : PicturePanel(QStringLiteral(":/ui/bann
         auto* edit = named(new QLineEdit(this), f.name);
         edit->setGeometry(f.left, f.top, f.width, 24);
         edit->setToolTip(uiText(f.hint));
-        ui::limitGbkBytes(edit, f.maxBytes);
+        // The exam name's refusal tip shows past its end: below, it would
+        // cover 主考 and take the click meant for it.
+        ui::limitGbkBytes(edit, f.maxBytes,
+                          f.edit == &examNameEdit_ ? ui::GbkByteLimitValidator::TipPlace::PastTheEnd
+                                                   : ui::GbkByteLimitValidator::TipPlace::Below);
         *f.edit = edit;
         auto* cap = new QLabel(uiText(f.caption), this);
         cap->setFont(captionFont);

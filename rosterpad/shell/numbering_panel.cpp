@@ -2,9 +2,9 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include "rosterpad/shell/panel_parts.h"
@@ -27,9 +27,12 @@ NumberingPanel::NumberingPanel(QWidget* parent) : QWidget(parent) {
     ng->addWidget(consecutiveNumbersRadio_, 0, 0, 1, 2);
     ng->addWidget(label("起始考场序号:", numbering), 1, 0);
     startNumberEdit_ = named(new QLineEdit(numbering), "startNumberEdit");
+    // Digits only, whether typed or pasted: a paste holding anything else is
+    // refused whole, as the key of a non-digit is. Longer text is cut to nine.
     startNumberEdit_->setMaxLength(9);
+    startNumberEdit_->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]*")), startNumberEdit_));
     startNumberEdit_->setToolTip(uiText("请输入数值, 最大9位数"));
-    startNumberEdit_->installEventFilter(this);
     ng->addWidget(startNumberEdit_, 1, 1);
     ng->addWidget(customRoomNamesRadio_, 2, 0, 1, 2);
     auto* nb = new QHBoxLayout;
@@ -111,18 +114,6 @@ std::string NumberingPanel::schoolAName() const {
 
 std::string NumberingPanel::schoolBName() const {
     return ui::cutToGbkBytes(schoolBNameEdit_->text(), kSchoolNameMaxBytes);
-}
-
-// The start number takes digits only; the editing keys still work.
-bool NumberingPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == startNumberEdit_ && event->type() == QEvent::KeyPress) {
-        const QString text = static_cast<QKeyEvent*>(event)->text();
-        if (text.size() != 1) return false;
-        const char16_t c = text.front().unicode();
-        if (c < 0x20 || c == 0x7F) return false;  // backspace and the editing shortcuts
-        return !(c >= u'0' && c <= u'9');
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace orvane::rosterpad

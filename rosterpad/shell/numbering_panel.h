@@ -36,9 +36,6 @@ class NumberingPanel : public QWidget {
     void schoolNamesOkClicked();
     void editRoomNamesClicked();
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     void showNumberingKind();
 

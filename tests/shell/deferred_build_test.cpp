@@ -64,8 +64,17 @@ TEST_P(EarlyCommands, BuildTheMainPageFirst) {
 INSTANTIATE_TEST_SUITE_P(
     FromTheCover, EarlyCommands,
     ::testing::Values(
-        EarlyCommand{"New", [](DeferredWindow& w) { w.click("newButton"); }, 37},
-        EarlyCommand{"Demo", [](DeferredWindow& w) { w.clickItem("threeKingdomsDemoItem"); }, 40},
+        // Clicks that reach the cover's controls before it was ever painted:
+        // straight to the control, since nothing shows on the screen yet.
+        EarlyCommand{
+            "New",
+            [](DeferredWindow& w) { QTest::mouseClick(w.w<QWidget>("newButton"), Qt::LeftButton); },
+            37},
+        EarlyCommand{"Demo",
+                     [](DeferredWindow& w) {
+                         QTest::mouseClick(w.w<QWidget>("threeKingdomsDemoItem"), Qt::LeftButton);
+                     },
+                     40},
         EarlyCommand{"FileFromOutside",
                      [](DeferredWindow& w) {
                          // A file named on the command line, opened before the first

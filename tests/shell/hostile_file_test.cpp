@@ -37,6 +37,7 @@ TEST_F(Window, SaveWritesThroughALinkAndRefusesAReadOnlyFile) {
     w<QLineEdit>("examNameEdit")->setText(u("2026年 秋季期末考试"));
     typeName(2, 1, u("张三"));
     prompter.setNextFileName(onStick);
+    openPanel(4);
     click("saveButton");
     ASSERT_TRUE(QFileInfo::exists(onStick));
     ASSERT_TRUE(QFile::link(onStick, link));
@@ -48,6 +49,7 @@ TEST_F(Window, SaveWritesThroughALinkAndRefusesAReadOnlyFile) {
     ASSERT_EQ(window->activePage(), 1);
     typeName(3, 2, u("李四"));
     QTest::keyClicks(w<QLineEdit>("chiefExaminerEdit"), QStringLiteral("Wang"));
+    openPanel(4);
     click("saveButton");
     EXPECT_TRUE(prompter.messages.isEmpty());
     EXPECT_FALSE(window->document().modified);
@@ -68,6 +70,7 @@ TEST_F(Window, SaveWritesThroughALinkAndRefusesAReadOnlyFile) {
     const QByteArray before = bytesOf(onStick);
     typeName(2, 3, u("赵六"));
     prompter.setNextAnswer(QMessageBox::Ok);
+    openPanel(4);
     click("saveButton");
     ASSERT_FALSE(prompter.messages.isEmpty());
     EXPECT_EQ(lastCaption(), u("文件存盘失败"));

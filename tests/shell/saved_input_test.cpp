@@ -20,6 +20,7 @@
 #include <QToolTip>
 
 #include "rosterpad/document/jk_file.h"
+#include "tests/shell/journey_driver.h"
 #include "tests/shell/window_fixture.h"
 #include "ui_common/prompter.h"
 #include "ui_common/qt_text.h"
@@ -33,11 +34,18 @@ const QString kNul(QChar(0));
 
 class SavedInput : public Window {
   public:
+    void SetUp() override {
+        Window::SetUp();
+        Hands(window.get()).activate();
+    }
+
     // Clicks into an edit where it shows, as a user does, and types at its end
     // (over all of its text when replacing), one character, not one UTF-16
     // unit, per key.
     void typeInto(QLineEdit* edit, const QString& text, bool replacing = false) {
-        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+        Hands(window.get()).click(edit);
+        ASSERT_TRUE(edit->hasFocus())
+            << "the click did not land in " << edit->objectName().toStdString();
         if (replacing) {
             QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         } else {
@@ -55,12 +63,10 @@ class SavedInput : public Window {
         QGuiApplication::clipboard()->setText(text);
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     }
-    QPoint cellCentre(int column, int row) {
-        return table()->visualRect(table()->model()->index(row - 1, column)).center();
-    }
     QString text(const char* name) { return w<QLineEdit>(name)->text(); }
     void saveTo(const QString& file) {
         prompter.setNextFileName(file);
+        openPanel(4);
         click("saveButton");
     }
     void reopen(const QString& file) {
@@ -87,7 +93,7 @@ TEST_F(SavedInput, TypedAndPastedTextComesBackFromTheFile) {
     pasteInto(w<QLineEdit>("deputyExaminersEdit"), u("、赵") + kNul + u("六\t"));
     EXPECT_EQ(text("deputyExaminersEdit"), u("李副主考、赵六"));
 
-    w<QToolBox>("navigationBar")->setCurrentIndex(1);
+    openPanel(1);
     QLineEdit* schoolA = w<QLineEdit>("schoolANameEdit");
     typeInto(schoolA, u("实验😀中学"), true);
     EXPECT_EQ(schoolA->text(), u("实验中学"));
@@ -97,12 +103,12 @@ TEST_F(SavedInput, TypedAndPastedTextComesBackFromTheFile) {
 
     // Cells: a block pasted from elsewhere, then a name typed in place.
     clipboard.setText(u("王") + kNul + u("五\t李") + QChar(1) + u("四\r\n"));
-    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, cellCentre(2, 1));
+    Hands hands(window.get());
+    hands.clickCell(table(), 0, 2);
     QTest::keyClick(table(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(cell(2, 1), u("王五"));
     EXPECT_EQ(cell(3, 1), u("李四"));
-    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, cellCentre(2, 2));
-    QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, cellCentre(2, 2));
+    hands.doubleClick(table()->viewport(), hands.cellPoint(table(), 1, 2));
     auto* editor = table()->viewport()->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
     typeInto(editor, u("赵😀"));

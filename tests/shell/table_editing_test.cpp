@@ -254,6 +254,7 @@ TEST_F(TableWindow, SpreadsheetBlockPastesAndRefusesCellsOutsideGbk) {
 
 TEST_F(TableWindow, RoomNamePasteRefusesLinesOutsideGbk) {
     newDocument();
+    openPanel(1);
     click("customRoomNamesRadio");
     click("editRoomNamesButton");
     auto* grid = w<QTableWidget>("roomNamesGrid");
@@ -375,6 +376,7 @@ TEST_F(TableWindow, MarksMovesAndCountsKeepTheStatisticsRight) {
     EXPECT_EQ(label("schoolAUnmarkedLabel"), u("未标明性别 2 位"));
 
     // Move right: rows 1 and 2 go to school B, marks and counts with them.
+    openPanel(2);
     select(2, 1, 2, 2);
     click("moveRightButton");
     EXPECT_EQ(cell(3, 1), u("教师1"));
@@ -398,6 +400,7 @@ TEST_F(TableWindow, MarksMovesAndCountsKeepTheStatisticsRight) {
     typeName(3, 37, u("末尾"));
     w<QSpinBox>("groupCountSpin")->setValue(36);
     prompter.setNextAnswer(QMessageBox::Ok);
+    openPanel(0);
     click("countsOkButton");
     EXPECT_EQ(label("schoolBTotalLabel"), u("乙校教师 2 位:"));
     EXPECT_FALSE(w<QToolButton>("undoButton")->isEnabled());

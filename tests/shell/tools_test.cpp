@@ -48,6 +48,13 @@ class ToolsWindow : public Window {
         return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
     }
     QStackedWidget* rightPages() { return w<QStackedWidget>("rightPages"); }
+    // Back to the cover without saving the edits, then New.
+    void newDocumentDroppingThisOne() {
+        prompter.setNextAnswer(QMessageBox::No);
+        EXPECT_FALSE(window->close());
+        ASSERT_EQ(window->activePage(), 0);
+        click("newButton");
+    }
 };
 
 TEST_F(ToolsWindow, PinyinSortRewritesTheTargetColumnAsOneStep) {
@@ -60,6 +67,7 @@ TEST_F(ToolsWindow, PinyinSortRewritesTheTargetColumnAsOneStep) {
     ASSERT_TRUE(w<QToolButton>("undoButton")->isEnabled());
     select(2, 4);
     EXPECT_EQ(w<QLabel>("pinyinSortTargetLabel")->text(), u("作用于:甲校"));
+    openPanel(3);
     click("sortAscendingButton");
     EXPECT_EQ(cell(2, 1), u("王芳"));
     EXPECT_EQ(cell(2, 2), u("李强"));
@@ -98,6 +106,7 @@ TEST_F(ToolsWindow, PairingGivesOppositeSexPartnersWithTheInjectedSeeds) {
 
     EXPECT_TRUE(w<QRadioButton>("oppositeSexPairsRadio")->isChecked());
     EXPECT_EQ(w<QPushButton>("runRandomToolButton")->text(), u("异性随机搭配"));
+    openPanel(3);
     click("runRandomToolButton");
     for (int r = 1; r <= rows(); ++r) {
         EXPECT_EQ(teacher(3, r), expected.teacher(r, 3)) << r;
@@ -119,7 +128,7 @@ TEST_F(ToolsWindow, PairingGivesOppositeSexPartnersWithTheInjectedSeeds) {
     EXPECT_EQ(teacher(3, 3).mark, SexMark::Male);
 
     // New puts the panel back to pairing.
-    click("newButton");
+    newDocumentDroppingThisOne();
     EXPECT_TRUE(w<QRadioButton>("oppositeSexPairsRadio")->isChecked());
     EXPECT_TRUE(w<QWidget>("shuffleOrderPanel")->isHidden());
 }
@@ -129,15 +138,18 @@ TEST_F(ToolsWindow, MemoryPointIsRestoredAfterTheQuestion) {
     name(2, 1, "张三", "markMaleButton");
     name(3, 1, "李芳", "markFemaleButton");
     EXPECT_FALSE(w<QPushButton>("restoreMemoryButton")->isEnabled());
+    openPanel(3);
     click("rememberButton");
     const QString time = ui::toQString(tools::memoryPointTime(clock.now()));
     EXPECT_EQ(w<QLabel>("memoryLabel")->text(), u("记忆点: ") + time);
     EXPECT_TRUE(w<QPushButton>("restoreMemoryButton")->isEnabled());
     EXPECT_TRUE(w<QToolButton>("undoButton")->isEnabled()) << "storing leaves the log alone";
 
+    openPanel(2);
     select(2, 1);
     click("moveRightButton");
     name(2, 2, "王五");
+    openPanel(3);
     prompter.setNextAnswer(QMessageBox::Cancel);
     click("restoreMemoryButton");
     EXPECT_EQ(lastCaption(), u("提醒,恢复到记忆点"));
@@ -154,7 +166,7 @@ TEST_F(ToolsWindow, MemoryPointIsRestoredAfterTheQuestion) {
     click("undoButton");
     EXPECT_EQ(cell(2, 2), u("王五")) << "the restore is one step";
 
-    click("newButton");
+    newDocumentDroppingThisOne();
     EXPECT_EQ(w<QLabel>("memoryLabel")->text(), u("尚无记忆"));
     EXPECT_FALSE(w<QPushButton>("restoreMemoryButton")->isEnabled());
 }
@@ -170,6 +182,7 @@ TEST_F(ToolsWindow, FinderShowsItsReportAndReturnsWithTheBoxesInStep) {
     name(3, 7, "");
     const bool modified = window->document().modified;
 
+    openPanel(2);
     click("findDuplicatesButton");
     EXPECT_EQ(rightPages()->currentIndex(), 2);
     const QString memo = w<QPlainTextEdit>("duplicatesReport")->toPlainText();
@@ -201,6 +214,7 @@ TEST_F(ToolsWindow, NameSpacingIsAddedAndRemovedAsSteps) {
     name(2, 1, "张三", "markMaleButton");
     name(3, 1, " 欧阳修 ");
     name(3, 2, "张 三");
+    openPanel(2);
     click("addSpaceButton");
     EXPECT_EQ(cell(2, 1), u("张　三"));
     EXPECT_EQ(teacher(2, 1).mark, SexMark::Male);
@@ -224,6 +238,7 @@ TEST_F(ToolsWindow, ExportsWriteWhatTheCoreMakesAndReportFailures) {
     const ExamDocument& doc = window->document();
 
     prompter.setNextFileName(path("list.txt"));
+    openPanel(4);
     click("exportTextButton");
     EXPECT_EQ(prompter.fileDialogs.last().title, u("导出为TXT文本文件(可用记事本等直接打开)"));
     EXPECT_TRUE(prompter.fileDialogs.last().proposedPath.endsWith(u("/期末考试")));
@@ -296,6 +311,7 @@ TEST_F(ToolsWindow, PrintShowsTheSheetAndPdfExportWritesIt) {
     name(3, 1, "李芳", "markFemaleButton");
     const ExamDocument before = window->document();
 
+    openPanel(4);
     click("printButton");
     ASSERT_EQ(sheetPreview.shown.size(), 1u);
     const sheet::Sheet& shown = sheetPreview.shown.back();

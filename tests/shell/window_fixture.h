@@ -13,6 +13,7 @@
 #include "shared/gbk.h"
 #include "shared/local_time.h"
 #include "shared/random.h"
+#include "tests/shell/journey_driver.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/seed_list.h"
 #include "ui_common/desktop.h"
@@ -70,8 +71,15 @@ class Window : public ::testing::Test {
         if (!p) ADD_FAILURE() << "no control " << name;
         return p;
     }
-    void click(const char* name) { QTest::mouseClick(w<QAbstractButton>(name), Qt::LeftButton); }
-    void clickItem(const char* name) { QTest::mouseClick(w<QWidget>(name), Qt::LeftButton); }
+    // Clicks where the control shows, as a person does (it must be shown).
+    void click(const char* name) { test_support::WindowDriver(window.get()).click(name); }
+    // Opens a demo file from the cover's list of demos.
+    void openDemo(const char* item) {
+        click("demoButton");
+        click(item);
+    }
+    // Opens a panel of the navigation bar by its title, as a person does.
+    void openPanel(int index) { Hands(window.get()).openPanel("navigationBar", index); }
 
     QTableView* table() { return w<QTableView>("invigilatorTable"); }
     int rows() { return table()->model()->rowCount(); }

@@ -4,10 +4,12 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QEnterEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +23,7 @@
 #include <QTest>
 #include <QToolBox>
 #include <QToolButton>
+#include <QToolTip>
 #include <functional>
 #include <memory>
 
@@ -28,6 +31,7 @@
 #include "rosterpad/shell/editor_window.h"
 #include "shared/gbk.h"
 #include "shared/local_time.h"
+#include "tests/shell/journey_driver.h"
 #include "tests/shell/window_fixture.h"
 #include "ui_common/desktop.h"
 #include "ui_common/qt_text.h"
@@ -149,6 +153,31 @@ TEST_F(Window, ExamNameDropsTheNinePunctuationMarksAsTyped) {
     EXPECT_TRUE(w<QPushButton>("saveButton")->isEnabled());
 }
 
+// The tooltip naming a refused character leaves the banner's edits free: the
+// next click meant for 主考 lands there.
+TEST_F(Window, ExamNameRefusalTipLeavesTheOtherEditsFree) {
+    newDocument();
+    Hands hands(window.get());
+    hands.activate();
+    hands.click("examNameEdit");
+    hands.type(u("期末한"));
+    ASSERT_TRUE(QToolTip::isVisible());
+    QWidget* tip = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && top->windowType() == Qt::ToolTip) tip = top;
+    }
+    ASSERT_NE(tip, nullptr);
+    for (const QLineEdit* edit : w<QWidget>("banner")->findChildren<QLineEdit*>()) {
+        const QRect onScreen(edit->mapToGlobal(QPoint(0, 0)), edit->size());
+        EXPECT_FALSE(tip->frameGeometry().intersects(onScreen))
+            << "the tip covers " << edit->objectName().toStdString();
+    }
+    hands.click("chiefExaminerEdit");
+    hands.type(u("王"));
+    EXPECT_EQ(w<QLineEdit>("chiefExaminerEdit")->text(), u("王"));
+    EXPECT_EQ(w<QLineEdit>("examNameEdit")->text(), u("期末"));
+}
+
 TEST_F(Window, BannerCaptionsLeaveEveryEditFree) {
     newDocument();
     QWidget* banner = w<QWidget>("banner");
@@ -181,7 +210,7 @@ TEST_F(Window, NumberAndRoomColumnsCannotBeClickedOrEdited) {
     newDocument();
     const QModelIndex before = table()->currentIndex();
     const QRect room = table()->visualRect(table()->model()->index(2, 1));
-    QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, room.center());
+    Hands(window.get()).doubleClick(table()->viewport(), room.center());
     EXPECT_EQ(table()->currentIndex(), before);
     EXPECT_FALSE(table()->model()->flags(table()->model()->index(2, 0)) & Qt::ItemIsEditable);
     EXPECT_FALSE(table()->model()->flags(table()->model()->index(2, 1)) & Qt::ItemIsEditable);
@@ -325,17 +354,52 @@ TEST_F(Window, StartNumberAcceptsDigitsOnlyAndPastedTextGivesOne) {
     EXPECT_EQ(cell(1, 1), u("第  95 考场"));
     EXPECT_EQ(cell(1, 6), u("第 100 考场"));
 
-    start->setText(u("十"));  // pasted
+    start->setText(u("十"));  // set from outside: neither keys nor paste give it
+    openPanel(1);
     click("numberingOkButton");
     EXPECT_EQ(start->text(), "1");
     EXPECT_EQ(cell(1, 1), u("第  1 考场"));
     EXPECT_EQ(window->document().settings.startNumber, 1);
 }
 
+// Pasted text goes by the rule of typed keys, by either route of pasting:
+// digits only (anything else refuses the whole paste), nine at most.
+TEST_F(Window, StartNumberTakesPastedDigitsOnly) {
+    newDocument();
+    Hands hands(window.get());
+    hands.activate();
+    hands.openPanel("navigationBar", 1);
+    auto* start = w<QLineEdit>("startNumberEdit");
+    const std::pair<const char*, std::function<void()>> routes[] = {
+        {"Ctrl+V", [&] { hands.key(Qt::Key_V, Qt::ControlModifier); }},
+        {"menu",
+         [&] { hands.chooseFromEditMenu(start, start->rect().center(), QKeySequence::Paste); }},
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {"301", "301"},
+        {"3a1", "10081"},
+        {"-5", "10081"},
+        {" 42", "10081"},
+        {"１２", "10081"},  // full-width digits
+        {"1234567890", "123456789"},
+    };
+    for (const auto& [route, paste] : routes) {
+        for (const auto& [pasted, after] : cases) {
+            start->setText(QStringLiteral("10081"));
+            hands.click(start);
+            hands.key(Qt::Key_A, Qt::ControlModifier);
+            QGuiApplication::clipboard()->setText(u(pasted));
+            paste();
+            EXPECT_EQ(start->text(), u(after)) << route << " " << pasted;
+        }
+    }
+}
+
 TEST_F(Window, SchoolNamesReachTheHeaderOnOk) {
     newDocument();
     w<QLineEdit>("schoolANameEdit")->setText(u("第一中学"));
     EXPECT_EQ(header(2), u("甲校监考教师"));
+    openPanel(1);
     click("schoolNamesOkButton");
     EXPECT_EQ(header(2), u("第一中学"));
     EXPECT_EQ(window->document().settings.schoolAName, gbk::lit("第一中学"));
@@ -344,6 +408,7 @@ TEST_F(Window, SchoolNamesReachTheHeaderOnOk) {
 
 TEST_F(Window, CustomRoomNamesAreEditedSavedAndCancelled) {
     newDocument();
+    openPanel(1);
     click("customRoomNamesRadio");
     EXPECT_FALSE(window->document().settings.consecutiveNumbering);
     EXPECT_FALSE(w<QLineEdit>("startNumberEdit")->isEnabled());
@@ -411,6 +476,7 @@ TEST_F(Window, CustomRoomNamesAreEditedSavedAndCancelled) {
 
 TEST_F(Window, CustomGridStartsInTheNameColumnAndEnterGoesDown) {
     newDocument();
+    openPanel(1);
     click("customRoomNamesRadio");
     click("editRoomNamesButton");
     auto* grid = w<QTableWidget>("roomNamesGrid");
@@ -434,6 +500,7 @@ TEST_F(Window, CustomGridStartsInTheNameColumnAndEnterGoesDown) {
 
 TEST_F(Window, CustomGridKeysCopyPasteAndClear) {
     newDocument();
+    openPanel(1);
     click("customRoomNamesRadio");
     click("editRoomNamesButton");
     auto* grid = w<QTableWidget>("roomNamesGrid");
@@ -468,6 +535,7 @@ TEST_P(RefusedExamName, SaveStopsBeforeTheDialog) {
     newDocument();
     w<QLineEdit>("examNameEdit")->setText(u(GetParam().name));
     prompter.setNextAnswer(QMessageBox::Ok);
+    openPanel(4);
     click("saveButton");
     EXPECT_EQ(lastCaption(), u(GetParam().caption));
     EXPECT_EQ(prompter.messages.last().icon, QMessageBox::Warning);
@@ -490,10 +558,12 @@ TEST_F(Window, SavedFileReopensIdentically) {
     typeName(2, 1, u("张　三"));
     typeName(3, 37, u("李四"));
     w<QLineEdit>("schoolBNameEdit")->setText(u("实验中学"));
+    openPanel(1);
     click("schoolNamesOkButton");
 
     const QString file = path("期末.jk");
     prompter.setNextFileName(path("期末"));  // the suffix comes from the dialog's default
+    openPanel(4);
     click("saveButton");
     ASSERT_EQ(prompter.fileDialogs.size(), 1);
     EXPECT_EQ(prompter.fileDialogs[0].title, u("存为监考文件 (*.jk)"));
@@ -509,7 +579,7 @@ TEST_F(Window, SavedFileReopensIdentically) {
               u("上次存盘时间:   ") + ui::toQString(formatLocalDateTime(clock.now())));
     EXPECT_FALSE(w<QWidget>("saveDetailsPanel")->isHidden());
 
-    QTest::mouseClick(w<QLabel>("savedFileLabel"), Qt::LeftButton);
+    click("savedFileLabel");
     EXPECT_EQ(desktop.openedFolders, QStringList{dir.path() + "/"});
 
     EXPECT_FALSE(window->close());  // back to the cover, nothing to ask
@@ -533,6 +603,7 @@ TEST_F(Window, SavedFileReopensIdentically) {
 
     // Save on a document with a file writes without a dialog.
     typeName(2, 2, u("赵六"));
+    openPanel(4);
     click("saveButton");
     EXPECT_EQ(prompter.fileDialogs.size(), 2);
     EXPECT_FALSE(window->document().modified);
@@ -549,6 +620,7 @@ TEST_F(Window, FailedSavesKeepTheDocumentModified) {
     w<QLineEdit>("examNameEdit")->setText(u("2026年 秋季期末考试"));
     ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
     prompter.setNextFileName(path("sub/a.jk"));
+    openPanel(4);
     click("saveButton");
     ASSERT_FALSE(window->document().modified);
 
@@ -620,7 +692,7 @@ struct DemoCase {
 class DemoDocument : public Window, public ::testing::WithParamInterface<DemoCase> {};
 
 TEST_P(DemoDocument, OpensFromTheCover) {
-    clickItem(GetParam().item);
+    openDemo(GetParam().item);
     ASSERT_EQ(window->activePage(), 1);
     const QString file = path(EditorWindow::demoFileName(GetParam().kind));
     EXPECT_TRUE(QFileInfo::exists(file));
@@ -646,12 +718,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Window, ADemoFileChangedByTheUserIsKept) {
     // The user's own copy (here: the three-kingdoms demo under the cartoon name) wins.
-    clickItem("threeKingdomsDemoItem");
+    openDemo("threeKingdomsDemoItem");
     ASSERT_EQ(rows(), 40);
     EXPECT_FALSE(window->close());
     ASSERT_TRUE(QFile::copy(path(EditorWindow::demoFileName(DemoKind::ThreeKingdoms)),
                             path(EditorWindow::demoFileName(DemoKind::Cartoon))));
-    clickItem("cartoonDemoItem");
+    openDemo("cartoonDemoItem");
     EXPECT_EQ(rows(), 40);
 }
 
@@ -702,8 +774,9 @@ TEST_F(Window, HelpPageIsWrittenOnceAndShownInTheBrowser) {
 }
 
 TEST_F(Window, AFileHandedToTheProgramAsksAboutUnsavedChangesThenOpens) {
-    clickItem("threeKingdomsDemoItem");
+    openDemo("threeKingdomsDemoItem");
     const QString demo = path(EditorWindow::demoFileName(DemoKind::ThreeKingdoms));
+    EXPECT_FALSE(window->close());  // back to the cover
     newDocument();
     typeName(2, 1, u("王芳"));
     ASSERT_TRUE(window->document().modified);
@@ -766,6 +839,7 @@ TEST_F(Window, LosingTheFocusedControlLeavesTheExamNameAlone) {
     EXPECT_TRUE(table()->hasFocus());
 
     // The same when the duplicate report goes away with its focused button.
+    openPanel(2);
     click("findDuplicatesButton");
     w<QWidget>("duplicatesBackButton")->setFocus();
     click("duplicatesBackButton");

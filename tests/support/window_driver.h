@@ -1,9 +1,10 @@
 #pragma once
 // A person's hands on a window of either program: mouse clicks land on
-// whatever widget lies at that spot of the window (a caption over an edit
-// takes the click, as it would on the screen), typed keys go to the widget
-// that has the focus, and popup menus are chosen from as shown. The programs'
-// own fixtures open their windows and add what only they have.
+// whatever widget lies at that spot of the window (a caption over an edit, or
+// a tooltip shown over it, takes the click, as it would on the screen), typed
+// keys go to the widget that has the focus, and popup menus are chosen from as
+// shown. The programs' own fixtures open their windows and add what only they
+// have.
 
 #include <gtest/gtest.h>
 
@@ -12,10 +13,12 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QRadioButton>
 #include <QStyleHints>
 #include <QTest>
+#include <functional>
 
 namespace orvane::test_support {
 
@@ -92,26 +95,55 @@ class WindowDriver {
     // A right click at a point of target, then a click on the item (an
     // action's objectName) of the popup menu of that objectName.
     void chooseFromContextMenu(QWidget* target, QPoint at, const char* menu, const char* item) {
-        click(target, at, Qt::RightButton);
-        auto* popup = find<QMenu>(menu);
-        ASSERT_NE(popup, nullptr);
-        if (!popup->isVisible()) {  // the platform shows menus on the context-menu event
-            QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
-            QApplication::sendEvent(target, &event);
-        }
-        ASSERT_TRUE(popup->isVisible());
-        QAction* action = nullptr;
-        for (QAction* a : popup->actions()) {
-            if (a->objectName() == QLatin1String(item)) action = a;
-        }
-        ASSERT_NE(action, nullptr);
-        ASSERT_TRUE(action->isEnabled()) << item << " is disabled";
-        QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier,
-                          popup->actionGeometry(action).center());
-        QCoreApplication::processEvents();
+        chooseFromMenu(target, at, menu, QString::fromLatin1(item),
+                       [item](const QAction* a) { return a->objectName() == QLatin1String(item); });
+    }
+    // A right click at a point of an edit, then a click on the item of the
+    // edit's own menu (Qt's, whose items have no names) that shows the key of
+    // the command, e.g. QKeySequence::Paste.
+    void chooseFromEditMenu(QWidget* edit, QPoint at, QKeySequence::StandardKey command) {
+        const QString key =
+            QLatin1Char('\t') + QKeySequence(command).toString(QKeySequence::NativeText);
+        chooseFromMenu(edit, at, "qt_edit_menu", key,
+                       [&key](const QAction* a) { return a->text().endsWith(key); });
     }
 
   private:
+    void chooseFromMenu(QWidget* target, QPoint at, const char* menu, const QString& item,
+                        const std::function<bool(const QAction*)>& isItem) {
+        click(target, at, Qt::RightButton);
+        QMenu* popup = shownMenu(menu);
+        if (!popup) {  // the platform shows menus on the context-menu event
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+            QApplication::sendEvent(target, &event);
+            popup = shownMenu(menu);
+        }
+        ASSERT_NE(popup, nullptr) << "no menu " << menu << " shown";
+        QAction* action = nullptr;
+        for (QAction* a : popup->actions()) {
+            if (isItem(a)) action = a;
+        }
+        ASSERT_NE(action, nullptr) << "no item " << item.toStdString() << " in " << menu;
+        ASSERT_TRUE(action->isEnabled()) << item.toStdString() << " is disabled";
+        QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier,
+                          popup->actionGeometry(action).center());
+        QCoreApplication::processEvents();
+        // A closed popup hands the keyboard back to its window, as on a desktop
+        // (the offscreen platform leaves no window active).
+        QWidget* top = target->window();
+        if (!top->isActiveWindow()) {
+            top->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(top));
+        }
+    }
+    // The shown popup menu of that objectName (an edit's own menu is made
+    // anew each time it is asked for).
+    QMenu* shownMenu(const char* name) const {
+        for (QMenu* m : window_->findChildren<QMenu*>(QString::fromLatin1(name))) {
+            if (m->isVisible()) return m;
+        }
+        return nullptr;
+    }
     static QPoint globalPoint(QWidget* target, QPoint at) {
         return target->mapToGlobal(at.isNull() ? defaultPoint(target) : at);
     }
@@ -131,6 +163,13 @@ class WindowDriver {
             return nullptr;
         }
         const QPoint global = globalPoint(target, at);
+        // A tooltip shown over the spot takes the click, as it does on the screen.
+        for (QWidget* tip : QApplication::topLevelWidgets()) {
+            if (tip->isVisible() && tip->windowType() == Qt::ToolTip &&
+                tip->frameGeometry().contains(global)) {
+                return tip;
+            }
+        }
         QWidget* top = target->window();
         QWidget* hit = top->childAt(top->mapFromGlobal(global));
         return hit ? hit : top;
