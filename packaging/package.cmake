@@ -39,6 +39,9 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # rest are loaded at run time: Qt's platform and media plugins, GStreamer's
 # MP3 decoding and audio output, the CJK fonts and the alias file's reader.
 set(runtime_depends)
+# Every program hashes the roster with OpenSSL's libcrypto (named even where
+# dpkg-shlibdeps finds it too).
+list(APPEND runtime_depends libssl3)
 if(TARGET rosterpad OR TARGET hallshow)
     list(APPEND runtime_depends qt6-qpa-plugins fontconfig fonts-noto-cjk)
 endif()
