@@ -67,7 +67,7 @@ int runDraw(const std::vector<std::string>& args, Io io) {
         LcgRandom generator;
         firstGroup = hallshow::drawFirstGroup(generator, counterSeedSource(), doc.groupCount);
     }
-    const auto result = hallshow::makeDrawingResult(doc, firstGroup, systemClock().now());
+    const auto result = hallshow::drawingResultAt(doc, firstGroup, systemClock().nowMilliseconds());
     const std::string record = hallshow::buildRecord(doc, result);
     if (output.empty()) {
         io.out << gbk::toUtf8(record);

@@ -76,7 +76,7 @@ void ShowWindow::drawingPictureClicked() {
     playTrack(*s_.player, s_.programFolder, QLatin1String(kDoneTrackFile));
     revealTimer_->setInterval(scaled(drawing_.revealIntervalMs()));
     syncDrawingTimers();  // the reveal starts
-    drawing_.settle(s_.clock->now());
+    drawing_.settle(*s_.clock);
 }
 
 void ShowWindow::revealTick() {

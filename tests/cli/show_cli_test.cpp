@@ -3,8 +3,10 @@
 #include <filesystem>
 
 #include "cli/command_registry.h"
+#include "hallshow/core/show_document.h"
 #include "shared/atomic_file.h"
 #include "shared/gbk.h"
+#include "shared/roster_fingerprint.h"
 #include "tests/cli/cli_run.h"
 #include "tests/hallshow_core/show_test_files.h"
 #include "tests/support/scratch_folder.h"
@@ -29,9 +31,13 @@ std::string writeJk(const ScratchFolder& scratch, const std::string& name,
 
 TEST(CheckCommand, ReportsOkIncompleteAndUnreadable) {
     const ScratchFolder scratch{"show"};
-    CliRun r = run({"check", writeJk(scratch, "ok.jk", iniLines(3, 1, 6))});
+    const std::string ok = writeJk(scratch, "ok.jk", iniLines(3, 1, 6));
+    CliRun r = run({"check", ok});
     EXPECT_EQ(r.code, kExitOk);
-    EXPECT_EQ(r.out, "ok: 6 groups\n");
+    const auto loaded = hallshow::loadShowDocumentFile(ok);
+    EXPECT_EQ(r.out, "ok: 6 groups, fingerprint " +
+                         shortFingerprint(rosterFingerprint(hallshow::rosterFacts(loaded.doc))) +
+                         "\n");
 
     r = run({"check", writeJk(scratch, "sum.jk", iniLines(6, 1, 6))});
     EXPECT_EQ(r.code, kExitFailure);
@@ -61,7 +67,10 @@ TEST(DrawCommand, FirstGroupTakesTheFirstRoom) {
     EXPECT_NE(r.out.find("    5" + std::string(14, ' ') + "1" + std::string(20, ' ') + "A5|B5"),
               std::string::npos);
     EXPECT_NE(r.out.find("A1|B1"), std::string::npos);
-    EXPECT_TRUE(r.out.ends_with("-----本数据由Orvane自动生成,感谢您的使用!-----\r\n"));
+    // The verification block follows the record's last line.
+    EXPECT_NE(
+        r.out.find("-----本数据由Orvane自动生成,感谢您的使用!-----\r\n\r\n==========核验信息"),
+        std::string::npos);
 }
 
 TEST(DrawCommand, WritesAGbkRecordFileAndDrawsWithoutFirst) {
@@ -97,6 +106,49 @@ TEST(DrawCommand, RefusesBadInput) {
     EXPECT_EQ(r.code, kExitFailure);
     EXPECT_EQ(r.err, "incomplete: 考场数\n");
     EXPECT_EQ(run({"draw", jk, "-o", scratch.file("no/such/dir/r.txt")}).code, kExitFailure);
+}
+
+TEST(VerifyCommand, AcceptsTheDrawnRecordAndRefusesATamperedOneOrRoster) {
+    const ScratchFolder scratch{"show"};
+    const std::string jk = writeJk(scratch, "verify.jk", iniLines(3, 1, 6));
+    const std::string record = scratch.file("record.txt");
+    ASSERT_EQ(run({"draw", jk, "--first", "5", "-o", record}).code, kExitOk);
+    const std::string fingerprint =
+        rosterFingerprint(hallshow::rosterFacts(hallshow::loadShowDocumentFile(jk).doc));
+
+    CliRun r = run({"verify", record, jk});
+    EXPECT_EQ(r.code, kExitOk) << r.out;
+    EXPECT_EQ(r.out, "ok: record matches " + jk + " (fingerprint " + fingerprint + ")\n");
+
+    // The record as UTF-8 with a byte-order mark (a text editor's save) still matches.
+    const std::string gbkRecord = *readWholeFile(record).bytes;
+    const std::string utf8 = scratch.file("utf8.txt");
+    ASSERT_FALSE(defaultFileWriter().write(utf8, "\xEF\xBB\xBF" + gbk::toUtf8(gbkRecord)));
+    EXPECT_EQ(run({"verify", utf8, jk}).code, kExitOk);
+
+    // The verification block cut off.
+    const std::string cut = scratch.file("cut.txt");
+    ASSERT_FALSE(defaultFileWriter().write(
+        cut, gbkRecord.substr(0, gbkRecord.find(gbk::lit("\r\n==========核验信息")))));
+    r = run({"verify", cut, jk});
+    EXPECT_EQ(r.code, kExitFailure);
+    EXPECT_EQ(r.out,
+              "differs at line 35:\n  record:   (the record ends here)\n"
+              "  expected: (an empty line)\n");
+
+    // One teacher renamed in the roster.
+    std::vector<std::string> lines = iniLines(3, 1, 6);
+    for (std::string& l : lines) {
+        if (l == "2Y=B2,女") l = "2Y=B9,女";
+    }
+    const std::string renamed = writeJk(scratch, "renamed.jk", lines);
+    r = run({"verify", record, renamed});
+    EXPECT_EQ(r.code, kExitFailure);
+    EXPECT_TRUE(r.out.starts_with("differs at line 25:\n  record:   ")) << r.out;
+    EXPECT_NE(r.out.find("A2|B9"), std::string::npos) << r.out;
+
+    EXPECT_EQ(run({"verify", record}).code, kExitUsage);
+    EXPECT_EQ(run({"verify", scratch.file("none.txt"), jk}).code, kExitFailure);
 }
 
 }  // namespace

@@ -450,7 +450,7 @@ TEST(HallshowWindow, SavesTheRecordOnceAndOpensIt) {
     EXPECT_EQ(f.desktop.openedFiles, QStringList{path});
     const auto bytes = readWholeFile(QFile::encodeName(path).toStdString()).bytes;
     ASSERT_TRUE(bytes);
-    const DrawingResult expected{4, roomLabelsFor(4, 3, 1, 6), formatLocalDateTime(f.clock.t)};
+    DrawingResult expected = drawingResultAt(f.w->showDocument(), 4, f.clock.t * 1000);
     EXPECT_EQ(*bytes, buildRecord(f.w->showDocument(), expected));
     EXPECT_NE(bytes->find(gbk::lit("首考场的监考员组：第 5 号监考组\r\n")), std::string::npos);
     EXPECT_NE(bytes->find(gbk::lit("监考数据文件：") +
