@@ -45,13 +45,18 @@ CoverPage::CoverPage(QWidget* parent) : QWidget(parent) {
     };
     openButton_ = pictureButton("openButton", "open", QStringLiteral("打开监考文件"),
                                 QStringLiteral(" 打开由编辑端生成的*.jk文件"));
+    helpButton_ = pictureButton("helpButton", "help", QStringLiteral("使用帮助"),
+                                QStringLiteral("考试当天的步骤、屏幕与幻灯片的设置"));
     quitButton_ =
         pictureButton("quitButton", "quit", QStringLiteral("退出程序"), QStringLiteral("关闭"));
     row->addWidget(openButton_);
     row->addSpacing(16);
+    row->addWidget(helpButton_);
+    row->addSpacing(16);
     row->addWidget(quitButton_);
     row->addStretch();
     connect(openButton_, &QAbstractButton::clicked, this, &CoverPage::openClicked);
+    connect(helpButton_, &QAbstractButton::clicked, this, &CoverPage::helpClicked);
     connect(quitButton_, &QAbstractButton::clicked, this, &CoverPage::quitClicked);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The cover: the program's picture with "打开监考文件" and "退出程序", shown
+// The cover: the program's picture with "打开监考文件", "使用帮助" and "退出程序", shown
 // in a small frameless window at the centre of the screen until a file is
 // open. Built before anything else, without setting up a single font.
 
@@ -23,11 +23,13 @@ class CoverPage : public QWidget {
 
   signals:
     void openClicked();
+    void helpClicked();
     void quitClicked();
 
   private:
     QFrame* coverButtons_ = nullptr;
     QAbstractButton* openButton_ = nullptr;  // picture buttons
+    QAbstractButton* helpButton_ = nullptr;
     QAbstractButton* quitButton_ = nullptr;
 };
 

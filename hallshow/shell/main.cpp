@@ -13,6 +13,7 @@
 #include "ui_common/app_paths.h"
 #include "ui_common/desktop.h"
 #include "ui_common/prompter.h"
+#include "ui_common/qt_translations.h"
 #include "ui_common/single_instance.h"
 
 namespace {
@@ -43,11 +44,11 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("hallshow"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.orvane.hallshow"));
     QApplication::setOrganizationName(QStringLiteral("Orvane"));
-    QApplication::setApplicationDisplayName(QStringLiteral(" Orvane  V5.0"));
     QApplication::setWindowIcon(programIcon());
 
     orvane::ui::SingleInstanceGuard guard(orvane::ui::kHallshowInstanceName);
     if (!guard.claim(QApplication::arguments())) return 0;
+    orvane::ui::installQtChineseTranslations();
 
     orvane::ui::QtPrompter prompter;
     orvane::ui::QtDesktop desktop;
@@ -72,6 +73,9 @@ int main(int argc, char** argv) {
     }
 
     orvane::hallshow::ShowWindow window(services);
+    // The program's name goes in the main window's title only: as the
+    // application's display name Qt would append it to every caption.
+    window.setWindowTitle(QStringLiteral(" Orvane  V5.0"));
     // A later start only asks for the window; the file it was given, if any,
     // is not opened: one run serves one file.
     QObject::connect(&guard, &orvane::ui::SingleInstanceGuard::activationRequested, &window,

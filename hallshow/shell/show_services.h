@@ -26,6 +26,7 @@ struct ShowServices {
     MediaPlayer* player = nullptr;
     QString programFolder;  // ends with "/"; music/ and images/ beside the program
     QString configPath;     // the presentation settings file
+    QString dataFolder;     // ends with "/"; the help page's; empty: the per-user one
     // Where a config.ini that does not exist yet takes its first content from
     // (the one beside a read-only program); empty for none.
     QString configSeedPath;

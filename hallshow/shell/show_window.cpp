@@ -20,11 +20,13 @@
 #include "hallshow/shell/cover_page.h"
 #include "hallshow/shell/drawing_page.h"
 #include "hallshow/shell/drawing_widgets.h"
+#include "hallshow/shell/help_page.h"
 #include "hallshow/shell/media_player.h"
 #include "hallshow/shell/playback_view.h"
 #include "hallshow/shell/slide_chooser.h"
 #include "hallshow/shell/slide_widgets.h"
 #include "hallshow/shell/window_parts.h"
+#include "ui_common/app_paths.h"
 #include "ui_common/deferred_build.h"
 #include "ui_common/desktop.h"
 #include "ui_common/prompter.h"
@@ -181,7 +183,11 @@ void ShowWindow::buildBanner() {
                                  QStringLiteral("考前准备会议时，观看放映 (F5)"));
     drawRoomsButton_ = makeButton(banner_, "drawRoomsButton", QStringLiteral("随机排定考场"),
                                   QStringLiteral("每场考试开考前，随机排定监考考场！"));
-    for (QPushButton* b : {previewPageButton_, playShowButton_, drawRoomsButton_}) {
+    auto* helpButton = makeButton(banner_, "workspaceHelpButton", QStringLiteral("使用帮助"),
+                                  QStringLiteral("考试当天的步骤、屏幕与幻灯片的设置 (F1)"));
+    helpButton->setShortcut(QKeySequence::HelpContents);
+    connect(helpButton, &QPushButton::clicked, this, &ShowWindow::helpClicked);
+    for (QPushButton* b : {previewPageButton_, playShowButton_, drawRoomsButton_, helpButton}) {
         bannerRow->addSpacing(8);
         bannerRow->addWidget(b);
     }
@@ -207,6 +213,7 @@ void ShowWindow::buildCover() {
     coverPage_ = new CoverPage;
     connect(coverPage_, &CoverPage::openClicked, this, &ShowWindow::openClicked);
     connect(coverPage_, &CoverPage::quitClicked, this, &ShowWindow::quitClicked);
+    connect(coverPage_, &CoverPage::helpClicked, this, &ShowWindow::helpClicked);
     mainPages_->addWidget(coverPage_);
 }
 
@@ -405,6 +412,12 @@ void ShowWindow::loadConfigIni() {
 void ShowWindow::quitClicked() {
     releaseDocument();
     s_.quit();
+}
+
+void ShowWindow::helpClicked() {
+    const QString folder =
+        s_.dataFolder.isEmpty() ? ui::writableFolder(ui::UserFolder::Data) : s_.dataFolder;
+    showHelpPage(this, folder, *s_.desktop, *s_.prompter);
 }
 
 void ShowWindow::releaseDocument() {

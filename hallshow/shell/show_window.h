@@ -111,6 +111,7 @@ class ShowWindow : public QMainWindow {
     void coverShown();
     void openClicked();
     void quitClicked();
+    void helpClicked();
     void showCover();
     void showWorkspace();
     void enterFullScreen();

@@ -60,11 +60,12 @@ CoverPage::CoverPage(QWidget* parent) : QWidget(parent) {
         int top;
         DemoKind kind;
     };
+    // One blank before every name, so that the four names start in one column.
     const Item items[] = {
         {"cartoonDemoItem", " 卡通系列 (30组)", 2, DemoKind::Cartoon},
         {"threeKingdomsDemoItem", " 三国系列 (40组)", 28, DemoKind::ThreeKingdoms},
-        {"martialArtsDemoItem", "  武侠系列 (60组)", 53, DemoKind::MartialArts},
-        {"redChamberDemoItem", "  红楼系列 (120组)", 78, DemoKind::RedChamber}};
+        {"martialArtsDemoItem", " 武侠系列 (60组)", 53, DemoKind::MartialArts},
+        {"redChamberDemoItem", " 红楼系列 (120组)", 78, DemoKind::RedChamber}};
     for (const Item& it : items) {
         auto* item = named(new DemoItem(QString::fromUtf8(it.caption), demoMenu_), it.name);
         item->move(7, it.top);

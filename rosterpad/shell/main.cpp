@@ -7,6 +7,7 @@
 #include "rosterpad/shell/editor_window.h"
 #include "ui_common/desktop.h"
 #include "ui_common/prompter.h"
+#include "ui_common/qt_translations.h"
 #include "ui_common/single_instance.h"
 
 int main(int argc, char** argv) {
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
     }
     if (!guard.claim(arguments)) return 0;
 
-    QApplication::setApplicationDisplayName(QStringLiteral("Orvane V5.0"));
+    orvane::ui::installQtChineseTranslations();
     orvane::ui::QtPrompter prompter;
     orvane::ui::QtDesktop desktop;
     orvane::ui::QtScreen screen;

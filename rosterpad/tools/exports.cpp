@@ -265,7 +265,7 @@ std::string webPagePart(bool top) {
         R"(  <tr>)",
         R"(    <td><div align="right">)",
         R"(      <p>&nbsp;</p>)",
-        R"(      <p class="STYLE1"><span class="STYLE2">本网页数据由 “<a href="*网址*">Orvane V5.0</a>” 编辑并生成.</span>  　</p>)",
+        R"(      <p class="STYLE1"><span class="STYLE2">本网页数据由 “Orvane V5.0” 编辑并生成.</span>  　</p>)",
         R"(      <p class="STYLE1">　</p>)",
         R"(    </div></td>)",
         R"(  </tr>)",
@@ -280,9 +280,8 @@ std::string buildWebPage(const ExamDocument& doc) {
     std::string top = replaceFirstGbk(webPagePart(true), gbk::lit("*标题底图*"), kBannerFileName);
     top =
         replaceFirstGbk(top, gbk::lit("*考试名称*"), htmlEscape(gbk::trim(doc.settings.examName)));
-    const std::string bottom =
-        replaceFirstGbk(webPagePart(false), gbk::lit("*网址*"), htmlEscape(kProductWebAddress));
-    return top + tableSection(doc) + bottom;
+    // The footer names the product without a link: it has no web address.
+    return top + tableSection(doc) + webPagePart(false);
 }
 
 std::string bannerPathBeside(const std::string& pagePath) {

@@ -59,17 +59,17 @@ std::string exportClipboardText(const ExamDocument& doc);
 std::string htmlEscape(std::string_view gbkText);
 
 // The two framing pieces of the page, CR LF after every line, with their
-// placeholders "*标题底图*", "*考试名称*" (top) and "*网址*" (bottom).
+// placeholders "*标题底图*" and "*考试名称*" (top); the bottom piece names
+// the product, without a link.
 std::string webPagePart(bool top);
 
 // The page: the top piece (banner "WBanner.jpg", the exam name trimmed), the
 // table with a style class per cell (mark colour, font, size, boldness,
-// alignment), the bottom piece (the product's web address). Every text from
+// alignment), the bottom piece (the product's name). Every text from
 // the document is escaped. Declared as GBK.
 std::string buildWebPage(const ExamDocument& doc);
 
 inline constexpr std::string_view kBannerFileName = "WBanner.jpg";
-inline constexpr std::string_view kProductWebAddress = "https://example.org/orvane/";
 
 // The banner picture (924 x 80 JPEG) built into the program.
 std::string_view bannerJpeg();

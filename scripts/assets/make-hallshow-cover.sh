@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Draws hallshow's cover picture (668 x 377) with ImageMagick: a deep blue
-# field with the program's name. The cover's two buttons lie over its foot.
+# field with the program's name. The cover's three buttons lie over its foot.
 # Output: assets/hallshow/ui/cover.png. Run from anywhere; needs the Noto CJK fonts.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -17,16 +17,16 @@ convert -size 668x377 -define gradient:direction=SouthEast gradient:'#163666'-'#
   -stroke 'rgba(255,255,255,0.35)' -strokewidth 1 -draw 'line 52,192 300,192' -stroke none \
   -alpha off -depth 8 -strip -define png:compression-filter=1 "PNG24:$out/cover.png"
 
-# The cover's two buttons (normal, hot and pressed) with transparent corners,
-# laid over the cover picture: "打开监考文件" on white,
-# "退出程序" as an outline. $1 name, $2 width, $3 caption, $4 state.
+# The cover's three buttons (normal, hot and pressed) with transparent corners,
+# laid over the cover picture: "打开监考文件" on white, "使用帮助" and
+# "退出程序" as outlines. $1 name, $2 width, $3 caption, $4 state.
 button() {
   local name=$1 width=$2 caption=$3 state=$4 fill text stroke shift=0
   case $name in
     open)
       text='#163666' stroke=none
       case $state in normal) fill='#ffffff' ;; hot) fill='#e6f0fb' ;; pressed) fill='#d3e5f6' shift=1 ;; esac ;;
-    quit)
+    help|quit)
       text='#e2ecf7' stroke='#9fb8d6'
       case $state in normal) fill='none' ;; hot) fill='rgba(255,255,255,0.12)' ;; pressed) fill='rgba(255,255,255,0.2)' shift=1 ;; esac ;;
   esac
@@ -39,5 +39,6 @@ button() {
 }
 for state in normal hot pressed; do
   button open 150 '打开监考文件' "$state"
+  button help 118 '使用帮助' "$state"
   button quit 118 '退出程序' "$state"
 done

@@ -128,6 +128,17 @@ TEST_F(Window, DemoListFollowsThePointer) {
     EXPECT_FALSE(list->isVisible());
 }
 
+TEST_F(Window, DemoItemsStartTheirSeriesNamesInOneColumn) {
+    const QString first = w<QWidget>("cartoonDemoItem")->accessibleName();
+    const int indent = int(first.indexOf(u("卡通")));
+    EXPECT_GT(indent, 0) << "the caption keeps a blank before the name";
+    for (const char* name :
+         {"threeKingdomsDemoItem", "martialArtsDemoItem", "redChamberDemoItem"}) {
+        const QString caption = w<QWidget>(name)->accessibleName();
+        EXPECT_EQ(caption.indexOf(caption.trimmed()), indent) << caption.toStdString();
+    }
+}
+
 TEST_F(Window, ExamNameDropsTheNinePunctuationMarksAsTyped) {
     newDocument();
     QTest::keyClicks(w<QLineEdit>("examNameEdit"), "ab:c?d|e");
@@ -671,6 +682,15 @@ TEST_F(Window, HelpPageIsWrittenOnceAndShownInTheBrowser) {
     const QString help = path("help.html");
     ASSERT_TRUE(QFileInfo::exists(help));
     EXPECT_EQ(desktop.openedFiles, QStringList{help});
+    QFile shipped(help);
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(shipped.readAll());
+    shipped.close();
+    for (const char* task : {"新建或打开文件", "填写考试信息", "基本设置", "考场序号与两所学校",
+                             "输入监考教师名单", "检查名单", "监考员配伍", "保存", "导出名单"}) {
+        EXPECT_TRUE(page.contains(u(task))) << task;
+    }
+    EXPECT_FALSE(page.contains(QStringLiteral(".mht"))) << "a note about a file format of old";
     QFile f(help);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write("mine");
