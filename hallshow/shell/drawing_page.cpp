@@ -88,6 +88,17 @@ void DrawingPage::buildLeadPanel(const QString& panelStyle) {
     leadHowTo_->setWordWrap(true);
     leadHowTo_->setAlignment(Qt::AlignCenter);
     leadHowTo_->setStyleSheet(QStringLiteral("color: blue; font-size: 15px;"));
+    // Read out by the office and photographed from the hall: it says which
+    // roster this drawing is made from.
+    leadFingerprint_ = makeLabel(leadPanel_, "leadFingerprint", QString());
+    QFont fingerprintFont(QStringLiteral("黑体"));
+    fingerprintFont.setPixelSize(36);
+    fingerprintFont.setBold(true);
+    leadFingerprint_->setFont(fingerprintFont);
+    leadFingerprint_->setAlignment(Qt::AlignCenter);
+    leadFingerprint_->setStyleSheet(QStringLiteral("color: #163666;"));
+    leadFingerprint_->setToolTip(
+        QStringLiteral("监考数据文件中名单的指纹，与编辑端保存后显示的指纹一致，即为同一份名单。"));
     startDrawingButton_ = makeButton(leadPanel_, "startDrawingButton", QStringLiteral("开 始"),
                                      QStringLiteral("每场考试开考前，随机排定监考考场！"));
     startDrawingButton_->setStyleSheet(QStringLiteral(
@@ -104,7 +115,9 @@ void DrawingPage::buildLeadPanel(const QString& panelStyle) {
     lead->addWidget(l3);
     lead->addSpacing(4);
     lead->addWidget(leadHowTo_);
-    lead->addSpacing(8);
+    lead->addSpacing(4);
+    lead->addWidget(leadFingerprint_);
+    lead->addSpacing(4);
     lead->addWidget(startDrawingButton_, 0, Qt::AlignHCenter);
     connect(startDrawingButton_, &QPushButton::clicked, this, &DrawingPage::startClicked);
     leadPanel_->hide();
@@ -127,6 +140,13 @@ void DrawingPage::buildEndPanel(const QString& panelStyle) {
     recordStateLabel_->setStyleSheet(
         QStringLiteral("color: blue; font-weight: bold; font-size: 15px;"));
     end->addWidget(recordStateLabel_, 1);
+    drawLogProblemLabel_ = makeLabel(endPanel_, "drawLogProblemLabel", QString());
+    drawLogProblemLabel_->setTextFormat(Qt::PlainText);
+    drawLogProblemLabel_->setWordWrap(true);
+    drawLogProblemLabel_->setAlignment(Qt::AlignCenter);
+    drawLogProblemLabel_->setStyleSheet(QStringLiteral("color: #c0261c; font-size: 13px;"));
+    drawLogProblemLabel_->hide();
+    end->addWidget(drawLogProblemLabel_);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(12);
     drawAgainButton_ = makeButton(endPanel_, "drawAgainButton", QStringLiteral("再选一次"),
@@ -164,6 +184,7 @@ void DrawingPage::prepare(const QImage& canvas) {
     highlight_->hide();
     saveResultButton_->setEnabled(true);
     recordStateLabel_->setText(kNotSaved);
+    showDrawLogProblem(QString());
 }
 
 void DrawingPage::showLead() {
@@ -221,11 +242,20 @@ void DrawingPage::showSaved(const QString& path) {
     saveResultButton_->setEnabled(false);
 }
 
+void DrawingPage::showFingerprint(const QString& shortFingerprint) {
+    leadFingerprint_->setText(QStringLiteral("名单指纹 ") + shortFingerprint);
+}
+
+void DrawingPage::showDrawLogProblem(const QString& problem) {
+    drawLogProblemLabel_->setText(problem);
+    drawLogProblemLabel_->setVisible(!problem.isEmpty());
+}
+
 void DrawingPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const QSize page = size();
     drawingPicture_->setGeometry(QRect(QPoint(0, 0), page));
-    const QSize lead(780, 330);
+    const QSize lead(780, 384);
     leadPanel_->setGeometry((page.width() - lead.width()) / 2, page.height() - lead.height() - 48,
                             lead.width(), lead.height());
     const QSize end(600, 230);  // room for a saved path over several lines

@@ -40,6 +40,12 @@ class DrawingPage : public QWidget {
     // The end panel over the picture, "返 回" ready for Enter.
     void offerEnd();
     void showSaved(const QString& path);
+    // The roster fingerprint's short form on the lead panel, large enough to
+    // photograph from the hall.
+    void showFingerprint(const QString& shortFingerprint);
+    // Under the end panel's record state: why the draw log was not written
+    // (empty: it was).
+    void showDrawLogProblem(const QString& problem);
     void focusStartButton();
     void focusPicture();
 
@@ -68,9 +74,11 @@ class DrawingPage : public QWidget {
     QLabel* leadTitle_ = nullptr;
     QLabel* leadEscapeTip_ = nullptr;
     QLabel* leadHowTo_ = nullptr;
+    QLabel* leadFingerprint_ = nullptr;
     QPushButton* startDrawingButton_ = nullptr;
     QFrame* endPanel_ = nullptr;
     QLabel* recordStateLabel_ = nullptr;
+    QLabel* drawLogProblemLabel_ = nullptr;
     QPushButton* drawAgainButton_ = nullptr;
     QPushButton* saveResultButton_ = nullptr;
     QPushButton* backToResultButton_ = nullptr;

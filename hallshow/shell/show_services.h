@@ -26,7 +26,10 @@ struct ShowServices {
     MediaPlayer* player = nullptr;
     QString programFolder;  // ends with "/"; music/ and images/ beside the program
     QString configPath;     // the presentation settings file
-    QString dataFolder;     // ends with "/"; the help page's; empty: the per-user one
+    // The folder of the draw logs (every completed drawing, per file); empty
+    // for none.
+    QString drawLogFolder;
+    QString dataFolder;  // ends with "/"; the help page's; empty: the per-user one
     // Where a config.ini that does not exist yet takes its first content from
     // (the one beside a read-only program); empty for none.
     QString configSeedPath;

@@ -180,6 +180,7 @@ class ShowWindow : public QMainWindow {
     // Runs the drawing and reveal timers as the drawing session says.
     void syncDrawingTimers();
     bool writeRecord(const QString& path, QString* error);
+    void logDrawing();
     void releaseDocument();
     int scaled(int ms) const;
     bool onDrawingPage() const;

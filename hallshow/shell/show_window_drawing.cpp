@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
@@ -15,6 +17,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "hallshow/core/draw_log.h"
 #include "hallshow/core/drawing_rules.h"
 #include "hallshow/shell/cover_page.h"
 #include "hallshow/shell/drawing_page.h"
@@ -33,6 +36,8 @@ void ShowWindow::drawRoomsClicked() {
     if (!screenCheck()) return;
     if (!rendered_) renderListSlide();
     drawingPage_->prepare(drawingCanvas_);
+    drawingPage_->showFingerprint(
+        ui::toQString(shortFingerprint(rosterFingerprint(rosterFacts(doc_)))));
     drawing_.enter({doc_.groupCount, doc_.roomCount, doc_.backupRoomCount});
     s_.player->showMusic = playTrack(*s_.player, s_.programFolder, QLatin1String(kGoingTrackFile));
     mainPages_->setCurrentWidget(drawingPage_);
@@ -77,6 +82,20 @@ void ShowWindow::drawingPictureClicked() {
     revealTimer_->setInterval(scaled(drawing_.revealIntervalMs()));
     syncDrawingTimers();  // the reveal starts
     drawing_.settle(*s_.clock);
+    logDrawing();
+}
+
+// Every completed drawing goes to the file's draw log, so that one thrown
+// away with "再选一次" still leaves a trace. The drawing goes on without it.
+void ShowWindow::logDrawing() {
+    if (s_.drawLogFolder.isEmpty() || drawing_.draws().empty()) return;
+    QDir().mkpath(s_.drawLogFolder);
+    const auto error = appendDrawLog(QFile::encodeName(s_.drawLogFolder).toStdString(), doc_,
+                                     drawing_.draws().back());
+    if (error) {
+        drawingPage_->showDrawLogProblem(QStringLiteral("抽签记录未能写入：") +
+                                         QString::fromStdString(error->message));
+    }
 }
 
 void ShowWindow::revealTick() {
@@ -98,6 +117,13 @@ void ShowWindow::syncDrawingTimers() {
 }
 
 void ShowWindow::drawAgainClicked() {
+    if (drawing_.hasResult()) {
+        const auto answer =
+            s_.prompter->message(this, {QMessageBox::Question, QStringLiteral("再选一次"),
+                                        QStringLiteral("本次结果将作废，但会保留在抽签记录中"),
+                                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No});
+        if (answer != QMessageBox::Yes) return;
+    }
     drawing_.again();
     syncDrawingTimers();
     drawRoomsClicked();

@@ -11,13 +11,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include "hallshow/core/arrangement_record.h"
 #include "hallshow/core/drawing_rules.h"
+#include "hallshow/core/record_check.h"
 #include "hallshow/shell/drawing_widgets.h"
 #include "hallshow/shell/media_player.h"
 #include "hallshow/shell/show_window.h"
 #include "shared/atomic_file.h"
+#include "shared/roster_fingerprint.h"
 #include "tests/hallshow/show_window_test_support.h"
 #include "tests/hallshow_core/show_test_files.h"
 #include "ui_common/desktop.h"
@@ -313,6 +316,7 @@ TEST(HallshowWindow, DrawingRunsFromLeadToResultAndBack) {
 
     // Again: labels cleared, lead shown, the window stays full screen.
     const int playedBefore = static_cast<int>(f.player.played.size());
+    f.prompter.setNextAnswer(QMessageBox::Yes);
     f.click("drawAgainButton");
     EXPECT_TRUE(f.shown("leadPanel"));
     EXPECT_FALSE(f.shown("endPanel"));
@@ -458,11 +462,91 @@ TEST(HallshowWindow, SavesTheRecordOnceAndOpensIt) {
               std::string::npos);
 
     // A new drawing allows a new save.
+    f.prompter.setNextAnswer(QMessageBox::Yes);
     f.click("drawAgainButton");
     EXPECT_TRUE(f.find<QPushButton>("saveResultButton")->isEnabled());
     EXPECT_EQ(f.find<QLabel>("recordStateLabel")->text(),
               QStringLiteral("当前的结果尚未保存， 请保存！ 以方便今后查看！"));
     EXPECT_TRUE(f.prompter.unanswered.isEmpty());
+}
+
+// The drawing shows which roster it is made from, and a re-draw is asked for,
+// logged and named in the record of the drawing that stands.
+TEST(HallshowWindow, RedrawIsAskedLoggedAndRecordedAsDiscarded) {
+    Fixture f;
+    f.enterDrawing(3, 1, 6);
+    const std::string fingerprint = rosterFingerprint(rosterFacts(f.w->showDocument()));
+    EXPECT_EQ(f.find<QLabel>("leadFingerprint")->text(),
+              QStringLiteral("名单指纹 ") + ui::toQString(shortFingerprint(fingerprint)));
+    EXPECT_TRUE(f.find<QLabel>("leadFingerprint")->isVisible());
+    const auto stopOn = [&f](int k) {
+        f.seeds.seeds = {seedFor(k, 6)};
+        f.click("startDrawingButton");
+        f.w->drawingTick();
+        testing::waitPastDoubleClick();
+        QTest::mouseClick(f.find<QWidget>("drawingPicture"), Qt::LeftButton);
+        QTest::mouseClick(f.find<QWidget>("drawingPicture"), Qt::LeftButton);
+        ASSERT_TRUE(f.shown("endPanel"));
+    };
+    const std::string logPath =
+        QFile::encodeName(f.folder.filePath(QStringLiteral("draw-logs/考务.jk.draws.log")))
+            .toStdString();
+    const auto logLines = [&logPath] {
+        const auto bytes = readWholeFile(logPath).bytes;
+        return bytes ? static_cast<int>(std::count(bytes->begin(), bytes->end(), '\n')) : 0;
+    };
+
+    stopOn(1);
+    EXPECT_EQ(logLines(), 1);
+    EXPECT_FALSE(f.shown("drawLogProblemLabel"));
+    // "No" keeps the result on the screen.
+    f.prompter.setNextAnswer(QMessageBox::No);
+    f.click("drawAgainButton");
+    ASSERT_EQ(f.prompter.messages.size(), 1);
+    EXPECT_EQ(f.prompter.messages[0].text, QStringLiteral("本次结果将作废，但会保留在抽签记录中"));
+    EXPECT_TRUE(f.shown("endPanel"));
+    EXPECT_FALSE(f.shown("leadPanel"));
+
+    f.prompter.setNextAnswer(QMessageBox::Yes);
+    f.click("drawAgainButton");
+    EXPECT_TRUE(f.shown("leadPanel"));
+    f.clock.t += 75;
+    stopOn(4);
+    EXPECT_EQ(logLines(), 2);
+    EXPECT_NE(
+        readWholeFile(logPath).bytes->find("\tdraw 2\tfirst group 5\tfingerprint " + fingerprint),
+        std::string::npos);
+
+    const QString path = f.folder.filePath(QStringLiteral("记录.txt"));
+    f.prompter.setNextFileName(path);
+    f.click("saveResultButton");
+    const auto record = readWholeFile(QFile::encodeName(path).toStdString()).bytes;
+    ASSERT_TRUE(record);
+    EXPECT_NE(record->find(gbk::lit("抽签序号：2\r\n")), std::string::npos);
+    EXPECT_NE(record->find(gbk::lit("已作废：第 1 次抽签，") +
+                           formatLocalMilliseconds(std::int64_t{testing::kTestStart} * 1000) +
+                           gbk::lit("，首考场为第 2 号监考组\r\n")),
+              std::string::npos);
+    EXPECT_TRUE(checkRecord(*record, f.w->showDocument()).matches);
+    EXPECT_TRUE(f.prompter.unanswered.isEmpty());
+}
+
+// A log that cannot be written does not stop the drawing; the end panel says so.
+TEST(HallshowWindow, DrawLogThatCannotBeWrittenIsShownOnTheEndPanel) {
+    Fixture f;
+    // A folder where the log file should be.
+    QDir(f.folder.path()).mkpath(QStringLiteral("draw-logs/考务.jk.draws.log"));
+    f.enterDrawing(1, 0, 2);
+    f.click("startDrawingButton");
+    f.w->drawingTick();
+    testing::waitPastDoubleClick();
+    QTest::mouseClick(f.find<QWidget>("drawingPicture"), Qt::LeftButton);
+    QTest::mouseClick(f.find<QWidget>("drawingPicture"), Qt::LeftButton);
+    ASSERT_TRUE(f.shown("endPanel"));
+    EXPECT_TRUE(f.shown("drawLogProblemLabel"));
+    EXPECT_TRUE(f.find<QLabel>("drawLogProblemLabel")
+                    ->text()
+                    .startsWith(QStringLiteral("抽签记录未能写入：")));
 }
 
 // The saved path is shown whole in the end panel, however long and without
@@ -555,7 +639,7 @@ TEST(HallshowWindow, DrawingPageFollowsItsSize) {
     page->resize(900, 700);
     EXPECT_EQ(f.find<QWidget>("drawingPicture")->geometry(), QRect(0, 0, 900, 700));
     EXPECT_EQ(f.find<QWidget>("leadPanel")->geometry(),
-              QRect((900 - 780) / 2, 700 - 330 - 48, 780, 330));
+              QRect((900 - 780) / 2, 700 - 384 - 48, 780, 384));
     EXPECT_EQ(f.find<QWidget>("endPanel")->geometry(),
               QRect((900 - 600) / 2, (700 - 230) / 2, 600, 230));
 }

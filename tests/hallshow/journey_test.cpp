@@ -256,6 +256,7 @@ TEST(Journey, DoubleClicksOnStartAndOnASlide) {
     EXPECT_TRUE(proposed.fileName().startsWith(QStringLiteral("2024_2025学年 期末 (")))
         << proposed.fileName().toStdString();
     r.prompter.unanswered.clear();
+    r.prompter.setNextAnswer(QMessageBox::Yes);  // this result is discarded
     r.click("drawAgainButton");
     QTest::keyClick(r.find("startDrawingButton"), Qt::Key_Escape);
     ASSERT_EQ(r.pageName(), QStringLiteral("workspacePage"));
