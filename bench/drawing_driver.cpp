@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "hallshow/shell/drawing_run.h"
 #include "hallshow/shell/drawing_timing.h"
 #include "hallshow/shell/media_player.h"
 #include "hallshow/shell/show_window.h"
@@ -107,12 +108,12 @@ int main(int argc, char** argv) {
                 QCoreApplication::exit(1);
                 return;
             }
-            window.startDrawingClicked();
+            window.drawing().startClicked();
         });
     });
     QObject::connect(probe, &hallshow::DrawingTimingProbe::ticksRecorded, &window, [&] {
         probe->markStop();
-        window.drawingPictureClicked();
+        window.drawing().pictureClicked();
     });
     QObject::connect(probe, &hallshow::DrawingTimingProbe::revealFinished, &window, [&] {
         const QByteArray text = probe->report().toUtf8();

@@ -31,6 +31,22 @@ class SeedSource {
     virtual std::uint32_t next() = 0;
 };
 
+// Seeds that repeat for the same start: start, start + 2654435761,
+// start + 2 * 2654435761, ... (mod 2^32), well spread as a high-resolution
+// counter's are. For runs that must be repeatable (orvane arrange --seed).
+class SteppedSeedSource : public SeedSource {
+  public:
+    explicit SteppedSeedSource(std::uint32_t start) : next_(start) {}
+    std::uint32_t next() override {
+        const std::uint32_t seed = next_;
+        next_ += 2654435761u;
+        return seed;
+    }
+
+  private:
+    std::uint32_t next_;
+};
+
 // Low 32 bits of the monotonic clock in nanoseconds.
 class CounterSeedSource : public SeedSource {
   public:

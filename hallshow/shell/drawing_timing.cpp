@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "hallshow/core/drawing_rules.h"
+#include "hallshow/shell/drawing_run.h"
 #include "hallshow/shell/show_window.h"
 
 namespace orvane::hallshow {
@@ -47,8 +48,8 @@ TimingSummary summarize(std::vector<double> ms) {
 
 DrawingTimingProbe::DrawingTimingProbe(ShowWindow* window, int maxTicks)
     : QObject(window), window_(window), maxTicks_(maxTicks) {
-    drawTimer_ = window->drawingTimer();
-    revealTimer_ = window->revealTimer();
+    drawTimer_ = window->drawing().drawingTimer();
+    revealTimer_ = window->drawing().revealTimer();
     if (!drawTimer_ || !revealTimer_) return;
     clock_.start();
     // The application's filter sees a timer's event before its handler runs
@@ -108,7 +109,7 @@ void DrawingTimingProbe::revealTimeout() {
         revealGroups_ = groups;
         revealInterval_ = revealTimer_->interval();
     }
-    if (window_->revealStep() != groups) return;
+    if (window_->drawing().revealStep() != groups) return;
     const qint64 now = clock_.nsecsElapsed();
     revealTotal_ = stopAt_ >= 0 ? static_cast<double>(now - stopAt_) / 1e6 : -1;
     stopAt_ = -1;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "hallshow/core/list_layout.h"
 #include "hallshow/shell/editor_parts.h"
 #include "hallshow/shell/slide_widgets.h"
 
@@ -100,6 +101,13 @@ void PlaybackView::setEndCaption(const QString& caption) {
 
 void PlaybackView::focusSlide() {
     playbackSlides_->currentWidget()->setFocus();
+}
+
+void PlaybackView::fitTitleLines() {
+    const LabelBox examiners = playbackTitleBox(TitleLine::Examiners);
+    fitTitleLabel(playbackDateLine_, playbackTitleBox(TitleLine::Date), kSlideHeight);
+    fitTitleLabel(playbackExamNameLine_, playbackTitleBox(TitleLine::Title), examiners.top);
+    fitTitleLabel(playbackExaminersLine_, examiners, kSlideHeight);
 }
 
 }  // namespace orvane::hallshow

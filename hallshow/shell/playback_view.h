@@ -28,6 +28,9 @@ class PlaybackView : public QWidget {
     void setSlide(PlaybackPage page);
     void setEndCaption(const QString& caption);
     void focusSlide();
+    // Fits the title lines into their boxes (see fitTitleLabel): the exam
+    // name at most down to the examiner line, the others to the slide's foot.
+    void fitTitleLines();
 
   signals:
     // A click on a slide (a picture or a title line).

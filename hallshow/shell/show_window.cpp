@@ -3,29 +3,20 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
-#include <QFileInfo>
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QPushButton>
 #include <QStackedWidget>
-#include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <stdexcept>
 
 #include "hallshow/core/drawing_rules.h"
 #include "hallshow/shell/cover_page.h"
 #include "hallshow/shell/drawing_page.h"
-#include "hallshow/shell/drawing_widgets.h"
+#include "hallshow/shell/drawing_run.h"
 #include "hallshow/shell/help_page.h"
 #include "hallshow/shell/media_player.h"
 #include "hallshow/shell/playback_view.h"
-#include "hallshow/shell/slide_chooser.h"
-#include "hallshow/shell/slide_widgets.h"
-#include "hallshow/shell/window_parts.h"
+#include "hallshow/shell/slide_show.h"
 #include "ui_common/app_paths.h"
 #include "ui_common/deferred_build.h"
 #include "ui_common/desktop.h"
@@ -59,7 +50,7 @@ ShowWindow::ShowWindow(ShowServices services, QWidget* parent)
     }
     // The slides' own settings are loaded first, before any other loader.
     addConfigLoader(
-        [this](const std::string& section, const IniText&) { loadSlideSettings(section); });
+        [this](const std::string& section, const IniText&) { workspace_->loadSettings(section); });
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
@@ -75,26 +66,15 @@ ShowWindow::ShowWindow(ShowServices services, QWidget* parent)
 
     buildCover();
 
-    drawingTimer_ = new QTimer(this);
-    drawingTimer_->setObjectName(QStringLiteral("drawingTimer"));
-    drawingTimer_->setInterval(scaled(kDrawingTickMs));
-    connect(drawingTimer_, &QTimer::timeout, this, &ShowWindow::drawingTick);
-    revealTimer_ = new QTimer(this);
-    revealTimer_->setObjectName(QStringLiteral("revealTimer"));
-    connect(revealTimer_, &QTimer::timeout, this, &ShowWindow::revealTick);
-    slideTimer_ = new QTimer(this);
-    slideTimer_->setObjectName(QStringLiteral("slideTimer"));
-    slideTimer_->setInterval(scaled(1000));
-    connect(slideTimer_, &QTimer::timeout, this, &ShowWindow::slideTick);
+    music_ = new MusicPage(s_, this);
+    DrawingRun::WindowHooks drawingHooks;
+    drawingHooks.screenCheck = [this] { return screenCheck(); };
+    drawingHooks.drawAgain = [this] { drawRoomsClicked(); };
+    drawing_ = new DrawingRun(s_, doc_, *music_, listStyle, std::move(drawingHooks), this);
     clockTimer_ = new QTimer(this);
     clockTimer_->setObjectName(QStringLiteral("clockTimer"));
     clockTimer_->setInterval(scaled(1000));
     connect(clockTimer_, &QTimer::timeout, this, &ShowWindow::clockTick);
-    music_ = new MusicPage(s_, this);
-    connect(music_, &MusicPage::listeningStarted, this, [this] {
-        workspaceTabs_->setTabEnabled(workspaceTabs_->indexOf(slideChooserTab_), false);
-    });
-    connect(music_, &MusicPage::confirmed, this, &ShowWindow::musicConfirmed);
     s_.player->completed = [this] { trackEnded(); };
     pages_ = new ui::DeferredBuild(this, [this] { addPages(); });
     if (!s_.deferPages) buildPages();
@@ -120,8 +100,6 @@ void ShowWindow::addPages() {
     listCanvas_ = QImage(kSlideWidth, kSlideHeight, QImage::Format_RGB32);
     listCanvas_.fill(Qt::white);
     drawingCanvas_ = listCanvas_;
-    buildBanner();
-    buildStatusBar();
     loadSlidePictures();
     buildWorkspace();
     buildDrawingPage();
@@ -143,6 +121,18 @@ void ShowWindow::addConfigLoader(ConfigLoader loader) {
     configLoaders_.push_back(std::move(loader));
 }
 
+const ShowLook& ShowWindow::showLook() const {
+    return workspace_->look();
+}
+
+int ShowWindow::previewTag() const {
+    return workspace_->previewTag();
+}
+
+std::optional<TitleLine> ShowWindow::selectedTitleLine() const {
+    return workspace_->selectedTitleLine();
+}
+
 const QImage& ShowWindow::drawingPicture() const {
     return drawingPage_->picture();
 }
@@ -153,62 +143,6 @@ bool ShowWindow::onDrawingPage() const {
 
 // ---------------------------------------------------------------- pages
 
-// The banner over the workspace with the three big commands; hidden on the
-// cover and the full-screen pages.
-void ShowWindow::buildBanner() {
-    auto* column = static_cast<QVBoxLayout*>(centralWidget()->layout());
-    banner_ = new QFrame(centralWidget());
-    banner_->setObjectName(QStringLiteral("banner"));
-    banner_->setFixedHeight(64);
-    banner_->setStyleSheet(QStringLiteral(
-        "#banner { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #163666, "
-        "stop:1 #246896); }"
-        "#banner QLabel { color: white; }"
-        "#banner QPushButton { color: #163666; background: #f4f7fb; border: none; "
-        "border-radius: 6px; padding: 8px 18px; font-size: 15px; }"
-        "#banner QPushButton:hover { background: #ffffff; }"
-        "#banner QPushButton:disabled { color: #8a99ad; background: #c9d3e0; }"));
-    auto* bannerRow = new QHBoxLayout(banner_);
-    bannerRow->setContentsMargins(18, 8, 18, 8);
-    auto* bannerTitle = makeLabel(banner_, "bannerTitle", QStringLiteral("Orvane  放映端"));
-    QFont bannerFont(QStringLiteral("黑体"));
-    bannerFont.setPixelSize(24);
-    bannerFont.setBold(true);
-    bannerTitle->setFont(bannerFont);
-    bannerRow->addWidget(bannerTitle);
-    bannerRow->addStretch();
-    previewPageButton_ = makeButton(banner_, "previewPageButton", QStringLiteral("预览当前页"),
-                                    QStringLiteral("全屏预览 本页的排版效果"));
-    playShowButton_ = makeButton(banner_, "playShowButton", QStringLiteral("播放幻灯片"),
-                                 QStringLiteral("考前准备会议时，观看放映 (F5)"));
-    drawRoomsButton_ = makeButton(banner_, "drawRoomsButton", QStringLiteral("随机排定考场"),
-                                  QStringLiteral("每场考试开考前，随机排定监考考场！"));
-    auto* helpButton = makeButton(banner_, "workspaceHelpButton", QStringLiteral("使用帮助"),
-                                  QStringLiteral("考试当天的步骤、屏幕与幻灯片的设置 (F1)"));
-    helpButton->setShortcut(QKeySequence::HelpContents);
-    connect(helpButton, &QPushButton::clicked, this, &ShowWindow::helpClicked);
-    for (QPushButton* b : {previewPageButton_, playShowButton_, drawRoomsButton_, helpButton}) {
-        bannerRow->addSpacing(8);
-        bannerRow->addWidget(b);
-    }
-    connect(drawRoomsButton_, &QPushButton::clicked, this, &ShowWindow::drawRoomsClicked);
-    connect(playShowButton_, &QPushButton::clicked, this, &ShowWindow::playShowClicked);
-    connect(previewPageButton_, &QPushButton::clicked, this, &ShowWindow::previewPageClicked);
-    column->insertWidget(0, banner_);
-    banner_->setVisible(mainPages_->currentWidget() == workspacePage_);
-}
-
-void ShowWindow::buildStatusBar() {
-    auto* status = new QStatusBar(this);
-    status->setObjectName(QStringLiteral("statusLine"));
-    pageTipLabel_ = makeLabel(status, "pageTipLabel", QString());
-    settingsStateLabel_ = makeLabel(status, "settingsStateLabel", QStringLiteral(" Orvane  V5.0 "));
-    status->addWidget(pageTipLabel_, 1);
-    status->addPermanentWidget(settingsStateLabel_);
-    setStatusBar(status);
-    status->setVisible(mainPages_->currentWidget() == workspacePage_);
-}
-
 void ShowWindow::buildCover() {
     coverPage_ = new CoverPage;
     connect(coverPage_, &CoverPage::openClicked, this, &ShowWindow::openClicked);
@@ -218,48 +152,8 @@ void ShowWindow::buildCover() {
 }
 
 void ShowWindow::buildDrawingPage() {
-    drawingPage_ = new DrawingPage(layout_);
-    drawingPage_->setObjectName(QStringLiteral("drawingPage"));
-    // Right after "开 始" a click on the picture is the rest of a double-click
-    // on the button (which has gone), not a request to stop.
-    connect(drawingPage_, &DrawingPage::pictureClicked, this, [this] {
-        if (drawing_.drawingTimerOn() && afterStart_.holds()) return;
-        drawingPictureClicked();
-    });
-    connect(drawingPage_, &DrawingPage::startClicked, this, &ShowWindow::startDrawingClicked);
-    connect(drawingPage_, &DrawingPage::againClicked, this, &ShowWindow::drawAgainClicked);
-    connect(drawingPage_, &DrawingPage::saveClicked, this, &ShowWindow::saveResultClicked);
-    connect(drawingPage_, &DrawingPage::exitClicked, this, &ShowWindow::exitProgramClicked);
+    drawingPage_ = drawing_->buildPage(layout_);
     mainPages_->addWidget(drawingPage_);
-}
-
-// ---------------------------------------------------------------- window modes
-
-// bounds are those of the whole window, its frame included.
-void ShowWindow::setWindowMode(bool frameless, const QRect& bounds) {
-    const bool visible = isVisible();
-    if (windowFlags().testFlag(Qt::FramelessWindowHint) != frameless) {
-        setWindowFlag(Qt::FramelessWindowHint, frameless);
-    }
-    framedBounds_.reset();
-    setGeometry(bounds);
-    if (visible) show();
-    if (!frameless) {
-        // The frame exists only once the window is shown with it, and a
-        // window manager may report it later still: fitFrame runs again when
-        // it does (eventFilter).
-        framedBounds_ = bounds;
-        fitFrame();
-    }
-}
-
-// Fits the whole window, frame included, into the bounds of the framed mode.
-void ShowWindow::fitFrame() {
-    if (!framedBounds_) return;
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    fittedFrame_ = frame;
-    const QRect inside = framedBounds_->marginsRemoved(frame);
-    if (geometry() != inside) setGeometry(inside);
 }
 
 // The pages are switched by the program only; start on the cover.
@@ -271,8 +165,7 @@ void ShowWindow::showCover() {
     mainPages_->setCurrentWidget(coverPage_);
     // The banner and the status bar exist once the other pages are built.
     if (pagesBuilt()) {
-        banner_->hide();
-        statusBar()->hide();
+        workspace_->showBars(false);
     }
     coverShown();
 }
@@ -280,46 +173,29 @@ void ShowWindow::showCover() {
 void ShowWindow::coverShown() {
     const QSize screen = s_.screen->size();
     const QSize cover = CoverPage::kSize;
-    setWindowMode(true, QRect(QPoint((screen.width() - cover.width()) / 2,
-                                     (screen.height() - cover.height()) / 2),
-                              cover));
+    frame_.setMode(true, QRect(QPoint((screen.width() - cover.width()) / 2,
+                                      (screen.height() - cover.height()) / 2),
+                               cover));
 }
 
 void ShowWindow::showWorkspace() {
-    mainPages_->setCurrentWidget(workspacePage_);
-    banner_->show();
-    statusBar()->show();
-    if (workspaceTabs_->currentWidget() != slideChooserTab_) {
-        workspaceTabs_->setCurrentWidget(slideChooserTab_);
-    } else {
-        workspaceTabChanged(workspaceTabs_->currentIndex());
-    }
+    mainPages_->setCurrentWidget(workspace_);
+    workspace_->showBars(true);
+    workspace_->showAgain();
     if (!rendered_) renderListSlide();
 }
 
 void ShowWindow::enterFullScreen() {
-    banner_->hide();
-    statusBar()->hide();
-    framedBounds_.reset();
-    if (!fullScreen_) savedRect_ = geometry();
-    fullScreen_ = true;
-    setWindowMode(true, QRect(QPoint(0, 0), s_.screen->size()));
+    workspace_->showBars(false);
+    frame_.enterFullScreen(s_.screen->size());
 }
 
 void ShowWindow::endSlideClicked() {
-    session_.clickEnd();
-    drawing_.leave();
-    syncDrawingTimers();
-    slideTimer_->stop();
-    fullScreen_ = false;
-    if (windowFlags().testFlag(Qt::FramelessWindowHint)) {
-        setWindowFlag(Qt::FramelessWindowHint, false);
-    }
-    setGeometry(savedRect_);  // the window's own area, as remembered
-    show();
-    mainPages_->setCurrentWidget(workspacePage_);
-    banner_->show();
-    statusBar()->show();
+    slideShow_->end();
+    drawing_->leave();
+    frame_.leaveFullScreen();
+    mainPages_->setCurrentWidget(workspace_);
+    workspace_->showBars(true);
 }
 
 bool ShowWindow::screenCheck() {
@@ -345,7 +221,7 @@ void ShowWindow::openClicked() {
     if (!openShowFile(path)) return;
     fileOpen_ = true;
     coverPage_->hideButtons();
-    setWindowMode(false, s_.screen->workArea());
+    frame_.setMode(false, s_.screen->workArea());
     showWorkspace();
 }
 
@@ -357,12 +233,10 @@ bool ShowWindow::openShowFile(const QString& path) {
     // Fields read so far keep their values, as the next load overwrites them.
     doc_ = std::move(loaded.doc);
     if (!doc_.examName.empty()) {
-        titleLabel(TitleLine::Title)->setText(ui::toQString(doc_.examName));
-        fitExamNameBoxes();
+        workspace_->setTitleText(TitleLine::Title, ui::toQString(doc_.examName));
     }
     if (!doc_.chiefExaminer.empty()) {
-        titleLabel(TitleLine::Examiners)->setText(ui::toQString(doc_.examinerLine()));
-        fitExamNameBoxes();
+        workspace_->setTitleText(TitleLine::Examiners, ui::toQString(doc_.examinerLine()));
     }
     switch (loaded.status) {
         case LoadStatus::Unreadable:
@@ -423,7 +297,7 @@ void ShowWindow::helpClicked() {
 void ShowWindow::releaseDocument() {
     listCanvas_ = QImage();
     drawingCanvas_ = QImage();
-    drawing_.releaseLabels();
+    drawing_->releaseLabels();
     doc_.teacherNamesA.clear();
     doc_.teacherNamesB.clear();
     doc_.customRoomNames.clear();
@@ -432,7 +306,7 @@ void ShowWindow::releaseDocument() {
 // The player's notice that a track has reached its end; also run by the
 // slide show's tick. Not while the drawing's result is revealed.
 void ShowWindow::trackEnded() {
-    if (drawing_.revealStep() > 0) return;
+    if (drawing_->revealStep() > 0) return;
     MediaPlayer& player = *s_.player;
     const qint64 length = player.lengthMs();
     if (length > 0 && trackAtEnd(player.positionMs(), length)) {
@@ -440,14 +314,6 @@ void ShowWindow::trackEnded() {
         player.seek(0);
         player.play();
     }
-}
-
-void ShowWindow::musicConfirmed(const MusicNumbers& numbers) {
-    setBannerButtonsEnabled(true);
-    writeKey(ShowKey::ShowMusic, numbers.show);
-    writeKey(ShowKey::DrawMusic, numbers.draw);
-    workspaceTabs_->setTabEnabled(workspaceTabs_->indexOf(slideChooserTab_), true);
-    workspaceTabs_->setCurrentWidget(slideChooserTab_);
 }
 
 }  // namespace orvane::hallshow

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
+#include <algorithm>
 #include <iterator>
 
 #include "hallshow/core/slide_colour.h"
@@ -180,6 +181,13 @@ void ColourButton::setColour(const QColor& c) {
 void ColourButton::chooseColour(const QColor& c) {
     setColour(c);
     emit colourChosen(c);
+}
+
+void fitTitleLabel(ClickLabel* label, const LabelBox& box, int limit) {
+    const int needed =
+        label->wordWrap() ? label->heightForWidth(box.width) : label->sizeHint().height();
+    const int height = std::clamp(needed, box.height, limit - box.top);
+    label->setGeometry(box.left, box.top, box.width, height);
 }
 
 }  // namespace orvane::hallshow

@@ -9,6 +9,8 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "hallshow/core/slide_timing.h"
+
 class QTimer;
 
 namespace orvane::hallshow {
@@ -64,6 +66,11 @@ class ClickLabel : public QLabel {
   private:
     bool selected_ = false;
 };
+
+// Places a title line in its box while it fits there and grows the box
+// downwards where it does not, at most to the bottom edge limit, so that no
+// line is cut off.
+void fitTitleLabel(ClickLabel* label, const LabelBox& box, int limit);
 
 // A text moving from right to left by one pixel per step, every stepMs while
 // the label is shown.

@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "hallshow/core/list_layout.h"
 #include "hallshow/core/slide_editor.h"
 #include "hallshow/core/slide_text.h"
 #include "hallshow/shell/editor_parts.h"
@@ -200,6 +201,13 @@ bool TitleEditorPage::underline() const {
 
 int TitleEditorPage::indent() const {
     return titleIndentBox_->currentIndex();
+}
+
+void TitleEditorPage::fitTitleLines() {
+    const LabelBox examiners = editorTitleBox(TitleLine::Examiners);
+    fitTitleLabel(titleDateLine_, editorTitleBox(TitleLine::Date), kSlideHeight * 5 / 8);
+    fitTitleLabel(titleExamNameLine_, editorTitleBox(TitleLine::Title), examiners.top);
+    fitTitleLabel(titleExaminersLine_, examiners, kSlideHeight * 5 / 8);
 }
 
 }  // namespace orvane::hallshow

@@ -36,6 +36,10 @@ class TitleEditorPage : public QWidget {
     void showDuration(int seconds);  // the slider, without a report, and the label
     void showDurationLabel(int seconds);
     int duration() const;
+    // Fits the title lines into their boxes (see fitTitleLabel): the exam
+    // name at most down to the examiner line, the others to five eighths of
+    // the slide.
+    void fitTitleLines();
 
     // What the toolbar holds now.
     QString fontName() const;

@@ -1,6 +1,7 @@
 #include "rosterpad/tools/duplicate_finder.h"
 
 #include <string_view>
+#include <unordered_map>
 
 #include "rosterpad/tools/pinyin_collation.h"
 #include "shared/gbk.h"
@@ -9,17 +10,30 @@ namespace orvane::tools {
 
 namespace {
 
-struct Seen {
-    std::string key;  // collation key of the name
-    std::string label;
+// The first occurrence of one name with each mark, by scan position.
+struct FirstOccurrences {
+    struct Occurrence {
+        std::size_t position;
+        std::string label;
+    };
+    std::optional<Occurrence> byMark[3];  // indexed by SexMark
 };
-using SeenList = std::vector<Seen>;
 
-const Seen* lookUp(const SeenList& list, const std::string& key) {
-    for (const Seen& s : list) {
-        if (s.key == key) return &s;
+// The earlier occurrences of each name, by collation key.
+using SeenNames = std::unordered_map<std::string, FirstOccurrences>;
+
+// The name as the finder compares it: without the blanks inside it, ordinary
+// or full-width (the name-spacing tool puts a full-width blank into 张三).
+std::string withoutBlanks(std::string_view name) {
+    std::string out;
+    out.reserve(name.size());
+    for (std::size_t i = 0; i < name.size();) {
+        const std::size_t width = gbk::charWidth(name, i);
+        const std::string_view ch = name.substr(i, width);
+        if (ch != " " && ch != gbk::kFullWidthBlank) out += ch;
+        i += width;
     }
-    return nullptr;
+    return out;
 }
 
 std::vector<int> scopeColumns(FinderScope scope) {
@@ -54,7 +68,7 @@ FinderReport scan(const ExamDocument& doc, FinderScope scope, Check check) {
                 continue;
             }
             const std::optional<std::string> earlier =
-                check(collation.sortKey(name), t.mark, label);
+                check(collation.sortKey(withoutBlanks(name)), t.mark, label);
             if (earlier) {
                 report.repeatLines.push_back(std::string(name) + "    " + label + " = " + *earlier);
             }
@@ -98,33 +112,42 @@ std::string FinderReport::memoText() const {
     return text;
 }
 
-FinderReport findDuplicateNames(const ExamDocument& doc, FinderScope scope) {
-    SeenList seen;
-    return scan(doc, scope,
-                [&](const std::string& key, SexMark,
-                    const std::string& label) -> std::optional<std::string> {
-                    if (const Seen* s = lookUp(seen, key)) return s->label;
-                    seen.push_back({key, label});
-                    return std::nullopt;
-                });
-}
+namespace {
 
-FinderReport findDuplicateNamesOfSameSex(const ExamDocument& doc, FinderScope scope) {
-    SeenList male, female, unmarked;
+// Reports every teacher against the first earlier namesake it clashes with.
+template <class Clash>
+FinderReport findClashes(const ExamDocument& doc, FinderScope scope, Clash clash) {
+    SeenNames seen;
+    std::size_t position = 0;
     return scan(doc, scope,
                 [&](const std::string& key, SexMark mark,
                     const std::string& label) -> std::optional<std::string> {
-                    SeenList& own = mark == SexMark::Male     ? male
-                                    : mark == SexMark::Female ? female
-                                                              : unmarked;
-                    if (const Seen* s = lookUp(own, key)) return s->label;
-                    if (mark == SexMark::Unmarked) {
-                        if (const Seen* s = lookUp(male, key)) return s->label;
-                        if (const Seen* s = lookUp(female, key)) return s->label;
+                    FirstOccurrences& earlier = seen[key];
+                    const FirstOccurrences::Occurrence* first = nullptr;
+                    for (SexMark other : {SexMark::Unmarked, SexMark::Male, SexMark::Female}) {
+                        const auto& o = earlier.byMark[static_cast<int>(other)];
+                        if (o && clash(other, mark) && (!first || o->position < first->position))
+                            first = &*o;
                     }
-                    own.push_back({key, label});
-                    return std::nullopt;
+                    std::optional<std::string> result;
+                    if (first) result = first->label;
+                    auto& own = earlier.byMark[static_cast<int>(mark)];
+                    if (!own) own = FirstOccurrences::Occurrence{position, label};
+                    ++position;
+                    return result;
                 });
+}
+
+}  // namespace
+
+FinderReport findDuplicateNames(const ExamDocument& doc, FinderScope scope) {
+    return findClashes(doc, scope, [](SexMark, SexMark) { return true; });
+}
+
+FinderReport findDuplicateNamesOfSameSex(const ExamDocument& doc, FinderScope scope) {
+    return findClashes(doc, scope, [](SexMark a, SexMark b) {
+        return a == b || a == SexMark::Unmarked || b == SexMark::Unmarked;
+    });
 }
 
 std::string sexOptionCaption(bool checked) {

@@ -47,9 +47,14 @@ struct FinderReport {
 // Any repeated name is reported, whatever the marks ("性别无关" unchecked).
 FinderReport findDuplicateNames(const ExamDocument& doc, FinderScope scope);
 
-// Equal names of different sexes are allowed ("不同性别可以重名" checked): a
-// marked teacher is compared with earlier teachers of the same mark, an
-// unmarked one with earlier unmarked, then male, then female teachers.
+// Equal names of different sexes are allowed ("不同性别可以重名" checked): two
+// namesakes clash when their marks are equal or either is unmarked, whichever
+// comes first in the table.
+//
+// Both searches compare names trimmed and without the blanks inside them
+// (张三 and 张　三 are one name), with the pinyin collation, case ignored;
+// every teacher that clashes with an earlier one is reported once, against
+// the first of them, in scan order (school A from the top, then school B).
 FinderReport findDuplicateNamesOfSameSex(const ExamDocument& doc, FinderScope scope);
 
 // One set of the three check boxes.

@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 
+#include "rosterpad/tools/surname_readings.h"
 #include "shared/gbk.h"
 
 namespace orvane::tools {
@@ -68,6 +69,14 @@ std::string PinyinCollation::sortKey(std::string_view gbkText) const {
     }
     key.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
     return key;
+}
+
+std::string PinyinCollation::surnameSortKey(std::string_view gbkName) const {
+    // A sort key ends in its only zero byte, so the first key decides before
+    // the second is looked at.
+    const std::string own = sortKey(gbkName);
+    const std::string text = surnameSortText(gbkName);
+    return (text == gbkName ? own : sortKey(text)) + own;
 }
 
 }  // namespace orvane::tools

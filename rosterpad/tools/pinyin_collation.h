@@ -9,7 +9,7 @@
 // Chinese characters, the case of letters is ignored, other differences (a
 // full-width blank against an ordinary one, for instance) count. An empty text
 // orders before every other text and a text orders before any longer text it
-// begins.
+// begins. The surname sort key reads the surname as a surname first.
 
 #include <memory>
 #include <string>
@@ -32,6 +32,12 @@ class PinyinCollation {
     // A byte string whose plain byte order is the collation order of the text;
     // equal keys mean equal texts. Cheaper when one text is compared often.
     std::string sortKey(std::string_view gbkText) const;
+
+    // The key of the surname sort: a name orders by its surname reading
+    // (surnameSortText, surname_readings.h), then by the rest of the name as
+    // sortKey orders it; names that tie that way order by sortKey of their own
+    // text, so equal keys still mean equal texts.
+    std::string surnameSortKey(std::string_view gbkName) const;
 
   private:
     PinyinCollation();

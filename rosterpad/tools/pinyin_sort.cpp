@@ -22,8 +22,8 @@ int markRank(SexMark mark) {
     return 1;
 }
 
-// Sorts one list ascending: texts by the pinyin collation, then equal texts by
-// mark, Female, Unmarked, Male. Each text's sort key is made once.
+// Sorts one list ascending: texts by the surname sort key of the pinyin collation, then equal texts
+// by mark, Female, Unmarked, Male. Each text's sort key is made once.
 std::vector<Teacher> sortedAscending(const std::vector<Teacher>& entries) {
     const PinyinCollation& collation = PinyinCollation::instance();
     struct Keyed {
@@ -34,7 +34,7 @@ std::vector<Teacher> sortedAscending(const std::vector<Teacher>& entries) {
     std::vector<Keyed> keyed;
     keyed.reserve(entries.size());
     for (const Teacher& t : entries)
-        keyed.push_back({collation.sortKey(t.name), markRank(t.mark), &t});
+        keyed.push_back({collation.surnameSortKey(t.name), markRank(t.mark), &t});
     std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
         if (a.key != b.key) return a.key < b.key;
         return a.rank < b.rank;

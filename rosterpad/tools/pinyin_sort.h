@@ -24,7 +24,11 @@ std::vector<Teacher> reversedEntries(std::vector<Teacher> list);
 
 // The sorted list of entries: one block with Regardless, otherwise women, men
 // and others (unmarked and empty) each sorted on its own and joined in the
-// chosen order, others last. Descending reverses each block.
+// chosen order, others last. Descending reverses each block. Names order by
+// the surname sort key of the pinyin collation: the surname by its reading as
+// a surname (曾 as Zēng, 单 as Shàn, compound surnames such as 尉迟 whole),
+// the rest of the name by the everyday readings; equal names by mark,
+// Female, Unmarked, Male.
 std::vector<Teacher> sortEntries(const std::vector<Teacher>& entries, bool ascending,
                                  SexBlocks blocks);
 

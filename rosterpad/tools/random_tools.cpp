@@ -38,20 +38,30 @@ void pairRandomly(ExamDocument& doc, SeedSource& seeds) {
     b.women = shuffled(std::move(b.women), seeds);
     b.men = shuffled(std::move(b.men), seeds);
     b.others = shuffled(std::move(b.others), seeds);
+    // The school-A rows by mark. Marked rows are served before unmarked ones,
+    // so that an unmarked row never takes a partner a marked row needed; each
+    // class is served in a random order, so which of its rows gets a scarce
+    // partner is left to chance too.
+    std::vector<int> womenRows, menRows, otherRows;
     for (int row = 1; row <= doc.rowCount(); ++row) {
-        Teacher& cell = doc.teacher(row, kSchoolBColumn);
         switch (doc.teacher(row, kSchoolAColumn).mark) {
             case SexMark::Female:
-                cell = takeFirst(b.men, b.others, b.women);
+                womenRows.push_back(row);
                 break;
             case SexMark::Male:
-                cell = takeFirst(b.women, b.others, b.men);
+                menRows.push_back(row);
                 break;
             case SexMark::Unmarked:
-                cell = takeFirst(b.others, b.women, b.men);
+                otherRows.push_back(row);
                 break;
         }
     }
+    for (int row : shuffled(std::move(womenRows), seeds))
+        doc.teacher(row, kSchoolBColumn) = takeFirst(b.men, b.others, b.women);
+    for (int row : shuffled(std::move(menRows), seeds))
+        doc.teacher(row, kSchoolBColumn) = takeFirst(b.women, b.others, b.men);
+    for (int row : shuffled(std::move(otherRows), seeds))
+        doc.teacher(row, kSchoolBColumn) = takeFirst(b.others, b.women, b.men);
 }
 
 bool runRandomTool(ExamDocument& doc, int targetCode, RandomMode mode, bool womenFirst,

@@ -54,11 +54,14 @@ enum class RandomMode { SameSex, OppositeSexPairs };
 // false), each block shuffled on its own (women, men, others in that order).
 void shuffleColumn(ExamDocument& doc, int column, bool womenFirst, SeedSource& seeds);
 
-// Keeps column 2 and gives every row a school-B entry, of the opposite sex as
-// far as the numbers allow: for a woman a man, else an unmarked teacher, else
-// a woman; for a man a woman, else unmarked, else a man; for an unmarked or
-// empty school-A cell an unmarked teacher, else a woman, else a man. Rows are
-// served from the top; each school-B group is shuffled first.
+// Keeps column 2 and gives every row a school-B entry, as many of the
+// opposite sex as the numbers allow: for a woman a man, else an unmarked
+// teacher, else a woman; for a man a woman, else unmarked, else a man; for an
+// unmarked or empty school-A cell an unmarked teacher, else a woman, else a
+// man. The school-A women are served first, then the men, then the unmarked
+// rows, each in a random order, from school-B groups shuffled first: the
+// result is uniformly random among the pairings with the most opposite-sex
+// pairs that keep these preferences.
 void pairRandomly(ExamDocument& doc, SeedSource& seeds);
 
 // The run button: pairing (whatever the target, but not for target 0) or

@@ -79,9 +79,9 @@ TEST(DrawingTiming, ProbeMeasuresEachDrawingOnItsOwn) {
             f.w->drawRoomsClicked();
         else {
             f.prompter.setNextAnswer(QMessageBox::Yes);  // the first result is discarded
-            f.w->drawAgainClicked();
+            f.w->drawing().againClicked();
         }
-        f.w->startDrawingClicked();
+        f.w->drawing().startClicked();
         ASSERT_TRUE(ticks.wait(5000));
         EXPECT_EQ(probe->tickIntervalsMs().size(), 8u);
         EXPECT_EQ(probe->tickWorkMs().size(), 8u);
@@ -91,13 +91,13 @@ TEST(DrawingTiming, ProbeMeasuresEachDrawingOnItsOwn) {
         // the probe notices on its own.
         if (drawing == 0) {
             probe->markStop();
-            f.w->drawingPictureClicked();
+            f.w->drawing().pictureClicked();
         } else {
             testing::waitPastDoubleClick();  // not the rest of a double-click on "开 始"
             QTest::mouseClick(picture, Qt::LeftButton);
         }
         ASSERT_TRUE(reveal.wait(5000));
-        EXPECT_EQ(f.w->revealStep(), 6);
+        EXPECT_EQ(f.w->drawing().revealStep(), 6);
         EXPECT_EQ(probe->revealGroups(), 6);
         EXPECT_EQ(probe->revealIntervalMs(), 80);  // 2400 div 6, five times faster
         EXPECT_GT(probe->revealTotalMs(), 0);

@@ -256,17 +256,17 @@ TEST(HallshowWindow, DrawingRunsFromLeadToResultAndBack) {
     EXPECT_TRUE(f.shown("highlight"));
     EXPECT_TRUE(f.timer("drawingTimer")->isActive());
     EXPECT_TRUE(f.player.played.last().endsWith(QStringLiteral("Music/B1.mp3")));
-    w.drawingTick();
-    EXPECT_EQ(w.firstGroup(), 4);
-    w.drawingTick();
-    EXPECT_EQ(w.firstGroup(), 9);
+    w.drawing().tick();
+    EXPECT_EQ(w.drawing().firstGroup(), 4);
+    w.drawing().tick();
+    EXPECT_EQ(w.drawing().firstGroup(), 9);
     EXPECT_EQ(f.seeds.calls, 2u);
     // The drawing track repeats at its end.
     const auto playedBeforeLoop = f.player.played.size();
     f.player.length = 1000;
     f.player.position = 1000;
     f.seeds.seeds = {seedFor(9, 12)};
-    w.drawingTick();
+    w.drawing().tick();
     EXPECT_EQ(f.player.played.size(), playedBeforeLoop + 1);
     EXPECT_EQ(f.player.position, 0);
     const ListLayout& l = w.listLayout();
@@ -280,27 +280,27 @@ TEST(HallshowWindow, DrawingRunsFromLeadToResultAndBack) {
     EXPECT_FALSE(f.timer("drawingTimer")->isActive());
     EXPECT_TRUE(f.timer("revealTimer")->isActive());
     EXPECT_EQ(f.timer("revealTimer")->interval(), 200 * 1000000);  // 2400 div 12, scaled
-    EXPECT_EQ(w.firstGroup(), 9);
-    EXPECT_FALSE(w.busy());
+    EXPECT_EQ(w.drawing().firstGroup(), 9);
+    EXPECT_FALSE(w.drawing().busy());
     EXPECT_TRUE(f.player.played.last().endsWith(QStringLiteral("Music/Done.mp3")));
-    EXPECT_EQ(w.roomLabels(), roomLabelsFor(9, 3, 1, 12));
-    EXPECT_EQ(w.roomLabels()[9], "  1  ");
+    EXPECT_EQ(w.drawing().roomLabels(), roomLabelsFor(9, 3, 1, 12));
+    EXPECT_EQ(w.drawing().roomLabels()[9], "  1  ");
 
     // Revealing: keys do nothing, labels appear in table order.
     f.key(Qt::Key_Space);
     EXPECT_FALSE(f.shown("endPanel"));
-    for (int step = 1; step <= 10; ++step) w.revealTick();
+    for (int step = 1; step <= 10; ++step) w.drawing().revealTick();
     EXPECT_TRUE(f.shown("highlight"));
     EXPECT_NE(w.drawingPicture(), w.drawingCanvas());
-    w.revealTick();
+    w.drawing().revealTick();
     EXPECT_TRUE(f.shown("highlight"));  // held on the chosen group
     // A click during the reveal opens the end panel while the labels go on.
     QTest::mouseClick(img, Qt::LeftButton);
     EXPECT_TRUE(f.shown("endPanel"));
     EXPECT_TRUE(f.timer("revealTimer")->isActive());
-    w.revealTick();
-    w.revealTick();
-    EXPECT_EQ(w.revealStep(), 13);
+    w.drawing().revealTick();
+    w.drawing().revealTick();
+    EXPECT_EQ(w.drawing().revealStep(), 13);
     EXPECT_FALSE(f.timer("revealTimer")->isActive());
 
     // End panel: 返 回 is the default; right button reopens it.
@@ -321,9 +321,9 @@ TEST(HallshowWindow, DrawingRunsFromLeadToResultAndBack) {
     EXPECT_TRUE(f.shown("leadPanel"));
     EXPECT_FALSE(f.shown("endPanel"));
     EXPECT_FALSE(f.shown("highlight"));
-    EXPECT_EQ(w.revealStep(), 0);
+    EXPECT_EQ(w.drawing().revealStep(), 0);
     EXPECT_EQ(w.drawingPicture(), w.drawingCanvas());
-    EXPECT_EQ(w.roomLabels(), std::vector<std::string>(12));
+    EXPECT_EQ(w.drawing().roomLabels(), std::vector<std::string>(12));
     EXPECT_EQ(f.player.played.size(), playedBefore + 1);
     EXPECT_EQ(w.savedWindowRect(), workspace);
 
@@ -370,11 +370,11 @@ TEST(HallshowWindow, StopRequestsWhileRunning) {
         f.enterDrawing(1, 0, 3);
         f.seeds.seeds = {seedFor(2, 3)};
         f.click("startDrawingButton");
-        f.w->drawingTick();
+        f.w->drawing().tick();
         way.stop(f);
         EXPECT_FALSE(f.timer("drawingTimer")->isActive()) << way.what;
         EXPECT_TRUE(f.timer("revealTimer")->isActive()) << way.what;
-        EXPECT_EQ(f.w->firstGroup(), 2) << way.what;
+        EXPECT_EQ(f.w->drawing().firstGroup(), 2) << way.what;
         EXPECT_FALSE(f.shown("endPanel")) << way.what;
         EXPECT_EQ(f.pageName(), QStringLiteral("drawingPage")) << way.what;
         EXPECT_TRUE(f.w->isVisible()) << way.what;
@@ -402,15 +402,15 @@ TEST(HallshowWindow, OneGroupAndNoMusic) {
     EXPECT_EQ(f.player.showMusic, 0);
     f.seeds.seeds = {0xFFFFFFFFu, 12345};
     f.click("startDrawingButton");
-    f.w->drawingTick();
-    f.w->drawingTick();
-    EXPECT_EQ(f.w->firstGroup(), 0);
+    f.w->drawing().tick();
+    f.w->drawing().tick();
+    EXPECT_EQ(f.w->drawing().firstGroup(), 0);
     testing::waitPastDoubleClick();
     f.key(Qt::Key_Return);
-    EXPECT_EQ(f.w->roomLabels(), std::vector<std::string>{"  1  "});
+    EXPECT_EQ(f.w->drawing().roomLabels(), std::vector<std::string>{"  1  "});
     EXPECT_EQ(f.timer("revealTimer")->interval(), 2000000000);  // 2400 ms, scaled and capped
-    f.w->revealTick();
-    f.w->revealTick();
+    f.w->drawing().revealTick();
+    f.w->drawing().revealTick();
     EXPECT_FALSE(f.timer("revealTimer")->isActive());
     EXPECT_TRUE(f.shown("highlight"));  // fewer than ten steps: it stays
     EXPECT_TRUE(f.player.played.isEmpty());
@@ -421,7 +421,7 @@ TEST(HallshowWindow, SavesTheRecordOnceAndOpensIt) {
     f.enterDrawing(3, 1, 6);
     f.seeds.seeds = {seedFor(4, 6)};
     f.click("startDrawingButton");
-    f.w->drawingTick();
+    f.w->drawing().tick();
     testing::waitPastDoubleClick();
     QTest::mouseClick(f.find<QWidget>("drawingPicture"), Qt::LeftButton);
     QTest::mouseClick(f.find<QWidget>("drawingPicture"), Qt::LeftButton);
@@ -482,7 +482,7 @@ TEST(HallshowWindow, RedrawIsAskedLoggedAndRecordedAsDiscarded) {
     const auto stopOn = [&f](int k) {
         f.seeds.seeds = {seedFor(k, 6)};
         f.click("startDrawingButton");
-        f.w->drawingTick();
+        f.w->drawing().tick();
         testing::waitPastDoubleClick();
         QTest::mouseClick(f.find<QWidget>("drawingPicture"), Qt::LeftButton);
         QTest::mouseClick(f.find<QWidget>("drawingPicture"), Qt::LeftButton);
@@ -538,7 +538,7 @@ TEST(HallshowWindow, DrawLogThatCannotBeWrittenIsShownOnTheEndPanel) {
     QDir(f.folder.path()).mkpath(QStringLiteral("draw-logs/考务.jk.draws.log"));
     f.enterDrawing(1, 0, 2);
     f.click("startDrawingButton");
-    f.w->drawingTick();
+    f.w->drawing().tick();
     testing::waitPastDoubleClick();
     QTest::mouseClick(f.find<QWidget>("drawingPicture"), Qt::LeftButton);
     QTest::mouseClick(f.find<QWidget>("drawingPicture"), Qt::LeftButton);
@@ -555,7 +555,7 @@ TEST(HallshowWindow, SavedPathWrapsInsideTheEndPanel) {
     Fixture f;
     f.enterDrawing(3, 1, 6);
     f.click("startDrawingButton");
-    f.w->drawingTick();
+    f.w->drawing().tick();
     testing::waitPastDoubleClick();
     QTest::mouseClick(f.find<QWidget>("drawingPicture"), Qt::LeftButton);
     QTest::mouseClick(f.find<QWidget>("drawingPicture"), Qt::LeftButton);

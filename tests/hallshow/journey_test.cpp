@@ -230,14 +230,14 @@ TEST(Journey, DoubleClicksOnStartAndOnASlide) {
     // Nor does the Enter key that started it, repeated while held.
     QTest::keyClick(picture, Qt::Key_Return);
     EXPECT_TRUE(r.find<QTimer>("drawingTimer")->isActive()) << "stopped by a repeated key";
-    r.w->drawingTick();
+    r.w->drawing().tick();
 
     // A click a moment later stops it; the reveal runs to its end.
     testing::waitPastDoubleClick();
     QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, onGo);
     ASSERT_FALSE(r.find<QTimer>("drawingTimer")->isActive());
-    const int chosen = r.w->firstGroup() + 1;
-    for (int i = 0; i <= 12; ++i) r.w->revealTick();
+    const int chosen = r.w->drawing().firstGroup() + 1;
+    for (int i = 0; i <= 12; ++i) r.w->drawing().revealTick();
     EXPECT_FALSE(r.find<QTimer>("revealTimer")->isActive());
     // The result holds: the highlight stays on the group of the first room.
     auto* mark = r.find("highlight");

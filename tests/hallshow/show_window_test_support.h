@@ -11,8 +11,10 @@
 #include <ctime>
 #include <memory>
 
+#include "hallshow/shell/drawing_run.h"
 #include "hallshow/shell/media_player.h"
 #include "hallshow/shell/show_window.h"
+#include "hallshow/shell/slide_show.h"
 #include "shared/local_time.h"
 #include "shared/random.h"
 #include "tests/support/fixed_clock.h"

@@ -107,7 +107,7 @@ TEST(SlideShow, PlaysTheCycleEndsByClickAndReturns) {
     // Ticks 1-4 title, 5-14 list, 15-16 picture 2, 17 changes nothing, 18 the title.
     QString pages;
     for (int k = 1; k <= 21; ++k) {
-        f.w->slideTick();
+        f.w->slideShow().tick();
         pages += QString::number(f.playbackPage());
     }
     EXPECT_EQ(pages, QStringLiteral("000011111111113330000"));
@@ -128,7 +128,7 @@ TEST(SlideShow, PlaysTheCycleEndsByClickAndReturns) {
 
     // A second show starts afresh; a click on a title line ends it too.
     f.click("playShowButton");
-    EXPECT_EQ(f.w->tickCounter(), 0);
+    EXPECT_EQ(f.w->slideShow().tickCounter(), 0);
     f.click("playbackExamNameLine");
     EXPECT_EQ(f.playbackPage(), 4);
 }
@@ -137,7 +137,7 @@ TEST(SlideShow, EscReturnsAtOnceAndStopsTheMusic) {
     ProgramFolder folder;
     Window f(folder, folder.writeFile(QStringLiteral("a.jk"), 4));
     f.click("playShowButton");
-    f.w->slideTick();
+    f.w->slideShow().tick();
     f.esc();
     EXPECT_EQ(f.pageName(), QStringLiteral("workspacePage"));
     EXPECT_EQ(f.player.mode(), MediaPlayer::Mode::Stopped);
@@ -158,7 +158,7 @@ TEST(SlideShow, CloseRequestEndsTheShowLikeAClickAndKeepsTheWindow) {
     ProgramFolder folder;
     Window f(folder, folder.writeFile(QStringLiteral("a.jk"), 4));
     f.click("playShowButton");
-    f.w->slideTick();
+    f.w->slideShow().tick();
     EXPECT_FALSE(f.w->close());
     EXPECT_EQ(f.pageName(), QStringLiteral("playbackPage"));
     EXPECT_EQ(f.playbackPage(), 4);

@@ -331,5 +331,36 @@ TEST_F(Journey, EveryArrangementToolCanBeUndoneAndRedone) {
     }
 }
 
+TEST_F(Journey, PinyinSortReadsSurnamesAsSurnamesAndTheOrderIsSaved) {
+    hands->click("newButton");
+    ASSERT_EQ(window->activePage(), 1);
+    hands->activate();
+    hands->click("examNameEdit");
+    hands->type(u("2026年秋季期末考试"));
+    // Typed in the everyday order of the characters: 陈 chén, 单 dān, 曾 céng.
+    hands->typeIntoCell(table(), 0, 2, u("陈静"));
+    hands->type(u("单丽"));
+    hands->key(Qt::Key_Return);
+    hands->type(u("曾国"));
+    hands->key(Qt::Key_Return);
+    hands->type(u("张伟"));
+    hands->key(Qt::Key_Return);
+
+    hands->openPanel("navigationBar", 3);
+    hands->clickCell(table(), 0, 2);
+    hands->click("sortRegardlessRadio");
+    hands->click("sortDescendingButton");
+    // Descending by surname: 张 Zhāng, 曾 Zēng, 单 Shàn, 陈 Chén, then the empty cells.
+    const std::vector<QString> expected = {u("张伟"), u("曾国"), u("单丽"), u("陈静"), QString()};
+    for (int row = 1; row <= 5; ++row) EXPECT_EQ(cell(2, row), expected[row - 1]) << row;
+
+    const QString file = path("surnames.jk");
+    prompter.setNextFileName(file);
+    saveFromPanel();
+    ASSERT_FALSE(window->document().modified);
+    ASSERT_NO_FATAL_FAILURE(reopenInFreshWindow(file));
+    for (int row = 1; row <= 5; ++row) EXPECT_EQ(cell(2, row), expected[row - 1]) << row;
+}
+
 }  // namespace
 }  // namespace orvane::rosterpad

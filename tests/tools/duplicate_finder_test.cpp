@@ -42,7 +42,7 @@ TEST(DuplicateFinder, ReportsRepeatsInBothModes) {
          {},
          FinderScope::SchoolA,
          {"张三    甲5 = 甲1"},
-         {}},
+         {"张三    甲5 = 甲1"}},
         {"three times, trailing blanks and case",
          {{"王芳", F}, {"Li Na", F}, {" 王芳  ", F}},
          {{"王芳", F}, {"li na", F}},
@@ -55,24 +55,43 @@ TEST(DuplicateFinder, ReportsRepeatsInBothModes) {
          FinderScope::SchoolB,
          {"李四    乙2 = 乙1"},
          {"李四    乙2 = 乙1"}},
-        {"full-width blank is a character of its own",
-         {{"张三", M}, {"张　三", M}},
+        {"inner blanks do not count",
+         {{"张三", M}, {"张　三", M}, {"张 三", M}, {"张　三丰", M}},
          {},
          FinderScope::SchoolA,
-         {},
-         {}},
-        {"unmarked reported against male before female",
+         {"张　三    甲2 = 甲1", "张 三    甲3 = 甲1"},
+         {"张　三    甲2 = 甲1", "张 三    甲3 = 甲1"}},
+        {"unmarked reported against its first namesake of any mark",
          {{"张三", F}, {"张三", M}, {"张三", U}, {"张三", U}},
          {},
          FinderScope::SchoolA,
          {"张三    甲2 = 甲1", "张三    甲3 = 甲1", "张三    甲4 = 甲1"},
-         {"张三    甲3 = 甲2", "张三    甲4 = 甲2"}},
+         {"张三    甲3 = 甲1", "张三    甲4 = 甲1"}},
     };
     for (const FinderCase& c : cases) {
         const ExamDocument doc = docWithColumns(c.a, c.b);
         EXPECT_EQ(utf8(findDuplicateNames(doc, c.scope).repeatLines), c.sexBlind) << c.what;
         EXPECT_EQ(utf8(findDuplicateNamesOfSameSex(doc, c.scope).repeatLines), c.sexAware)
             << c.what;
+    }
+}
+
+TEST(DuplicateFinder, SexAwareReportOfTwoNamesakesDoesNotDependOnTheirOrder) {
+    // Two teachers clash when their marks are equal or either is unmarked.
+    for (SexMark first : {F, M, U}) {
+        for (SexMark second : {F, M, U}) {
+            const bool clash = first == second || first == U || second == U;
+            const ExamDocument doc = docWithColumns({{"张三", first}, {"张三", second}});
+            const ExamDocument swapped = docWithColumns({{"张三", second}, {"张三", first}});
+            const auto expected =
+                clash ? std::vector<std::string>{"张三    甲2 = 甲1"} : std::vector<std::string>{};
+            EXPECT_EQ(utf8(findDuplicateNamesOfSameSex(doc, FinderScope::SchoolA).repeatLines),
+                      expected)
+                << static_cast<int>(first) << " then " << static_cast<int>(second);
+            EXPECT_EQ(utf8(findDuplicateNamesOfSameSex(swapped, FinderScope::SchoolA).repeatLines),
+                      expected)
+                << static_cast<int>(second) << " then " << static_cast<int>(first);
+        }
     }
 }
 

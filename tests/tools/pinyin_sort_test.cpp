@@ -1,8 +1,12 @@
 #include "rosterpad/tools/pinyin_sort.h"
 
 #include <gtest/gtest.h>
+#include <unicode/translit.h>
+
+#include <memory>
 
 #include "rosterpad/tools/pinyin_collation.h"
+#include "rosterpad/tools/surname_readings.h"
 #include "tool_fixtures.h"
 
 namespace orvane::tools {
@@ -112,6 +116,57 @@ TEST(PinyinSort, BothSchoolsSortEachColumnOnItsOwnAndTargetZeroDoesNothing) {
     ASSERT_TRUE(sortByPinyin(onlyB, 3, true, SexBlocks::WomenFirst));
     EXPECT_EQ(column(onlyB, 2), a);
     EXPECT_EQ(column(onlyB, 3), column(doc, 3));
+}
+
+TEST(SurnameSort, ListedSurnamesSortByTheirSurnameReading) {
+    // Ascending, as an exam office expects: 单于 Chán, 盖 Gě, 令狐 Líng, 万俟 Mò,
+    // 区 Ōu, 朴 Piáo, 覃 Qín, 仇 Qiú, 单 Shàn, 澹台 Tán, 解 Xiè, 尉迟 Yù, 乐 Yuè,
+    // 曾 Zēng, 查 Zhā, 翟 Zhái, 长孙 Zhǎng. Latin names and empty cells stay first;
+    // a two-character 单于 is 单 Shàn followed by 于, and a spaced name keeps
+    // its surname.
+    const std::vector<std::string> expected = {
+        "",     "Li Ming", "单于平", "陈静",   "盖军", "李强", "令狐冲", "缪红", "万俟军",
+        "区敏", "朴正",    "覃平",   "仇海",   "单丽", "单于", "澹台明", "王芳", "解放",
+        "薛涛", "尉迟恭",  "乐华",   "曾　伟", "曾伟", "查明", "翟林",   "张伟", "长孙敏"};
+    std::vector<Entry> shuffledNames;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        shuffledNames.push_back({expected[(i * 7) % expected.size()], U});
+    ExamDocument doc = docWithColumns(shuffledNames);
+    ASSERT_TRUE(sortByPinyin(doc, 2, true, SexBlocks::Regardless));
+    std::vector<std::string> names;
+    for (const Entry& e : column(doc, 2)) names.push_back(e.first);
+    EXPECT_EQ(names, expected);
+}
+
+TEST(SurnameSort, EveryListedSurnameSortsAsCharactersOfItsReading) {
+    // The collation reads characters as ICU's Han-Latin transliteration does;
+    // each replacement must carry the listed surname reading.
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Transliterator> toPinyin(
+        icu::Transliterator::createInstance("Han-Latin", UTRANS_FORWARD, status));
+    ASSERT_TRUE(U_SUCCESS(status));
+    const auto everydayReading = [&](std::string_view utf8) {
+        icu::UnicodeString text = icu::UnicodeString::fromUTF8(utf8);
+        toPinyin->transliterate(text);
+        std::string out;
+        return text.toUTF8String(out);
+    };
+    for (const auto& list : {compoundSurnames(), singleSurnames()}) {
+        for (const SurnameReading& s : list) {
+            EXPECT_EQ(everydayReading(s.sortsAs), s.reading) << s.surname;
+            EXPECT_EQ(s.sortsAs.size(), s.surname.size()) << s.surname;
+            EXPECT_EQ(gbk::toUtf8(gbk::lit(s.surname)), s.surname);
+        }
+    }
+}
+
+TEST(SurnameSort, EqualTextsStillMeanEqualKeys) {
+    const PinyinCollation& c = PinyinCollation::instance();
+    EXPECT_EQ(c.surnameSortKey(gbk::lit("曾伟")), c.surnameSortKey(gbk::lit("曾伟")));
+    // 扇 is the stand-in for 单: a real 扇 is still another name.
+    EXPECT_NE(c.surnameSortKey(gbk::lit("单丽")), c.surnameSortKey(gbk::lit("扇丽")));
+    EXPECT_EQ(gbk::toUtf8(surnameSortText(gbk::lit("  曾伟"))), "  增伟");
+    EXPECT_EQ(gbk::toUtf8(surnameSortText(gbk::lit("Zeng Wei"))), "Zeng Wei");
 }
 
 }  // namespace

@@ -101,34 +101,93 @@ struct PairingCase {
     std::vector<std::set<std::string>> allowed;
 };
 
-TEST(RandomPairing, ListedCasesOverManySeeds) {
-    const std::vector<PairingCase> cases = {
-        {{{"a1", F}, {"a2", M}, {"a3", F}, {"a4", U}},
-         {{"M1", M}, {"M2", M}, {"W1", F}, {"U1", U}},
-         {{"M1", "M2"}, {"W1"}, {"M1", "M2"}, {"U1"}}},
-        {{{"a1", F}, {"a2", F}, {"a3", F}},
-         {{"W1", F}, {"M1", M}, {"W2", F}},
-         {{"M1"}, {"W1", "W2"}, {"W1", "W2"}}},
-    };
-    for (const PairingCase& c : cases) {
-        std::map<std::string, int> firstRowSeen;
-        for (std::uint32_t i = 0; i < 100; ++i) {
-            ExamDocument doc = docWithColumns(c.a, c.b);
-            SeedList seeds({spreadSeed(3 * i), spreadSeed(3 * i + 1), spreadSeed(3 * i + 2)});
-            pairRandomly(doc, seeds);
-            const std::vector<Entry> b = column(doc, 3);
-            for (std::size_t row = 0; row < b.size(); ++row) {
-                EXPECT_TRUE(c.allowed[row].count(b[row].first))
-                    << "row " << row + 1 << " got " << b[row].first;
-            }
-            ++firstRowSeen[b[1].first + b[0].first];
+TEST(RandomPairing, ListedCaseOverManySeeds) {
+    const PairingCase c = {{{"a1", F}, {"a2", M}, {"a3", F}, {"a4", U}},
+                           {{"M1", M}, {"M2", M}, {"W1", F}, {"U1", U}},
+                           {{"M1", "M2"}, {"W1"}, {"M1", "M2"}, {"U1"}}};
+    std::set<std::string> firstRowSeen;
+    for (std::uint32_t i = 0; i < 100; ++i) {
+        ExamDocument doc = docWithColumns(c.a, c.b);
+        SeedList seeds({spreadSeed(3 * i), spreadSeed(3 * i + 1), spreadSeed(3 * i + 2)});
+        pairRandomly(doc, seeds);
+        const std::vector<Entry> b = column(doc, 3);
+        for (std::size_t row = 0; row < b.size(); ++row) {
+            EXPECT_TRUE(c.allowed[row].count(b[row].first))
+                << "row " << row + 1 << " got " << b[row].first;
         }
-        // Both orders of an interchangeable pair occur.
-        EXPECT_GE(firstRowSeen.size(), 2u);
+        firstRowSeen.insert(b[0].first);
+    }
+    EXPECT_EQ(firstRowSeen.size(), 2u);  // both men take turns at row 1
+}
+
+int oppositePairs(const ExamDocument& doc) {
+    int n = 0;
+    for (int row = 1; row <= doc.rowCount(); ++row) {
+        const SexMark a = doc.teacher(row, 2).mark, b = doc.teacher(row, 3).mark;
+        n += (a == F && b == M) || (a == M && b == F);
+    }
+    return n;
+}
+
+int sameSexPairs(const ExamDocument& doc) {
+    int n = 0;
+    for (int row = 1; row <= doc.rowCount(); ++row) {
+        const SexMark a = doc.teacher(row, 2).mark;
+        n += a != U && a == doc.teacher(row, 3).mark;
+    }
+    return n;
+}
+
+TEST(RandomPairing, ReachesTheMostOppositePairsWhateverTheRowOrder) {
+    struct Case {
+        const char* what;
+        std::vector<Entry> a, b;
+        int opposite, sameSex;
+    };
+    const std::vector<Case> cases = {
+        {"unmarked row above a man", {{"a1", U}, {"a2", M}}, {{"W", F}, {"M", M}}, 1, 0},
+        {"two unmarked rows above a woman and a man",
+         {{"a1", U}, {"a2", U}, {"a3", F}, {"a4", M}},
+         {{"M1", M}, {"W1", F}, {"W2", F}, {"M2", M}},
+         2,
+         0},
+        {"unmarked row above a woman takes the woman, not the unmarked teacher",
+         {{"a1", U}, {"a2", F}},
+         {{"U1", U}, {"W1", F}},
+         0,
+         0},
+        {"three women, one man",
+         {{"a1", F}, {"a2", F}, {"a3", F}},
+         {{"W1", F}, {"M1", M}, {"W2", F}},
+         1,
+         2},
+    };
+    for (const Case& c : cases) {
+        for (std::uint32_t i = 0; i < 50; ++i) {
+            ExamDocument doc = docWithColumns(c.a, c.b);
+            SeedList seeds({spreadSeed(i), spreadSeed(i + 100)});
+            pairRandomly(doc, seeds);
+            EXPECT_EQ(oppositePairs(doc), c.opposite) << c.what;
+            EXPECT_EQ(sameSexPairs(doc), c.sameSex) << c.what;
+            EXPECT_EQ(sorted(column(doc, 3)), sorted(c.b)) << c.what;
+        }
     }
 }
 
-TEST(RandomPairing, EveryEntryLandsOnceAndRowsGetTheFirstGroupStillHoldingSomeone) {
+TEST(RandomPairing, AScarcePartnerLandsOnAnyRowOfItsClass) {
+    // One man for three school-A women: each row gets him about a third of the time.
+    std::map<int, int> rowOfTheMan;
+    for (std::uint32_t i = 0; i < 300; ++i) {
+        ExamDocument doc =
+            docWithColumns({{"a1", F}, {"a2", F}, {"a3", F}}, {{"W1", F}, {"M1", M}, {"W2", F}});
+        SeedList seeds({spreadSeed(2 * i), spreadSeed(2 * i + 1)});
+        pairRandomly(doc, seeds);
+        for (int row = 1; row <= 3; ++row) rowOfTheMan[row] += doc.teacher(row, 3).mark == M;
+    }
+    for (int row = 1; row <= 3; ++row) EXPECT_GE(rowOfTheMan[row], 70) << "row " << row;
+}
+
+TEST(RandomPairing, EveryEntryLandsOnceAndEachClassGetsTheGroupsItsPreferencesGive) {
     const std::vector<Entry> a = {{"a1", F}, {"a2", F},  {"a3", M},  {"", U},
                                   {"a5", F}, {"a6", M},  {"a7", U},  {"a8", F},
                                   {"a9", F}, {"a10", M}, {"a11", F}, {"a12", U}};
@@ -136,6 +195,23 @@ TEST(RandomPairing, EveryEntryLandsOnceAndRowsGetTheFirstGroupStillHoldingSomeon
                                   {"", U},     {"b6", F},  {"b7", M},  {"b8, 一", U},
                                   {"b9 x", F}, {"b10", M}, {"b11", U}, {"b12", F}};
     const ExamDocument original = docWithColumns(a, b);
+    // Women, then men, then unmarked rows take the first group still holding
+    // someone in their order of preference.
+    std::map<SexMark, int> left;
+    for (const Entry& e : b) ++left[e.second];
+    std::map<std::pair<SexMark, SexMark>, int> expected;
+    for (SexMark markA : {F, M, U}) {
+        const std::vector<SexMark> choice = markA == F   ? std::vector<SexMark>{M, U, F}
+                                            : markA == M ? std::vector<SexMark>{F, U, M}
+                                                         : std::vector<SexMark>{U, F, M};
+        for (const Entry& e : a) {
+            if (e.second != markA) continue;
+            const SexMark got =
+                *std::find_if(choice.begin(), choice.end(), [&](SexMark m) { return left[m] > 0; });
+            --left[got];
+            ++expected[{markA, got}];
+        }
+    }
     std::set<std::string> firstRow;
     for (std::uint32_t i = 0; i < 200; ++i) {
         ExamDocument doc = original;
@@ -143,22 +219,13 @@ TEST(RandomPairing, EveryEntryLandsOnceAndRowsGetTheFirstGroupStillHoldingSomeon
         pairRandomly(doc, seeds);
         EXPECT_EQ(column(doc, 2), a);
         EXPECT_EQ(sorted(column(doc, 3)), sorted(b));
+        std::map<std::pair<SexMark, SexMark>, int> got;
         for (int row = 1; row <= doc.rowCount(); ++row) {
             EXPECT_EQ(doc.rows[row - 1].groupNumber, original.rows[row - 1].groupNumber);
             EXPECT_EQ(doc.rows[row - 1].roomLabel, original.rows[row - 1].roomLabel);
+            ++got[{doc.teacher(row, 2).mark, doc.teacher(row, 3).mark}];
         }
-        std::map<SexMark, int> left;
-        for (const Entry& e : b) ++left[e.second];
-        for (int row = 1; row <= doc.rowCount(); ++row) {
-            const SexMark markA = doc.teacher(row, 2).mark;
-            const std::vector<SexMark> choice = markA == F   ? std::vector<SexMark>{M, U, F}
-                                                : markA == M ? std::vector<SexMark>{F, U, M}
-                                                             : std::vector<SexMark>{U, F, M};
-            const SexMark expected =
-                *std::find_if(choice.begin(), choice.end(), [&](SexMark m) { return left[m] > 0; });
-            EXPECT_EQ(doc.teacher(row, 3).mark, expected) << "row " << row;
-            --left[doc.teacher(row, 3).mark];
-        }
+        EXPECT_EQ(got, expected);
         firstRow.insert(gbk::toUtf8(doc.teacher(1, 3).name));
     }
     EXPECT_GE(firstRow.size(), 3u);  // the school-B men take turns at row 1

@@ -1,0 +1,24 @@
+#pragma once
+// The list slide's background, "images/ppt2.jpg" beside the program, read at
+// every render of the list: a picture replaced while the program runs shows
+// at the next render. It is decoded again only when the file found, its time
+// or its size changed.
+
+#include <QImage>
+#include <QString>
+
+namespace orvane::hallshow {
+
+class ListBackground {
+  public:
+    explicit ListBackground(QString programFolder) : programFolder_(std::move(programFolder)) {}
+    // The picture as the file now stands.
+    const QImage& current();
+
+  private:
+    QString programFolder_;
+    QImage picture_;
+    QString stamp_;  // file, time and size the picture was read from
+};
+
+}  // namespace orvane::hallshow
