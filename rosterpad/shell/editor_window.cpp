@@ -377,6 +377,7 @@ bool EditorWindow::openFile(const QString& path) {
     showSaveButtons();
     updateSavedFileLabel();
     save_->showSaveTime(uiText("上次存盘时间:   ") + ui::toQString(doc_.settings.saveTime));
+    showSavedFingerprint();
     save_->showSaveDetails(true);
     finishTableCommand(table::TableCommand::OpenFile);
     loading_ = false;

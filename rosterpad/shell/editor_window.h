@@ -303,6 +303,8 @@ class EditorWindow : public QWidget {
     bool examNameAllowsSaving();
     // Saves to path; a failure is reported and false returned.
     bool writeFile(const QString& path);
+    // The fingerprint of the roster as saved, beside the save time.
+    void showSavedFingerprint();
     void updateSavedFileLabel();
     bool writeResourceIfMissing(const QString& resource, const QString& path);
     // Opens the file and shows it on the main page; a file that cannot be read

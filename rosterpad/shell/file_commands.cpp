@@ -160,6 +160,7 @@ bool EditorWindow::writeFile(const QString& path) {
         return false;
     }
     save_->showSaveTime(uiText("上次存盘时间:   ") + ui::toQString(saveTime));
+    showSavedFingerprint();
     showSaveButtons();
     return true;
 }
@@ -227,6 +228,10 @@ void EditorWindow::onSavedFileLabelClicked() {
     const QString path = QFile::decodeName(doc_.filePath.c_str());
     services_.desktop.openFolder(
         path.isEmpty() ? QString() : QFileInfo(path).absolutePath() + QLatin1Char('/'));
+}
+
+void EditorWindow::showSavedFingerprint() {
+    save_->showFingerprint(ui::toQString(shortFingerprint(rosterFingerprint(rosterFacts(doc_)))));
 }
 
 }  // namespace orvane::rosterpad
