@@ -1,4 +1,5 @@
-// orvane draw FILE.jk [--first N] [-o RECORD.txt]: a drawing without a window.
+// orvane draw FILE.jk [--first N] [-o RECORD.txt] [--encoding utf8|gbk]: a
+// drawing without a window.
 
 #include <charconv>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "shared/atomic_file.h"
 #include "shared/local_time.h"
 #include "shared/random.h"
+#include "shared/text_encoding.h"
 
 namespace orvane::cli {
 namespace {
@@ -23,13 +25,20 @@ int usage(Io io, const std::string& what) {
 int runDraw(const std::vector<std::string>& args, Io io) {
     std::string file, output;
     std::optional<long long> first;
+    TextEncoding encoding = TextEncoding::Utf8WithBom;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--first" || a == "-o") {
+        if (a == "--first" || a == "-o" || a == "--encoding") {
             if (i + 1 >= args.size()) return usage(io, a + " needs a value");
             const std::string& v = args[++i];
             if (a == "-o") {
                 output = v;
+                continue;
+            }
+            if (a == "--encoding") {
+                const auto named = textEncodingNamed(v);
+                if (!named) return usage(io, "unknown encoding '" + v + "' (utf8 or gbk)");
+                encoding = *named;
                 continue;
             }
             long long n = 0;
@@ -73,7 +82,7 @@ int runDraw(const std::vector<std::string>& args, Io io) {
         io.out << gbk::toUtf8(record);
         return kExitOk;
     }
-    if (auto err = defaultFileWriter().write(output, record)) {
+    if (auto err = defaultFileWriter().write(output, encodeTextFile(record, encoding))) {
         io.err << "orvane: " << err->message << "\n";
         return kExitFailure;
     }
@@ -82,14 +91,16 @@ int runDraw(const std::vector<std::string>& args, Io io) {
 
 const CommandRegistrar reg({
     "draw",
-    "draw FILE.jk [--first N] [-o RECORD.txt]",
+    "draw FILE.jk [--first N] [-o RECORD.txt] [--encoding utf8|gbk]",
     "draw the rooms of an invigilation file and write the record",
     "Opens FILE.jk as the presentation program does and draws which group takes\n"
     "the first exam room; the following groups take the following rooms in turn,\n"
     "then the backup rooms and the idle positions. --first N makes group N take\n"
     "the first room instead of the random generator. The record (the exam's\n"
     "parameters, the moment of the draw and one row per group) is written to\n"
-    "RECORD.txt in GBK with CR LF line ends, or as UTF-8 to standard output.\n"
+    "RECORD.txt with CR LF line ends, or as UTF-8 to standard output.\n"
+    "--encoding utf8 (the default) writes RECORD.txt as UTF-8 with a byte-order\n"
+    "mark, --encoding gbk in GBK for older software.\n"
     "Exit status: 0 done, 1 the file is refused or the record cannot be written,\n"
     "2 usage error.\n",
     runDraw,

@@ -1,4 +1,5 @@
-// orvane export FILE.jk --format txt|csv|html -o OUT: the editor's exports.
+// orvane export FILE.jk --format txt|csv|html|pdf [--encoding utf8|gbk] -o OUT:
+// the editor's exports.
 
 #include <ostream>
 #include <variant>
@@ -7,6 +8,10 @@
 #include "rosterpad/document/jk_file.h"
 #include "rosterpad/tools/exports.h"
 
+#ifdef ORVANE_CLI_PDF
+#include "cli/pdf_export.h"
+#endif
+
 namespace orvane::cli {
 namespace {
 
@@ -14,7 +19,17 @@ struct ExportArgs {
     std::string input;
     std::string format;
     std::string output;
+    std::string encodingName;
+    TextEncoding encoding = TextEncoding::Utf8WithBom;
 };
+
+#ifdef ORVANE_CLI_PDF
+constexpr bool kPdf = true;
+constexpr const char* kFormats = "txt, csv, html or pdf";
+#else
+constexpr bool kPdf = false;
+constexpr const char* kFormats = "txt, csv or html";
+#endif
 
 // Parses the arguments; prints a usage error and returns nullopt when they are wrong.
 std::optional<ExportArgs> parseArgs(const std::vector<std::string>& args, Io io) {
@@ -37,6 +52,8 @@ std::optional<ExportArgs> parseArgs(const std::vector<std::string>& args, Io io)
             target = &parsed.format;
         } else if (name == "--output" || name == "-o") {
             target = &parsed.output;
+        } else if (name == "--encoding") {
+            target = &parsed.encodingName;
         } else if (a.size() > 1 && a[0] == '-') {
             return usage("unknown option '" + a + "'");
         } else {
@@ -55,9 +72,18 @@ std::optional<ExportArgs> parseArgs(const std::vector<std::string>& args, Io io)
         return usage("expected one invigilation file, got " + std::to_string(positional.size()));
     }
     parsed.input = positional.front();
-    if (parsed.format.empty()) return usage("--format txt, csv or html is required");
-    if (parsed.format != "txt" && parsed.format != "csv" && parsed.format != "html") {
-        return usage("unknown format '" + parsed.format + "' (txt, csv or html)");
+    if (parsed.format.empty()) return usage(std::string("--format ") + kFormats + " is required");
+    if (parsed.format != "txt" && parsed.format != "csv" && parsed.format != "html" &&
+        !(kPdf && parsed.format == "pdf")) {
+        return usage("unknown format '" + parsed.format + "' (" + kFormats + ")");
+    }
+    if (!parsed.encodingName.empty()) {
+        const auto encoding = textEncodingNamed(parsed.encodingName);
+        if (!encoding) return usage("unknown encoding '" + parsed.encodingName + "' (utf8 or gbk)");
+        if (parsed.format != "txt" && parsed.format != "csv") {
+            return usage("--encoding applies to txt and csv only");
+        }
+        parsed.encoding = *encoding;
     }
     if (parsed.output.empty()) return usage("-o OUT is required");
     return parsed;
@@ -79,9 +105,13 @@ int runExport(const std::vector<std::string>& args, Io io) {
 
     std::optional<FileError> error;
     if (a->format == "txt") {
-        error = tools::writeExport(a->output, tools::exportText(doc));
+        error = tools::writeExport(a->output, tools::exportTextFile(doc, a->encoding));
     } else if (a->format == "csv") {
-        error = tools::writeExport(a->output, tools::exportCsv(doc));
+        error = tools::writeExport(a->output, tools::exportCsvFile(doc, a->encoding));
+#ifdef ORVANE_CLI_PDF
+    } else if (a->format == "pdf") {
+        error = writeArrangementPdf(doc, a->output);
+#endif
     } else {
         error = tools::writeWebPage(doc, a->output, tools::bannerJpeg());
     }
@@ -94,16 +124,20 @@ int runExport(const std::vector<std::string>& args, Io io) {
 
 const CommandRegistrar reg({
     "export",
-    "export FILE.jk --format txt|csv|html -o OUT",
-    "export the invigilator table of a file as text, CSV or a web page",
+    "export FILE.jk --format txt|csv|html|pdf [--encoding utf8|gbk] -o OUT",
+    "export the invigilator table of a file as text, CSV, a web page or a PDF sheet",
     "Opens FILE.jk as the editor does and writes its invigilator table to OUT,\n"
-    "in GBK exactly as the editor exports it:\n"
+    "exactly as the editor exports it:\n"
     "  txt   aligned text columns\n"
     "  csv   comma-separated values for a spreadsheet\n"
-    "  html  a web page; the banner picture WBanner.jpg is written beside OUT\n"
-    "        (a file of that name there is replaced)\n"
+    "  html  a web page in GBK; the banner picture WBanner.jpg is written beside\n"
+    "        OUT (a file of that name there is replaced)\n"
+    "  pdf   the printed arrangement sheet on A4 pages (in builds with the\n"
+    "        windowed programs)\n"
     "Options:\n"
-    "  -f, --format FORMAT   txt, csv or html (required)\n"
+    "  -f, --format FORMAT   txt, csv, html or pdf (required)\n"
+    "  --encoding ENCODING   txt and csv: utf8 (with a byte-order mark; the\n"
+    "                        default) or gbk (for older software)\n"
     "  -o, --output OUT      the file to write (required); replaced atomically\n"
     "Exit status: 0 done, 1 a file cannot be read or written or is not a valid\n"
     "invigilation file, 2 usage error.\n",

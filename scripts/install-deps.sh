@@ -10,6 +10,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly gstreamer1.0-libav
   fonts-noto-cjk fontconfig
   xvfb xauth x11-utils imagemagick
+  poppler-utils
   desktop-file-utils appstream libxml2-utils
   sox lame
   clang libclang-rt-14-dev clang-format

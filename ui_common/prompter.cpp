@@ -1,6 +1,7 @@
 #include "ui_common/prompter.h"
 
 #include <QFileDialog>
+#include <algorithm>
 
 namespace orvane::ui {
 
@@ -16,12 +17,18 @@ QString QtPrompter::openFileName(QWidget* parent, const FileDialogRequest& r) {
 }
 
 QString QtPrompter::saveFileName(QWidget* parent, const FileDialogRequest& r) {
+    return saveFileChoice(parent, r).path;
+}
+
+SaveChoice QtPrompter::saveFileChoice(QWidget* parent, const FileDialogRequest& r) {
     QFileDialog dialog(parent, r.title, r.proposedPath, r.filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(r.defaultSuffix);
     if (!r.confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().constFirst();
+    const QStringList types = r.filter.split(QStringLiteral(";;"));
+    return {dialog.selectedFiles().constFirst(),
+            static_cast<int>(std::max<qsizetype>(0, types.indexOf(dialog.selectedNameFilter())))};
 }
 
 }  // namespace orvane::ui

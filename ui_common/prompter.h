@@ -25,6 +25,13 @@ struct FileDialogRequest {
     bool confirmOverwrite = false;
 };
 
+// A save dialog's answer: the path (empty on Cancel) and which of the
+// filter's file types was chosen (0 for the first).
+struct SaveChoice {
+    QString path;
+    int fileType = 0;
+};
+
 class Prompter {
   public:
     virtual ~Prompter() = default;
@@ -32,6 +39,10 @@ class Prompter {
     // The chosen path, or an empty string when the user cancels.
     virtual QString openFileName(QWidget* parent, const FileDialogRequest& r) = 0;
     virtual QString saveFileName(QWidget* parent, const FileDialogRequest& r) = 0;
+    // For dialogs whose file types mean different contents (UTF-8 or GBK text).
+    virtual SaveChoice saveFileChoice(QWidget* parent, const FileDialogRequest& r) {
+        return {saveFileName(parent, r), 0};
+    }
 };
 
 // Real dialogs.
@@ -40,6 +51,7 @@ class QtPrompter : public Prompter {
     QMessageBox::StandardButton message(QWidget* parent, const MessageRequest& r) override;
     QString openFileName(QWidget* parent, const FileDialogRequest& r) override;
     QString saveFileName(QWidget* parent, const FileDialogRequest& r) override;
+    SaveChoice saveFileChoice(QWidget* parent, const FileDialogRequest& r) override;
 };
 
 }  // namespace orvane::ui

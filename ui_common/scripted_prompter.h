@@ -14,7 +14,10 @@ namespace orvane::ui {
 class ScriptedPrompter : public Prompter {
   public:
     void setNextAnswer(QMessageBox::StandardButton b) { answers_.push_back(b); }
-    void setNextFileName(const QString& path) { files_.push_back(path); }
+    // fileType: the file type chosen in a save dialog (0 for the first).
+    void setNextFileName(const QString& path, int fileType = 0) {
+        files_.push_back({path, fileType});
+    }
 
     QMessageBox::StandardButton message(QWidget*, const MessageRequest& r) override {
         messages.append(r);
@@ -26,26 +29,27 @@ class ScriptedPrompter : public Prompter {
         answers_.pop_front();
         return b;
     }
-    QString openFileName(QWidget*, const FileDialogRequest& r) override { return nextFile(r); }
-    QString saveFileName(QWidget*, const FileDialogRequest& r) override { return nextFile(r); }
+    QString openFileName(QWidget*, const FileDialogRequest& r) override { return nextFile(r).path; }
+    QString saveFileName(QWidget*, const FileDialogRequest& r) override { return nextFile(r).path; }
+    SaveChoice saveFileChoice(QWidget*, const FileDialogRequest& r) override { return nextFile(r); }
 
     QList<MessageRequest> messages;
     QList<FileDialogRequest> fileDialogs;
     QStringList unanswered;  // captions or titles of requests without an answer
 
   private:
-    QString nextFile(const FileDialogRequest& r) {
+    SaveChoice nextFile(const FileDialogRequest& r) {
         fileDialogs.append(r);
         if (files_.empty()) {
             unanswered << r.title;
             return {};
         }
-        const QString f = files_.front();
+        const SaveChoice f = files_.front();
         files_.pop_front();
         return f;
     }
     std::deque<QMessageBox::StandardButton> answers_;
-    std::deque<QString> files_;
+    std::deque<SaveChoice> files_;
 };
 
 }  // namespace orvane::ui

@@ -177,15 +177,17 @@ void DrawingRun::saveResultClicked() {
     const std::string name = proposedRecordName(doc_.examName, session_.resultTime());
     ui::FileDialogRequest request;
     request.title = QStringLiteral("将随机排布的结果，保存成文本文件");
-    request.filter = QStringLiteral("文本文件 (*.txt)");
+    request.filter = QStringLiteral("文本文件 (*.txt);;GBK 文本 (旧版软件) (*.txt)");
     request.defaultSuffix = QStringLiteral("txt");
     const QString folder = QFileInfo(ui::toQString(doc_.filePath)).absolutePath();
     request.proposedPath = folder + QLatin1Char('/') + ui::toQString(name) + QStringLiteral(".txt");
     request.confirmOverwrite = true;
-    const QString path = s_.prompter->saveFileName(window_, request);
+    const ui::SaveChoice choice = s_.prompter->saveFileChoice(window_, request);
+    const QString& path = choice.path;
     if (path.isEmpty()) return;
     QString error;
-    if (!writeRecord(path, &error)) {
+    const auto encoding = choice.fileType == 1 ? TextEncoding::Gbk : TextEncoding::Utf8WithBom;
+    if (!writeRecord(path, encoding, &error)) {
         s_.prompter->message(window_, {QMessageBox::Critical, window_->windowTitle(),
                                        QStringLiteral("无法写入文件 %1：\n%2").arg(path, error),
                                        QMessageBox::Ok, QMessageBox::Ok});
@@ -195,8 +197,8 @@ void DrawingRun::saveResultClicked() {
     s_.desktop->openFile(path);
 }
 
-bool DrawingRun::writeRecord(const QString& path, QString* error) {
-    const std::string record = buildRecord(doc_, session_.result());
+bool DrawingRun::writeRecord(const QString& path, TextEncoding encoding, QString* error) {
+    const std::string record = encodeTextFile(buildRecord(doc_, session_.result()), encoding);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(record.data(), static_cast<qint64>(record.size())) !=

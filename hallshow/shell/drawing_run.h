@@ -13,6 +13,7 @@
 #include "hallshow/core/drawing_session.h"
 #include "hallshow/shell/double_click_guard.h"
 #include "hallshow/shell/show_services.h"
+#include "shared/text_encoding.h"
 
 class QTimer;
 
@@ -67,7 +68,7 @@ class DrawingRun : public QObject {
   private:
     // Runs the drawing and reveal timers as the session says.
     void syncTimers();
-    bool writeRecord(const QString& path, QString* error);
+    bool writeRecord(const QString& path, TextEncoding encoding, QString* error);
     // Appends the latest drawing to the file's draw log.
     void logDrawing();
 

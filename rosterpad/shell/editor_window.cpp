@@ -1,35 +1,32 @@
 // The frame of the editor: creation, the page switches with the size lock,
-// closing, the banner edits, New, Open and the settings panels.
+// closing, New, Open and the settings panels.
 
 #include "rosterpad/shell/editor_window.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QSpinBox>
 #include <QStackedWidget>
-#include <QTableView>
-#include <QTableWidget>
 #include <QToolBox>
-#include <QToolButton>
 
 #include "rosterpad/document/jk_file.h"
 #include "rosterpad/document/room_labels.h"
 #include "rosterpad/document/save_rules.h"
+#include "rosterpad/shell/arrangement_tools.h"
 #include "rosterpad/shell/counts_panel.h"
 #include "rosterpad/shell/cover_widgets.h"
-#include "rosterpad/shell/invigilator_model.h"
+#include "rosterpad/shell/exam_banner.h"
 #include "rosterpad/shell/numbering_panel.h"
 #include "rosterpad/shell/pairing_panel.h"
+#include "rosterpad/shell/room_names_page.h"
+#include "rosterpad/shell/save_commands.h"
 #include "rosterpad/shell/save_panel.h"
+#include "rosterpad/shell/table_area.h"
 #include "rosterpad/shell/teachers_panel.h"
 #include "rosterpad/shell/ui_text.h"
 #include "ui_common/app_paths.h"
@@ -61,8 +58,8 @@ EditorWindow::~EditorWindow() {
     // A cell editor still open would commit when the closing window takes its
     // focus, into handlers whose members are gone by then: it commits now.
     if (mainPageBuilt()) {
-        finishTableEditing();
-        finishCustomEditing();
+        table_->finishEditing();
+        roomNames_->finishEditing();
     }
 }
 
@@ -74,7 +71,7 @@ void EditorWindow::buildWindow() {
     connect(coverPage_, &CoverPage::openRequested, this, &EditorWindow::onOpenClicked);
     connect(coverPage_, &CoverPage::demoRequested, this, &EditorWindow::openDemo);
     connect(coverPage_, &CoverPage::helpRequested, this, &EditorWindow::onHelpClicked);
-    connect(coverPage_, &CoverPage::quitRequested, this, &EditorWindow::onQuitClicked);
+    connect(coverPage_, &CoverPage::quitRequested, this, &QWidget::close);
     pages_->addPage(coverPage_);
     mainPageBuild_ = new ui::DeferredBuild(this, [this] { addMainPage(); });
     if (!services_.deferMainPage) ensureMainPage();
@@ -92,8 +89,7 @@ bool EditorWindow::mainPageBuilt() const {
 void EditorWindow::addMainPage() {
     mainPage_ = buildMainPage();
     pages_->addPage(mainPage_);
-    connectTableCommands();
-    connectToolCommands();
+    connectPanels();
 }
 
 // A focused control that disappears with its panel or page, or is disabled by
@@ -104,11 +100,7 @@ void EditorWindow::addMainPage() {
 bool EditorWindow::focusNextPrevChild(bool next) {
     QWidget* focused = focusWidget();
     const bool lost = focused && (!focused->isVisibleTo(this) || !focused->isEnabled());
-    if (lost && activePage() == 1 && invigilatorTable_->isEnabled() &&
-        invigilatorTable_->isVisibleTo(this)) {
-        invigilatorTable_->setFocus(Qt::OtherFocusReason);
-        return true;
-    }
+    if (lost && activePage() == 1 && table_->takeFocus()) return true;
     return QWidget::focusNextPrevChild(next);
 }
 
@@ -146,11 +138,10 @@ void EditorWindow::showMainPage() {
     sizeLock_ = false;
 
     const bool wide = services_.screen.size().width() >= 1024;
-    statisticsBox_->setVisible(wide);
-    searchBox_->setVisible(wide);
+    table_->showSideBoxes(wide);
     for (QGroupBox* help : helpBoxes_) help->setVisible(wide);
     // The keyboard starts in the table; a click puts it anywhere else.
-    if (invigilatorTable_->isEnabled()) invigilatorTable_->setFocus(Qt::OtherFocusReason);
+    table_->takeFocus();
 }
 
 void EditorWindow::resizeEvent(QResizeEvent*) {
@@ -164,7 +155,7 @@ void EditorWindow::changeEvent(QEvent* event) {
         setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
     }
     // Back from another program, whose copy Paste may now serve.
-    if (event->type() == QEvent::ActivationChange) refreshPasteState();
+    if (event->type() == QEvent::ActivationChange && activePage() == 1) table_->refreshPasteState();
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
@@ -190,10 +181,10 @@ bool EditorWindow::askToLeaveUnsaved() {
     // Yes leads to the save panel, where the user saves; nothing is saved here.
     // The room-name page keeps its names as its "保存" does, and makes way.
     if (answer == QMessageBox::Yes) {
-        if (customPageShowing()) {
-            onSaveRoomNamesClicked();
+        if (roomNames_->showing()) {
+            roomNames_->save();
         } else if (rightPages_->currentIndex() != 0) {
-            onDuplicatesBackClicked();
+            tools_->leaveDuplicates();
         }
         navigationBar_->setCurrentIndex(4);
     }
@@ -202,8 +193,8 @@ bool EditorWindow::askToLeaveUnsaved() {
 
 void EditorWindow::finishPendingEdits() {
     if (activePage() != 1) return;
-    finishTableEditing();
-    finishCustomEditing();
+    table_->finishEditing();
+    roomNames_->finishEditing();
     commitTypedSettings();
 }
 
@@ -227,95 +218,18 @@ bool EditorWindow::openFileFromOutside(const QString& path) {
     return openAndShow(path);
 }
 
-void EditorWindow::onQuitClicked() {
-    close();
-}
-
-bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (watched == examNameEdit_) return examNameKeyPress(key);
-
-        if (watched == roomNamesGrid_) return roomNamesKeyPress(key);
-        if (watched == invigilatorTable_) {
-            return tableKeyPress(key, tableEditorOpen());
-        }
-        if (tableEditor_ && watched == tableEditor_.data()) return tableKeyPress(key, true);
-    }
-    if (invigilatorTable_ && watched == invigilatorTable_->viewport() &&
-        (event->type() == QEvent::MouseButtonPress ||
-         event->type() == QEvent::MouseButtonDblClick)) {
-        // The number and room columns cannot be clicked into.
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        const QModelIndex at = invigilatorTable_->indexAt(mouse->position().toPoint());
-        if (at.isValid() && at.column() < 2) return true;
-    }
-
-    return QWidget::eventFilter(watched, event);
-}
-
-// ---------------------------------------------------------------- banner
-
-bool EditorWindow::examNameKeyPress(QKeyEvent* key) {
-    const QString text = key->text();
-    return text.size() == 1 && !examNameKeyAccepted(text.front().unicode());
-}
-
-void EditorWindow::onBannerTextChanged() {
-    if (loading_) return;  // the edits are being filled from the document
-    doc_.settings.examName = ui::toGbk(examNameEdit_->text()).bytes;
-    doc_.settings.chiefExaminer = ui::toGbk(chiefExaminerEdit_->text()).bytes;
-    doc_.settings.deputyChiefExaminers = ui::toGbk(deputyExaminersEdit_->text()).bytes;
-    markModified();
-}
+// ---------------------------------------------------------------- modified state
 
 void EditorWindow::markModified() {
     doc_.modified = true;
     save_->enableSave(true);
 }
 
-void EditorWindow::showSaveButtons() {
-    save_->enableSave(doc_.modified);
-    save_->enableSaveAs(doc_.saveAsAllowed);
-}
-
 // ---------------------------------------------------------------- New and Open
-
-void EditorWindow::refreshTable() {
-    const QModelIndex current = invigilatorTable_->currentIndex();
-    model_->refresh();
-    if (current.isValid()) setCurrentCell(current.column(), current.row() + 1);
-}
 
 void EditorWindow::setCurrentCell(int column, int row) {
     ensureMainPage();  // the cover's commands start here
-    if (row < 1 || row > doc_.rowCount()) return;
-    const QModelIndex index = model_->index(row - 1, column);
-    invigilatorTable_->selectionModel()->setCurrentIndex(index,
-                                                         QItemSelectionModel::ClearAndSelect);
-}
-
-void EditorWindow::resetStatistics() {
-    schoolATotalLabel_->setText(uiText("甲校教师 0 位:"));
-    schoolBTotalLabel_->setText(uiText("乙校教师 0 位:"));
-    for (QLabel* l : {schoolAMaleLabel_, schoolBMaleLabel_}) l->setText(uiText("其中男教师 0 位"));
-    for (QLabel* l : {schoolAFemaleLabel_, schoolBFemaleLabel_})
-        l->setText(uiText("其中女教师 0 位"));
-    for (QLabel* l : {schoolAUnmarkedLabel_, schoolBUnmarkedLabel_})
-        l->setText(uiText("未标明性别 0 位"));
-}
-
-void EditorWindow::resetToolPanels() {
-    // Duplicate finder: both schools, sex option off, no report.
-    finder_.reset();
-    showFinderChecks();
-    duplicates_->clearReport();
-    // Pinyin sort women first; random tools opposite-sex pairing, women first
-    // for same-sex ordering.
-    pairing_->reset();
-    // Memory point: empty.
-    memory_.clear();
-    pairing_->showMemory(ui::toQString(memory_.label()), false);
+    table_->setCurrentCell(column, row);
 }
 
 // A document just made or read, shown from scratch: its values in the controls,
@@ -325,28 +239,19 @@ void EditorWindow::showFreshDocument() {
     showDocumentInControls();
     applyNumbering();
     applySchoolNames();
-    model_->refresh();
-    searchEdit_->clear();
-    searchClearButton_->setEnabled(false);
-    search_.reset();
-    refreshCustomGrid();
-    roomNamesNotice_->hide();
-    invigilatorTable_->setEnabled(true);
-    roomNamesUndo_.clear();
-    resetToolPanels();
+    table_->startOver();
+    roomNames_->refresh();
+    roomNames_->clearHistory();
+    tools_->reset();
     rightPages_->setCurrentIndex(0);
     navigationBar_->setCurrentIndex(0);
-    invigilatorTable_->scrollToTop();
-    setCurrentCell(2, 1);
-    showSelectionFeedback(2, 1, 2, 1);
+    table_->showFirstCell();
     doc_.modified = false;
 }
 
 void EditorWindow::showDocumentInControls() {
     const ExamSettings& s = doc_.settings;
-    examNameEdit_->setText(ui::toQString(s.examName));
-    chiefExaminerEdit_->setText(ui::toQString(s.chiefExaminer));
-    deputyExaminersEdit_->setText(ui::toQString(s.deputyChiefExaminers));
+    banner_->showSettings(s);
     counts_->showCommittedCounts();
     numbering_->showSettings(s);
 }
@@ -355,14 +260,12 @@ void EditorWindow::startNewDocument() {
     ensureMainPage();
     loading_ = true;
     doc_ = newDocument();
-    resetStatistics();
+    table_->resetStatistics();
     showFreshDocument();
     doc_.saveAsAllowed = false;
     doc_.filePath.clear();
-    save_->showUnsaved();
-    showSaveButtons();
-    clearEditLog();
-    appendLogEntry();
+    saves_->showNewDocument();
+    table_->startLog();
     loading_ = false;
 }
 
@@ -374,12 +277,8 @@ bool EditorWindow::openFile(const QString& path) {
     doc_ = std::get<ExamDocument>(std::move(result));
     showFreshDocument();
     doc_.saveAsAllowed = true;
-    showSaveButtons();
-    updateSavedFileLabel();
-    save_->showSaveTime(uiText("上次存盘时间:   ") + ui::toQString(doc_.settings.saveTime));
-    showSavedFingerprint();
-    save_->showSaveDetails(true);
-    finishTableCommand(table::TableCommand::OpenFile);
+    saves_->showOpenedDocument();
+    table_->finishCommand(table::TableCommand::OpenFile);
     loading_ = false;
     return true;
 }
@@ -397,44 +296,31 @@ bool EditorWindow::confirmDroppingRows(int newGroupCount) {
 }
 
 void EditorWindow::onCountsCommitted(const PendingCounts& counts) {
-    finishTableEditing();
+    table_->finishEditing();
     if (!confirmDroppingRows(counts.groups)) return;
-    const QModelIndex current = invigilatorTable_->currentIndex();
+    const std::optional<table::Cell> current = table_->currentCell();
     commitCounts(doc_, counts);
     counts_->showTip();
     applyNumbering();
-    model_->refresh();
+    table_->reload();
     // The cursor stays where it was, or on the new last row.
-    if (current.isValid())
-        setCurrentCell(current.column(), std::min(current.row() + 1, doc_.rowCount()));
-    refreshCustomGrid();
-    finishTableCommand(table::TableCommand::GroupCountConfirmed);  // rows may have gone
+    if (current) table_->setCurrentCell(current->column, std::min(current->row, doc_.rowCount()));
+    roomNames_->refresh();
+    table_->finishCommand(table::TableCommand::GroupCountConfirmed);  // rows may have gone
 }
 
 // ---------------------------------------------------------------- numbering and schools
 
-void EditorWindow::onNumberingKindClicked() {
-    doc_.settings.consecutiveNumbering = numbering_->consecutive();
-}
-
-void EditorWindow::applyConsecutiveNumbering() {
+// The number and room columns as the numbering panel sets them.
+void EditorWindow::applyNumbering() {
+    if (!numbering_->consecutive()) {
+        applyCustomLabels(doc_);
+        return;
+    }
     const int start = parseStartNumber(ui::toGbk(numbering_->startNumberText()).bytes);
     doc_.settings.startNumber = start;
     if (start == 1) numbering_->setStartNumberText(QStringLiteral("1"));
     applyConsecutiveLabels(doc_);
-}
-
-void EditorWindow::applyRoomNames() {
-    applyCustomLabels(doc_);
-}
-
-// The number and room columns as the numbering panel sets them.
-void EditorWindow::applyNumbering() {
-    if (numbering_->consecutive()) {
-        applyConsecutiveNumbering();
-    } else {
-        applyRoomNames();
-    }
 }
 
 // The header's school names as the school-name panel gives them.
@@ -445,13 +331,26 @@ void EditorWindow::applySchoolNames() {
 
 void EditorWindow::onNumberingOkClicked() {
     applyNumbering();
-    refreshTable();
+    table_->refresh();
     markModified();
 }
 
 void EditorWindow::onSchoolNamesOkClicked() {
     applySchoolNames();
-    model_->headerChanged();
+    table_->headerChanged();
+    markModified();
+}
+
+// The room-name page takes the toolbar over until its "保存" or "取消".
+void EditorWindow::onEditRoomNamesClicked() {
+    rightPages_->setCurrentIndex(1);
+    table_->handOver(*roomNames_);
+    roomNames_->enter();
+}
+
+void EditorWindow::onRoomNamesClosed() {
+    rightPages_->setCurrentIndex(0);
+    table_->takeBack();
     markModified();
 }
 

@@ -1,5 +1,5 @@
-// File commands: New, Open, the demo documents, Help, Save and Save As, the
-// exam-name check before the first save and the file-name label.
+// File commands of the cover page: New, Open, the demo documents and Help,
+// and the question before a file is replaced.
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +12,7 @@
 #include "rosterpad/document/jk_file.h"
 #include "rosterpad/document/save_rules.h"
 #include "rosterpad/shell/editor_window.h"
+#include "rosterpad/shell/exam_banner.h"
 #include "rosterpad/shell/save_panel.h"
 #include "rosterpad/shell/ui_text.h"
 #include "shared/gbk.h"
@@ -125,113 +126,6 @@ void EditorWindow::onHelpClicked() {
     if (!services_.desktop.openFile(path)) {
         reportGeneralError(uiText("无法打开帮助页面 ") + QDir::toNativeSeparators(path));
     }
-}
-
-// ---------------------------------------------------------------- saving
-
-bool EditorWindow::examNameAllowsSaving() {
-    const ExamNameVerdict v = checkExamNameForSave(ui::toGbk(examNameEdit_->text()).bytes);
-    switch (v.check) {
-        case ExamNameCheck::TooShort:
-            services_.prompter.message(
-                this, {QMessageBox::Warning, uiText("考试名称长度"),
-                       uiText("考试名称需填入10个字符 \r\n\r\n\r\n            或5个汉字的长度"),
-                       QMessageBox::Ok, QMessageBox::Ok});
-            examNameEdit_->setText(ui::toQString(v.trimmed));
-            return false;
-        case ExamNameCheck::Punctuation:
-            services_.prompter.message(
-                this, {QMessageBox::Warning, uiText("考试名称中包含有半角标点"),
-                       uiText("考试名称中不能包含有 < > ? > | : * | \" 这些半角的英文符号\r\n\r\n"
-                              "      如果您确实有必要在名称中使用符号,请用全角符号 "),
-                       QMessageBox::Ok, QMessageBox::Ok});
-            return false;
-        case ExamNameCheck::Ok:
-            break;
-    }
-    return true;
-}
-
-bool EditorWindow::writeFile(const QString& path) {
-    const std::string saveTime = formatLocalDateTime(services_.clock.now());
-    if (auto error = writeJkFile(doc_, QFile::encodeName(path).toStdString(), saveTime)) {
-        // Nothing was written and the document stays modified; say so.
-        reportSaveFailure(*error);
-        return false;
-    }
-    save_->showSaveTime(uiText("上次存盘时间:   ") + ui::toQString(saveTime));
-    showSavedFingerprint();
-    showSaveButtons();
-    return true;
-}
-
-void EditorWindow::reportSaveFailure(const FileError& error) {
-    const std::string reason = fileProblemText(error);
-    services_.prompter.message(
-        this,
-        {QMessageBox::Critical, uiText("文件存盘失败"),
-         uiText("\r\n        保存文件没有成功      \r\n\r\n      ") +
-             (reason.empty() ? QString() : ui::toShownText(reason) + uiText("\r\n\r\n      ")) +
-             uiText("请查明原因后重新尝试                  \r\n"),
-         QMessageBox::Ok, QMessageBox::Ok});
-}
-
-void EditorWindow::onSaveClicked() {
-    save(false);
-}
-
-void EditorWindow::onSaveAsClicked() {
-    save(true);
-}
-
-// Save writes to the document's file when it has one; Save As, and Save of a
-// document without a file, ask for the name first.
-void EditorWindow::save(bool askForName) {
-    commitTypedSettings();
-    if (doc_.filePath.empty() && !examNameAllowsSaving()) return;
-    if (!askForName && !doc_.filePath.empty()) {
-        if (!writeFile(QFile::decodeName(doc_.filePath.c_str()))) return;
-        save_->showSaveDetails(true);
-        return;
-    }
-    const QString current = QFile::decodeName(doc_.filePath.c_str());
-    const QString folder = current.isEmpty() ? QDir::homePath() : QFileInfo(current).absolutePath();
-    const QString proposed = ui::toQString(gbk::trim(ui::toGbk(examNameEdit_->text()).bytes));
-    QString path = folder + QLatin1Char('/') + proposed;
-    do {
-        // No to the question leads back to the dialog, at the name chosen.
-        path = services_.prompter.saveFileName(
-            this, {uiText("存为监考文件 (*.jk)"), uiText("监考文件(*.jk)"), QStringLiteral("jk"),
-                   path, false});
-        if (path.isEmpty()) {
-            save_->showSaveDetails(false);
-            return;
-        }
-        path = withFileType(path, QStringLiteral("*.jk"), QStringLiteral("jk"));
-    } while (!mayReplace(services_.prompter, this, path));
-    if (!writeFile(path)) return;  // reported; the document keeps its previous file
-    updateSavedFileLabel();
-    save_->showSaveDetails(true);
-}
-
-void EditorWindow::updateSavedFileLabel() {
-    const QString path = QFile::decodeName(doc_.filePath.c_str());
-    const QString tooltip = Qt::convertFromPlainText(QDir::toNativeSeparators(path) +
-                                                     uiText("\r\n\r\n单击, 打开所在的文件夹."));
-    const std::string name = ui::toGbk(QFileInfo(path).fileName()).bytes;
-    QString caption = ui::toQString(saveFileCaption(name));
-    caption.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    save_->showSavedFile(caption, tooltip);
-}
-
-void EditorWindow::onSavedFileLabelClicked() {
-    const QString path = QFile::decodeName(doc_.filePath.c_str());
-    services_.desktop.openFolder(
-        path.isEmpty() ? QString() : QFileInfo(path).absolutePath() + QLatin1Char('/'));
-}
-
-void EditorWindow::showSavedFingerprint() {
-    save_->showFingerprint(ui::toQString(shortFingerprint(rosterFingerprint(rosterFacts(doc_)))));
 }
 
 }  // namespace orvane::rosterpad

@@ -63,6 +63,10 @@ SavePanel::SavePanel(QWidget* parent) : QWidget(parent) {
     el->addWidget(csv, 0, 1);
     el->addWidget(webPage, 1, 0);
     el->addWidget(clipboard, 1, 1);
+    auto* print = button("printButton", "打印…", exports, "打印监考安排表(A4),可先预览");
+    auto* pdf = button("exportPdfButton", "导出 PDF…", exports, "监考安排表存为 PDF 文件");
+    el->addWidget(print, 2, 0);
+    el->addWidget(pdf, 2, 1);
     v->addWidget(exports);
     v->addStretch(1);
     helpBox_ = rosterpad::helpBox(
@@ -76,6 +80,8 @@ SavePanel::SavePanel(QWidget* parent) : QWidget(parent) {
     connect(csv, &QPushButton::clicked, this, &SavePanel::exportCsvRequested);
     connect(webPage, &QPushButton::clicked, this, &SavePanel::exportWebPageRequested);
     connect(clipboard, &QPushButton::clicked, this, &SavePanel::exportClipboardRequested);
+    connect(print, &QPushButton::clicked, this, &SavePanel::printRequested);
+    connect(pdf, &QPushButton::clicked, this, &SavePanel::exportPdfRequested);
 }
 
 void SavePanel::enableSave(bool on) {

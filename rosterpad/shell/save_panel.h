@@ -1,7 +1,7 @@
 #pragma once
 // Panel "五．　保存与导出": Save, Save As, the saved file's name and time, and
-// the four exports. The panel shows what the window tells it and asks the
-// window to save or export.
+// the four exports, printing and the PDF sheet. The panel shows what the window tells it and asks
+// the window to save or export.
 
 #include <QWidget>
 
@@ -37,6 +37,8 @@ class SavePanel : public QWidget {
     void exportCsvRequested();
     void exportWebPageRequested();
     void exportClipboardRequested();
+    void printRequested();
+    void exportPdfRequested();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -72,11 +72,21 @@ std::string tableSection(const ExamDocument& doc) {
         R"(.ml {font-weight: normal; color: #0000FF; text-align: left; })",
         R"(.fm {font-weight: normal; color: #FF3507; text-align: left; })",
         R"(.um {font-weight: normal; color: #000000; text-align: left; })",
+        R"(.ml:after {content: " \2642"; })",
+        R"(.fm:after {content: " \2640"; })",
+        R"(.lg {font-family: "宋体"; font-size: 13px; margin: 4px 0; })",
+        R"(thead {display: table-header-group; })",
         R"(-->)",
         R"(</style>)",
+        R"(<p class="lg">性别：<span class="ml">男 蓝色</span>　<span class="fm">女 红色</span>　<span class="um">未标记 黑色</span></p>)",
         R"(<table width="96%" border="1" cellspacing="0" cellpadding="0">)",
     });
-    for (const GridRow& row : exportGrid(doc)) {
+    const std::vector<GridRow> grid = exportGrid(doc);
+    for (std::size_t r = 0; r < grid.size(); ++r) {
+        const GridRow& row = grid[r];
+        // The header row in a head of its own, which printed pages repeat.
+        if (r == 0) out += gbk::lit("<thead>") + kCrLf;
+        if (r == 1) out += gbk::lit("<tbody>") + kCrLf;
         out += "  <tr>";
         out += kCrLf;
         for (std::size_t c = 0; c < row.size(); ++c) {
@@ -90,7 +100,9 @@ std::string tableSection(const ExamDocument& doc) {
         }
         out += "  </tr>";
         out += kCrLf;
+        if (r == 0) out += gbk::lit("</thead>") + kCrLf;
     }
+    if (grid.size() > 1) out += gbk::lit("</tbody>") + kCrLf;
     out += "</table>";
     out += kCrLf;
     return out;
@@ -171,6 +183,14 @@ std::string exportCsv(const ExamDocument& doc) {
     std::string out;
     for (const GridRow& row : exportGrid(doc)) out += joinRow(row, ",", csvField);
     return out;
+}
+
+std::string exportTextFile(const ExamDocument& doc, TextEncoding encoding) {
+    return encodeTextFile(exportText(doc), encoding);
+}
+
+std::string exportCsvFile(const ExamDocument& doc, TextEncoding encoding) {
+    return encodeTextFile(exportCsv(doc), encoding);
 }
 
 std::string exportClipboardText(const ExamDocument& doc) {
@@ -301,15 +321,24 @@ std::optional<FileError> writeWebPage(const ExamDocument& doc, const std::string
 }
 
 ExportDialogTexts textExportDialog() {
-    return {gbk::lit("导出为TXT文本文件(可用记事本等直接打开)"),
-            fileDialogFilter({{"文本文件(*.txt)", "*.txt"}}, false),
-            fileDialogFilter({{"文本文件(*.txt)", "*.txt"}}, true), "*.txt", "txt"};
+    const auto kinds = {
+        std::pair<std::string_view, std::string_view>{"文本文件(*.txt)", "*.txt"},
+        std::pair<std::string_view, std::string_view>{"GBK 文本 (旧版软件)(*.txt)", "*.txt"}};
+    return {gbk::lit("导出为TXT文本文件(可用记事本等直接打开)"), fileDialogFilter(kinds, false),
+            fileDialogFilter(kinds, true), "*.txt", "txt"};
 }
 
 ExportDialogTexts csvExportDialog() {
-    return {gbk::lit("导出为CSV格式(逗号分隔值,可用excel直接打开)"),
-            fileDialogFilter({{"CSV格式文件(*.csv)", "*.csv"}}, false),
-            fileDialogFilter({{"CSV格式文件(*.csv)", "*.csv"}}, true), "*.csv", "csv"};
+    const auto kinds = {
+        std::pair<std::string_view, std::string_view>{"CSV格式文件(*.csv)", "*.csv"},
+        std::pair<std::string_view, std::string_view>{"GBK CSV格式文件 (旧版软件)(*.csv)",
+                                                      "*.csv"}};
+    return {gbk::lit("导出为CSV格式(逗号分隔值,可用excel直接打开)"), fileDialogFilter(kinds, false),
+            fileDialogFilter(kinds, true), "*.csv", "csv"};
+}
+
+TextEncoding encodingOfFileType(int fileType) {
+    return fileType == 1 ? TextEncoding::Gbk : TextEncoding::Utf8WithBom;
 }
 
 ExportDialogTexts webExportDialog() {

@@ -20,6 +20,7 @@
 
 #include "rosterpad/document/exam_document.h"
 #include "shared/atomic_file.h"
+#include "shared/text_encoding.h"
 
 namespace orvane::tools {
 
@@ -48,6 +49,12 @@ std::string exportText(const ExamDocument& doc);
 std::string csvField(std::string_view text);
 // Comma-separated lines, CR LF after every line. No marks.
 std::string exportCsv(const ExamDocument& doc);
+
+// The text and CSV files as written: UTF-8 with a byte-order mark, or GBK for
+// older software. Widths and centring are those of exportText in both, so the
+// columns line up the same (a Chinese character takes two columns).
+std::string exportTextFile(const ExamDocument& doc, TextEncoding encoding);
+std::string exportCsvFile(const ExamDocument& doc, TextEncoding encoding);
 
 // Tab between cells, CR LF after every row, header first.
 std::string exportClipboardText(const ExamDocument& doc);
@@ -97,8 +104,12 @@ struct ExportDialogTexts {
     std::string defaultExtension;  // "*.txt"
     std::string defaultSuffix;     // "txt"
 };
+// The text and CSV dialogs offer two file types: the first writes UTF-8, the
+// second GBK ("GBK 文本 (旧版软件)").
 ExportDialogTexts textExportDialog();
 ExportDialogTexts csvExportDialog();
+// The encoding of the file type chosen in one of those dialogs (0, 1, ...).
+TextEncoding encodingOfFileType(int fileType);
 ExportDialogTexts webExportDialog();
 
 // The file name the dialogs propose: the exam name exactly as entered.

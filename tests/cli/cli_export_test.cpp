@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "cli/command_registry.h"
@@ -31,11 +32,18 @@ TEST(CliExport, WritesWhatTheEditorExports) {
     const std::string dir = scratch.string();
     const std::string jk = saveJk(dir, tools::fixtures::exportFixtureDoc());
 
+    const std::string bom = "\xEF\xBB\xBF";
     ASSERT_EQ(run({"export", jk, "--format", "txt", "-o", dir + "/t.txt"}).code, kExitOk);
-    EXPECT_EQ(readWholeFile(dir + "/t.txt").bytes, expected("export.txt"));
+    EXPECT_EQ(readWholeFile(dir + "/t.txt").bytes, bom + gbk::toUtf8(expected("export.txt")));
     const CliRun csv = run({"export", "--format=csv", jk, "--output=" + dir + "/t.csv"});
     ASSERT_EQ(csv.code, kExitOk) << csv.err;
-    EXPECT_EQ(readWholeFile(dir + "/t.csv").bytes, expected("export.csv"));
+    EXPECT_EQ(readWholeFile(dir + "/t.csv").bytes, bom + gbk::toUtf8(expected("export.csv")));
+    ASSERT_EQ(run({"export", jk, "-f", "txt", "--encoding", "gbk", "-o", dir + "/g.txt"}).code,
+              kExitOk);
+    EXPECT_EQ(readWholeFile(dir + "/g.txt").bytes, expected("export.txt"));
+    ASSERT_EQ(run({"export", jk, "-f", "csv", "--encoding=GBK", "-o", dir + "/g.csv"}).code,
+              kExitOk);
+    EXPECT_EQ(readWholeFile(dir + "/g.csv").bytes, expected("export.csv"));
 
     const test_support::ScratchFolder pageScratch{"cli-export"};
     const std::string pageDir = pageScratch.string();
@@ -54,7 +62,9 @@ TEST(CliExport, UsageErrorsAndFailures) {
         {"export"},
         {"export", jk},
         {"export", jk, "-o", out},
-        {"export", jk, "--format", "pdf", "-o", out},
+        {"export", jk, "--format", "docx", "-o", out},
+        {"export", jk, "--format", "txt", "--encoding", "big5", "-o", out},
+        {"export", jk, "--format", "html", "--encoding", "gbk", "-o", out},
         {"export", jk, "--format", "txt"},
         {"export", jk, "--format", "txt", "-o"},
         {"export", jk, jk, "--format", "txt", "-o", out},
@@ -70,8 +80,10 @@ TEST(CliExport, UsageErrorsAndFailures) {
 
     const CliRun help = run({"export", "--help"});
     EXPECT_EQ(help.code, kExitOk);
-    EXPECT_NE(help.out.find("Usage: orvane export FILE.jk --format txt|csv|html -o OUT"),
-              std::string::npos);
+    EXPECT_NE(
+        help.out.find(
+            "Usage: orvane export FILE.jk --format txt|csv|html|pdf [--encoding utf8|gbk] -o OUT"),
+        std::string::npos);
 
     const CliRun missing = run({"export", dir + "/missing.jk", "--format", "txt", "-o", out});
     EXPECT_EQ(missing.code, kExitFailure);
@@ -84,6 +96,37 @@ TEST(CliExport, UsageErrorsAndFailures) {
               kExitFailure);
     EXPECT_FALSE(fs::exists(out));
 }
+
+#ifdef ORVANE_CLI_PDF
+// The demo's arrangement sheet without a window: every teacher of the file is
+// text in the PDF.
+TEST(CliExport, PdfSheetHoldsEveryTeacher) {
+    if (std::string(ORVANE_PDFTOTEXT).empty()) GTEST_SKIP() << "pdftotext (poppler-utils) missing";
+    const test_support::ScratchFolder scratch{"cli-export"};
+    const std::string jk =
+        std::string(ORVANE_ASSETS) + "/rosterpad/demo/2069年 红楼高招 怡红院考点.jk";
+    const auto parsed = parseJkFile(*readWholeFile(jk).bytes, ExamSettings{}.startNumber);
+    ASSERT_TRUE(std::holds_alternative<ExamDocument>(parsed));
+    const ExamDocument& doc = std::get<ExamDocument>(parsed);
+    ASSERT_GT(doc.rows.size(), 40u);
+
+    const std::string pdf = scratch.file("sheet.pdf");
+    const CliRun r = run({"export", jk, "--format", "pdf", "-o", pdf});
+    ASSERT_EQ(r.code, kExitOk) << r.err;
+    const std::string command = std::string(ORVANE_PDFTOTEXT) + " '" + pdf + "' '" + pdf + ".txt'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string text = *readWholeFile(pdf + ".txt").bytes;
+    for (const GroupRow& row : doc.rows) {
+        for (const Teacher* t : {&row.teacherA, &row.teacherB}) {
+            // Two-character names may be spaced with a full-width blank in the table.
+            if (t->name.empty()) continue;
+            EXPECT_NE(text.find(gbk::toUtf8(t->name)), std::string::npos) << gbk::toUtf8(t->name);
+        }
+    }
+    EXPECT_NE(text.find(gbk::toUtf8(doc.settings.schoolAName)), std::string::npos);
+    EXPECT_NE(text.find("主考"), std::string::npos);
+}
+#endif
 
 }  // namespace
 }  // namespace orvane::cli

@@ -73,7 +73,7 @@ TEST(DrawCommand, FirstGroupTakesTheFirstRoom) {
         std::string::npos);
 }
 
-TEST(DrawCommand, WritesAGbkRecordFileAndDrawsWithoutFirst) {
+TEST(DrawCommand, WritesAUtf8OrGbkRecordFileAndDrawsWithoutFirst) {
     const ScratchFolder scratch{"show"};
     const std::string jk = writeJk(scratch, "draw2.jk", iniLines(2, 0, 3));
     const std::string out = scratch.file("record.txt");
@@ -81,9 +81,31 @@ TEST(DrawCommand, WritesAGbkRecordFileAndDrawsWithoutFirst) {
     CliRun r = run({"draw", jk, "-o", out, "--first", "1"});
     ASSERT_EQ(r.code, kExitOk) << r.err;
     EXPECT_TRUE(r.out.empty());
+    const auto utf8 = readWholeFile(out).bytes;
+    ASSERT_TRUE(utf8);
+    EXPECT_TRUE(utf8->starts_with("\xEF\xBB\xBF考试名称：期末考试\r\n"));
+
+    r = run({"draw", jk, "--encoding", "gbk", "-o", out, "--first", "1"});
+    ASSERT_EQ(r.code, kExitOk) << r.err;
     const auto bytes = readWholeFile(out).bytes;
     ASSERT_TRUE(bytes);
     EXPECT_TRUE(bytes->starts_with(gbk::lit("考试名称：期末考试\r\n")));
+    // The same record but for the moment of the draw, which the two runs do
+    // not share to the millisecond (nor the check sum over it).
+    const auto withoutMoments = [](const std::string& text) {
+        std::string kept;
+        std::size_t start = 0;
+        while (start < text.size()) {
+            const std::size_t end = std::min(text.find('\n', start), text.size() - 1) + 1;
+            const std::string line = text.substr(start, end - start);
+            if (!line.starts_with("随机结果产生时间") && !line.starts_with("抽签时间") &&
+                !line.starts_with("记录校验码"))
+                kept += line;
+            start = end;
+        }
+        return kept;
+    };
+    EXPECT_EQ(withoutMoments("\xEF\xBB\xBF" + gbk::toUtf8(*bytes)), withoutMoments(*utf8));
 
     r = run({"draw", jk});
     EXPECT_EQ(r.code, kExitOk);
@@ -93,13 +115,16 @@ TEST(DrawCommand, WritesAGbkRecordFileAndDrawsWithoutFirst) {
 TEST(DrawCommand, RefusesBadInput) {
     const ScratchFolder scratch{"show"};
     const std::string jk = writeJk(scratch, "draw3.jk", iniLines(2, 0, 3));
-    for (const auto& args : std::vector<std::vector<std::string>>{{"draw"},
-                                                                  {"draw", jk, "--first"},
-                                                                  {"draw", jk, "--first", "0"},
-                                                                  {"draw", jk, "--first", "4"},
-                                                                  {"draw", jk, "--first", "x"},
-                                                                  {"draw", jk, "--bogus"},
-                                                                  {"draw", jk, jk}}) {
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{"draw"},
+                                               {"draw", jk, "--first"},
+                                               {"draw", jk, "--first", "0"},
+                                               {"draw", jk, "--first", "4"},
+                                               {"draw", jk, "--first", "x"},
+                                               {"draw", jk, "--bogus"},
+                                               {"draw", jk, "--encoding", "latin1"},
+                                               {"draw", jk, "--encoding"},
+                                               {"draw", jk, jk}}) {
         EXPECT_EQ(run(args).code, kExitUsage) << args.back();
     }
     const CliRun r = run({"draw", writeJk(scratch, "bad.jk", iniLines(0, 0, 3))});
@@ -112,7 +137,7 @@ TEST(VerifyCommand, AcceptsTheDrawnRecordAndRefusesATamperedOneOrRoster) {
     const ScratchFolder scratch{"show"};
     const std::string jk = writeJk(scratch, "verify.jk", iniLines(3, 1, 6));
     const std::string record = scratch.file("record.txt");
-    ASSERT_EQ(run({"draw", jk, "--first", "5", "-o", record}).code, kExitOk);
+    ASSERT_EQ(run({"draw", jk, "--first", "5", "--encoding", "gbk", "-o", record}).code, kExitOk);
     const std::string fingerprint =
         rosterFingerprint(hallshow::rosterFacts(hallshow::loadShowDocumentFile(jk).doc));
 
@@ -120,10 +145,13 @@ TEST(VerifyCommand, AcceptsTheDrawnRecordAndRefusesATamperedOneOrRoster) {
     EXPECT_EQ(r.code, kExitOk) << r.out;
     EXPECT_EQ(r.out, "ok: record matches " + jk + " (fingerprint " + fingerprint + ")\n");
 
-    // The record as UTF-8 with a byte-order mark (a text editor's save) still matches.
+    // The record as UTF-8 with a byte-order mark (the default) or without one
+    // (a text editor's save) matches too.
     const std::string gbkRecord = *readWholeFile(record).bytes;
     const std::string utf8 = scratch.file("utf8.txt");
-    ASSERT_FALSE(defaultFileWriter().write(utf8, "\xEF\xBB\xBF" + gbk::toUtf8(gbkRecord)));
+    ASSERT_EQ(run({"draw", jk, "--first", "2", "-o", utf8}).code, kExitOk);
+    EXPECT_EQ(run({"verify", utf8, jk}).code, kExitOk);
+    ASSERT_FALSE(defaultFileWriter().write(utf8, gbk::toUtf8(gbkRecord)));
     EXPECT_EQ(run({"verify", utf8, jk}).code, kExitOk);
 
     // The verification block cut off.

@@ -435,6 +435,7 @@ TEST(HallshowWindow, SavesTheRecordOnceAndOpensIt) {
     EXPECT_TRUE(dialog.proposedPath.endsWith(
         ui::toQString(proposedRecordName(gbk::lit("期末考试"), f.clock.t)) + ".txt"));
     EXPECT_FALSE(QFileInfo(dialog.proposedPath).fileName().contains(QLatin1Char('/')));
+    EXPECT_EQ(dialog.filter, QStringLiteral("文本文件 (*.txt);;GBK 文本 (旧版软件) (*.txt)"));
     EXPECT_TRUE(f.find<QPushButton>("saveResultButton")->isEnabled());
     f.prompter.unanswered.clear();
 
@@ -452,16 +453,35 @@ TEST(HallshowWindow, SavesTheRecordOnceAndOpensIt) {
     EXPECT_EQ(f.find<QLabel>("recordStateLabel")->text(), QStringLiteral("已保存为:\r\n") + path);
     EXPECT_FALSE(f.find<QPushButton>("saveResultButton")->isEnabled());
     EXPECT_EQ(f.desktop.openedFiles, QStringList{path});
-    const auto bytes = readWholeFile(QFile::encodeName(path).toStdString()).bytes;
+    const auto utf8 = readWholeFile(QFile::encodeName(path).toStdString()).bytes;
+    ASSERT_TRUE(utf8);
+    const DrawingResult expected = drawingResultAt(f.w->showDocument(), 4, f.clock.t * 1000);
+    const std::string record = buildRecord(f.w->showDocument(), expected);
+    EXPECT_EQ(*utf8, "\xEF\xBB\xBF" + gbk::toUtf8(record));
+    EXPECT_NE(utf8->find("首考场的监考员组：第 5 号监考组\r\n"), std::string::npos);
+
+    // A new drawing allows a new save; the second file type writes GBK.
+    f.prompter.setNextAnswer(QMessageBox::Yes);
+    f.click("drawAgainButton");
+    EXPECT_TRUE(f.find<QPushButton>("saveResultButton")->isEnabled());
+    f.seeds.seeds = {seedFor(4, 6)};
+    f.click("startDrawingButton");
+    f.w->drawing().tick();
+    testing::waitPastDoubleClick();
+    QTest::mouseClick(f.find<QWidget>("drawingPicture"), Qt::LeftButton);
+    QTest::mouseClick(f.find<QWidget>("drawingPicture"), Qt::LeftButton);
+    ASSERT_TRUE(f.shown("endPanel"));
+    const QString gbkPath = f.folder.filePath(QStringLiteral("记录-gbk.txt"));
+    f.prompter.setNextFileName(gbkPath, 1);
+    f.click("saveResultButton");
+    const auto bytes = readWholeFile(QFile::encodeName(gbkPath).toStdString()).bytes;
     ASSERT_TRUE(bytes);
-    DrawingResult expected = drawingResultAt(f.w->showDocument(), 4, f.clock.t * 1000);
-    EXPECT_EQ(*bytes, buildRecord(f.w->showDocument(), expected));
+    EXPECT_FALSE(bytes->starts_with("\xEF\xBB\xBF"));
     EXPECT_NE(bytes->find(gbk::lit("首考场的监考员组：第 5 号监考组\r\n")), std::string::npos);
     EXPECT_NE(bytes->find(gbk::lit("监考数据文件：") +
                           ui::toGbk(f.folder.filePath(QStringLiteral("考务.jk"))).bytes),
               std::string::npos);
 
-    // A new drawing allows a new save.
     f.prompter.setNextAnswer(QMessageBox::Yes);
     f.click("drawAgainButton");
     EXPECT_TRUE(f.find<QPushButton>("saveResultButton")->isEnabled());
@@ -520,14 +540,15 @@ TEST(HallshowWindow, RedrawIsAskedLoggedAndRecordedAsDiscarded) {
     const QString path = f.folder.filePath(QStringLiteral("记录.txt"));
     f.prompter.setNextFileName(path);
     f.click("saveResultButton");
-    const auto record = readWholeFile(QFile::encodeName(path).toStdString()).bytes;
-    ASSERT_TRUE(record);
-    EXPECT_NE(record->find(gbk::lit("抽签序号：2\r\n")), std::string::npos);
-    EXPECT_NE(record->find(gbk::lit("已作废：第 1 次抽签，") +
-                           formatLocalMilliseconds(std::int64_t{testing::kTestStart} * 1000) +
-                           gbk::lit("，首考场为第 2 号监考组\r\n")),
+    const auto saved = readWholeFile(QFile::encodeName(path).toStdString()).bytes;
+    ASSERT_TRUE(saved);
+    const std::string record = recordTextAsGbk(*saved);
+    EXPECT_NE(record.find(gbk::lit("抽签序号：2\r\n")), std::string::npos);
+    EXPECT_NE(record.find(gbk::lit("已作废：第 1 次抽签，") +
+                          formatLocalMilliseconds(std::int64_t{testing::kTestStart} * 1000) +
+                          gbk::lit("，首考场为第 2 号监考组\r\n")),
               std::string::npos);
-    EXPECT_TRUE(checkRecord(*record, f.w->showDocument()).matches);
+    EXPECT_TRUE(checkRecord(*saved, f.w->showDocument()).matches);
     EXPECT_TRUE(f.prompter.unanswered.isEmpty());
 }
 

@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include "rosterpad/tools/arrangement_sheet.h"
 #include "rosterpad/tools/exports.h"
 #include "rosterpad/tools/random_tools.h"
 #include "shared/gbk.h"
@@ -236,11 +237,21 @@ TEST_F(ToolsWindow, ExportsWriteWhatTheCoreMakesAndReportFailures) {
     click("exportTextButton");
     EXPECT_EQ(prompter.fileDialogs.last().title, u("导出为TXT文本文件(可用记事本等直接打开)"));
     EXPECT_TRUE(prompter.fileDialogs.last().proposedPath.endsWith(u("/期末考试")));
-    EXPECT_EQ(fileBytes(path("list.txt")), bytes(tools::exportText(doc)));
+    EXPECT_EQ(prompter.fileDialogs.last().filter, u("文本文件(*.txt);;GBK 文本 (旧版软件)(*.txt)"));
+    const auto utf8 = [](const std::string& gbkText) {
+        return bytes("\xEF\xBB\xBF" + gbk::toUtf8(gbkText));
+    };
+    EXPECT_EQ(fileBytes(path("list.txt")), utf8(tools::exportText(doc)));
+    prompter.setNextFileName(path("old.txt"), 1);  // the second file type: GBK
+    click("exportTextButton");
+    EXPECT_EQ(fileBytes(path("old.txt")), bytes(tools::exportText(doc)));
+    prompter.setNextFileName(path("old.csv"), 1);
+    click("exportCsvButton");
+    EXPECT_EQ(fileBytes(path("old.csv")), bytes(tools::exportCsv(doc)));
 
     prompter.setNextFileName(path("list"));  // the extension is added
     click("exportCsvButton");
-    EXPECT_EQ(fileBytes(path("list.csv")), bytes(tools::exportCsv(doc)));
+    EXPECT_EQ(fileBytes(path("list.csv")), utf8(tools::exportCsv(doc)));
     // A dot inside the name is no file type; a type the dialog offers is kept.
     prompter.setNextFileName(path("2026.06 list"));
     click("exportCsvButton");
@@ -257,7 +268,7 @@ TEST_F(ToolsWindow, ExportsWriteWhatTheCoreMakesAndReportFailures) {
     prompter.setNextFileName(path("2026.06 list"));
     prompter.setNextAnswer(QMessageBox::Yes);
     click("exportCsvButton");
-    EXPECT_EQ(fileBytes(path("2026.06 list.csv")), bytes(tools::exportCsv(doc)));
+    EXPECT_EQ(fileBytes(path("2026.06 list.csv")), utf8(tools::exportCsv(doc)));
     prompter.messages.clear();
     prompter.setNextFileName(path("2026.06 page.HTM"));
     click("exportWebPageButton");
@@ -284,6 +295,41 @@ TEST_F(ToolsWindow, ExportsWriteWhatTheCoreMakesAndReportFailures) {
     EXPECT_EQ(lastCaption(), u("未能导出"));
     EXPECT_EQ(prompter.messages.last().icon, QMessageBox::Critical);
     EXPECT_FALSE(QFile::exists(path("missing/folder/list.csv")));
+}
+
+// "打印…" shows the arrangement sheet of the table as it stands; "导出 PDF…"
+// writes the same sheet as a PDF file. Neither changes the document.
+TEST_F(ToolsWindow, PrintShowsTheSheetAndPdfExportWritesIt) {
+    newDocument();
+    w<QLineEdit>("examNameEdit")->setText(u("期末考试"));
+    name(2, 1, "张三", "markMaleButton");
+    name(3, 1, "李芳", "markFemaleButton");
+    const ExamDocument before = window->document();
+
+    click("printButton");
+    ASSERT_EQ(sheetPreview.shown.size(), 1u);
+    const sheet::Sheet& shown = sheetPreview.shown.back();
+    EXPECT_EQ(gbk::toUtf8(shown.title), "期末考试  监考安排表");
+    ASSERT_EQ(shown.rows.size(), static_cast<std::size_t>(rows()));
+    EXPECT_EQ(gbk::toUtf8(shown.rows[0][2].text), "张三");
+    EXPECT_EQ(gbk::toUtf8(shown.rows[0][2].mark), "男");
+    EXPECT_EQ(gbk::toUtf8(shown.rows[0][3].text), "李芳");
+    EXPECT_EQ(gbk::toUtf8(shown.rows[0][3].mark), "女");
+
+    prompter.setNextFileName(path("sheet"));
+    click("exportPdfButton");
+    EXPECT_EQ(prompter.fileDialogs.last().filter, u("PDF文件(*.pdf)"));
+    EXPECT_TRUE(prompter.fileDialogs.last().proposedPath.endsWith(u("/期末考试")));
+    EXPECT_TRUE(fileBytes(path("sheet.pdf")).startsWith("%PDF-"));
+    EXPECT_TRUE(prompter.messages.isEmpty());
+
+    prompter.setNextFileName(path("missing/folder/sheet.pdf"));
+    prompter.setNextAnswer(QMessageBox::Ok);
+    click("exportPdfButton");
+    EXPECT_EQ(lastCaption(), u("未能导出"));
+    EXPECT_FALSE(QFile::exists(path("missing/folder/sheet.pdf")));
+    EXPECT_EQ(window->document().rows, before.rows);
+    EXPECT_EQ(window->document().modified, before.modified);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "tests/support/fixed_clock.h"
 #include "ui_common/desktop.h"
 #include "ui_common/scripted_prompter.h"
+#include "ui_common/sheet_preview.h"
 
 namespace orvane {
 
@@ -46,14 +47,21 @@ class CountingSeeds : public SeedSource {
     std::uint32_t seed = 0;
 };
 
+// Printing without a dialog: the sheets the window asked to show.
+class RecordingSheetPreview : public ui::SheetPreview {
+  public:
+    void show(QWidget*, const sheet::Sheet& sheet) override { shown.push_back(sheet); }
+    std::vector<sheet::Sheet> shown;
+};
+
 class Window : public ::testing::Test {
   public:
     explicit Window(QSize screenSize = {1024, 768}) : screen(screenSize) {}
 
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        window = std::make_unique<EditorWindow>(
-            EditorServices{prompter, desktop, screen, clipboard, clock, seeds, dir.path()});
+        window = std::make_unique<EditorWindow>(EditorServices{
+            prompter, desktop, screen, clipboard, clock, seeds, dir.path(), false, &sheetPreview});
         window->show();
     }
 
@@ -100,6 +108,7 @@ class Window : public ::testing::Test {
     ui::MemoryClipboard clipboard;
     FixedClock clock{1796000000};
     CountingSeeds seeds;
+    RecordingSheetPreview sheetPreview;
     std::unique_ptr<EditorWindow> window;
 };
 

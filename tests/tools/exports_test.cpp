@@ -22,6 +22,19 @@ TEST(Exports, TextCsvAndClipboardMatchTheWorkedFiles) {
     EXPECT_EQ(proposedFileName(doc), gbk::lit("  期末考试 "));
 }
 
+// The files keep the layout of the GBK text: the UTF-8 file is the same text
+// after its byte-order mark.
+TEST(Exports, FilesAreUtf8WithAByteOrderMarkOrGbk) {
+    const ExamDocument doc = exportFixtureDoc();
+    EXPECT_EQ(exportTextFile(doc, TextEncoding::Gbk), expected("export.txt"));
+    EXPECT_EQ(exportCsvFile(doc, TextEncoding::Gbk), expected("export.csv"));
+    EXPECT_EQ(exportTextFile(doc, TextEncoding::Utf8WithBom),
+              "\xEF\xBB\xBF" + gbk::toUtf8(expected("export.txt")));
+    const std::string csv = exportCsvFile(doc, TextEncoding::Utf8WithBom);
+    EXPECT_EQ(csv, "\xEF\xBB\xBF" + gbk::toUtf8(expected("export.csv")));
+    EXPECT_NE(csv.find("序号,考场序号"), std::string::npos);
+}
+
 TEST(Exports, WebPageMatchesTheWorkedFileWithEveryTextEscaped) {
     EXPECT_EQ(buildWebPage(exportFixtureHtmlDoc()), expected("export.html"));
 }
@@ -171,12 +184,15 @@ TEST(Exports, BannerIsA924By80Jpeg) {
 TEST(Exports, DialogAndFailureTexts) {
     const ExportDialogTexts txt = textExportDialog();
     EXPECT_EQ(gbk::toUtf8(txt.title), "导出为TXT文本文件(可用记事本等直接打开)");
-    EXPECT_EQ(gbk::toUtf8(txt.filter), "文本文件(*.txt)|*.txt");
-    EXPECT_EQ(gbk::toUtf8(txt.qtFilter), "文本文件(*.txt)");
+    EXPECT_EQ(gbk::toUtf8(txt.filter), "文本文件(*.txt)|*.txt|GBK 文本 (旧版软件)(*.txt)|*.txt");
+    EXPECT_EQ(gbk::toUtf8(txt.qtFilter), "文本文件(*.txt);;GBK 文本 (旧版软件)(*.txt)");
     EXPECT_EQ(txt.defaultExtension, "*.txt");
     const ExportDialogTexts csv = csvExportDialog();
     EXPECT_EQ(gbk::toUtf8(csv.title), "导出为CSV格式(逗号分隔值,可用excel直接打开)");
-    EXPECT_EQ(gbk::toUtf8(csv.filter), "CSV格式文件(*.csv)|*.csv");
+    EXPECT_EQ(gbk::toUtf8(csv.filter),
+              "CSV格式文件(*.csv)|*.csv|GBK CSV格式文件 (旧版软件)(*.csv)|*.csv");
+    EXPECT_EQ(encodingOfFileType(0), TextEncoding::Utf8WithBom);
+    EXPECT_EQ(encodingOfFileType(1), TextEncoding::Gbk);
     EXPECT_EQ(csv.defaultSuffix, "csv");
     const ExportDialogTexts web = webExportDialog();
     EXPECT_EQ(gbk::toUtf8(web.title), "导出为网页类型文件 (*.htm,*.html)");
