@@ -154,14 +154,26 @@ std::string fileNameSafe(std::string_view gbkText) {
     return out;
 }
 
-std::string proposedRecordName(const std::string& examName, std::time_t when) {
+namespace {
+
+std::string proposedName(const std::string& examName, std::time_t when, const char* what) {
     std::tm parts{};
     localtime_r(&when, &parts);
     char clock[64];
     std::snprintf(clock, sizeof clock, "%02d%s%02d%s%02d%s", parts.tm_hour, lit("时").c_str(),
                   parts.tm_min, lit("分").c_str(), parts.tm_sec, lit("秒").c_str());
     return fileNameSafe(examName) + " (" + formatLocalDateForFileName(when) + " " + clock + ")" +
-           lit(" 随机排布的记录");
+           lit(what);
+}
+
+}  // namespace
+
+std::string proposedRecordName(const std::string& examName, std::time_t when) {
+    return proposedName(examName, when, " 随机排布的记录");
+}
+
+std::string proposedResultsSheetName(const std::string& examName, std::time_t when) {
+    return proposedName(examName, when, " 抽签结果");
 }
 
 }  // namespace orvane::hallshow

@@ -74,5 +74,7 @@ std::string fileNameSafe(std::string_view gbkText);
 // exam name, " (" date hh时nn分ss秒 ")", " 随机排布的记录". The date has no "/",
 // which would be a folder separator.
 std::string proposedRecordName(const std::string& examName, std::time_t when);
+// The same for the results sheet's PDF: ... " 抽签结果".
+std::string proposedResultsSheetName(const std::string& examName, std::time_t when);
 
 }  // namespace orvane::hallshow

@@ -147,6 +147,9 @@ void DrawingPage::buildEndPanel(const QString& panelStyle) {
     drawLogProblemLabel_->setStyleSheet(QStringLiteral("color: #c0261c; font-size: 13px;"));
     drawLogProblemLabel_->hide();
     end->addWidget(drawLogProblemLabel_);
+    // The result's three outputs above, the page's commands below.
+    auto* outputs = new QHBoxLayout;
+    outputs->setSpacing(12);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(12);
     drawAgainButton_ = makeButton(endPanel_, "drawAgainButton", QStringLiteral("再选一次"),
@@ -158,14 +161,25 @@ void DrawingPage::buildEndPanel(const QString& panelStyle) {
                                      QStringLiteral("返回刚才的页面，监考名随机排布后的页面。"));
     exitProgramButton_ = makeButton(endPanel_, "exitProgramButton", QStringLiteral("退出程序"),
                                     QStringLiteral("关闭程序"));
-    for (QPushButton* b :
-         {drawAgainButton_, saveResultButton_, backToResultButton_, exitProgramButton_}) {
+    printResultButton_ =
+        makeButton(endPanel_, "printResultButton", QStringLiteral("打印结果…"),
+                   QStringLiteral("打印抽签结果公示单：各考场的监考组、抽签时间与名单指纹。"));
+    exportPdfButton_ = makeButton(endPanel_, "exportPdfButton", QStringLiteral("导出 PDF…"),
+                                  QStringLiteral("将抽签结果公示单保存为 PDF 文件。"));
+    for (QPushButton* b : {saveResultButton_, printResultButton_, exportPdfButton_}) {
+        b->setAutoDefault(true);
+        outputs->addWidget(b);
+    }
+    for (QPushButton* b : {drawAgainButton_, backToResultButton_, exitProgramButton_}) {
         b->setAutoDefault(true);
         buttons->addWidget(b);
     }
+    end->addLayout(outputs);
     end->addLayout(buttons);
     connect(drawAgainButton_, &QPushButton::clicked, this, &DrawingPage::againClicked);
     connect(saveResultButton_, &QPushButton::clicked, this, &DrawingPage::saveClicked);
+    connect(printResultButton_, &QPushButton::clicked, this, &DrawingPage::printClicked);
+    connect(exportPdfButton_, &QPushButton::clicked, this, &DrawingPage::exportPdfClicked);
     connect(backToResultButton_, &QPushButton::clicked, this, [this] {
         endPanel_->hide();
         drawingPicture_->setFocus();
@@ -258,7 +272,7 @@ void DrawingPage::resizeEvent(QResizeEvent* event) {
     const QSize lead(780, 384);
     leadPanel_->setGeometry((page.width() - lead.width()) / 2, page.height() - lead.height() - 48,
                             lead.width(), lead.height());
-    const QSize end(600, 230);  // room for a saved path over several lines
+    const QSize end(600, 290);  // room for a saved path over several lines
     endPanel_->setGeometry((page.width() - end.width()) / 2, (page.height() - end.height()) / 2,
                            end.width(), end.height());
     if (!highlight_->isHidden()) placeHighlight(highlightedGroup_);

@@ -55,6 +55,8 @@ class DrawingPage : public QWidget {
     void pictureClicked();
     void againClicked();
     void saveClicked();
+    void printClicked();
+    void exportPdfClicked();
     void exitClicked();
 
   protected:
@@ -81,6 +83,8 @@ class DrawingPage : public QWidget {
     QLabel* drawLogProblemLabel_ = nullptr;
     QPushButton* drawAgainButton_ = nullptr;
     QPushButton* saveResultButton_ = nullptr;
+    QPushButton* printResultButton_ = nullptr;
+    QPushButton* exportPdfButton_ = nullptr;
     QPushButton* backToResultButton_ = nullptr;
     QPushButton* exitProgramButton_ = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "hallshow/core/arrangement_record.h"
 #include "hallshow/core/draw_log.h"
 #include "hallshow/core/drawing_rules.h"
+#include "hallshow/core/results_sheet.h"
 #include "hallshow/core/show_document.h"
 #include "hallshow/shell/drawing_page.h"
 #include "hallshow/shell/media_player.h"
@@ -19,6 +20,8 @@
 #include "ui_common/desktop.h"
 #include "ui_common/prompter.h"
 #include "ui_common/qt_text.h"
+#include "ui_common/sheet/sheet_painter.h"
+#include "ui_common/sheet_preview.h"
 
 namespace orvane::hallshow {
 
@@ -53,6 +56,8 @@ DrawingPage* DrawingRun::buildPage(const ListLayout& layout) {
     connect(page_, &DrawingPage::startClicked, this, &DrawingRun::startClicked);
     connect(page_, &DrawingPage::againClicked, this, &DrawingRun::againClicked);
     connect(page_, &DrawingPage::saveClicked, this, &DrawingRun::saveResultClicked);
+    connect(page_, &DrawingPage::printClicked, this, &DrawingRun::printResultClicked);
+    connect(page_, &DrawingPage::exportPdfClicked, this, &DrawingRun::exportPdfClicked);
     connect(page_, &DrawingPage::exitClicked, this, &DrawingRun::exitClicked);
     return page_;
 }
@@ -194,6 +199,41 @@ void DrawingRun::saveResultClicked() {
         return;
     }
     page_->showSaved(path);
+    s_.desktop->openFile(path);
+}
+
+// ---------------------------------------------------------------- results sheet
+
+void DrawingRun::printResultClicked() {
+    const sheet::Sheet sheet = resultsSheet(doc_, session_.result());
+    if (s_.sheetPreview) {
+        s_.sheetPreview->show(window_, sheet);
+    } else {
+        ui::PrintPreviewSheet().show(window_, sheet);
+    }
+}
+
+void DrawingRun::exportPdfClicked() {
+    ui::FileDialogRequest request;
+    request.title = QStringLiteral("将抽签结果公示单导出为 PDF 文件（可直接打印）");
+    request.filter = QStringLiteral("PDF 文件 (*.pdf)");
+    request.defaultSuffix = QStringLiteral("pdf");
+    const QString folder = QFileInfo(ui::toQString(doc_.filePath)).absolutePath();
+    request.proposedPath =
+        folder + QLatin1Char('/') +
+        ui::toQString(proposedResultsSheetName(doc_.examName, session_.resultTime())) +
+        QStringLiteral(".pdf");
+    request.confirmOverwrite = true;
+    const QString path = s_.prompter->saveFileName(window_, request);
+    if (path.isEmpty()) return;
+    if (auto error = ui::writeSheetPdf(resultsSheet(doc_, session_.result()),
+                                       QFile::encodeName(path).toStdString())) {
+        s_.prompter->message(window_, {QMessageBox::Critical, window_->windowTitle(),
+                                       QStringLiteral("无法写入文件 %1：\n%2")
+                                           .arg(path, QString::fromStdString(error->message)),
+                                       QMessageBox::Ok, QMessageBox::Ok});
+        return;
+    }
     s_.desktop->openFile(path);
 }
 

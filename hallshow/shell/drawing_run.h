@@ -62,6 +62,9 @@ class DrawingRun : public QObject {
     void againClicked();
     void exitClicked();
     void saveResultClicked();
+    // The results sheet: Qt's print preview, or a PDF file.
+    void printResultClicked();
+    void exportPdfClicked();
     // A key or a character on the page while the drawing runs; whether it was used.
     bool keyPressed();
 

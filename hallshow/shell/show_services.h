@@ -11,6 +11,7 @@ namespace orvane::ui {
 class Desktop;
 class Prompter;
 class Screen;
+class SheetPreview;
 }  // namespace orvane::ui
 
 namespace orvane::hallshow {
@@ -20,6 +21,8 @@ class MediaPlayer;
 struct ShowServices {
     ui::Prompter* prompter = nullptr;
     ui::Desktop* desktop = nullptr;
+    // The print preview of the results sheet; none: Qt's print preview dialog.
+    ui::SheetPreview* sheetPreview = nullptr;
     ui::Screen* screen = nullptr;
     const Clock* clock = nullptr;
     SeedSource* seeds = nullptr;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "cli/command_registry.h"
@@ -178,6 +179,42 @@ TEST(VerifyCommand, AcceptsTheDrawnRecordAndRefusesATamperedOneOrRoster) {
     EXPECT_EQ(run({"verify", record}).code, kExitUsage);
     EXPECT_EQ(run({"verify", scratch.file("none.txt"), jk}).code, kExitFailure);
 }
+
+#ifdef ORVANE_CLI_PDF
+// The results sheet without a window: rooms, groups, teachers, the draw and
+// the signature lines are text in the PDF, in room order.
+TEST(DrawCommand, WritesTheResultsSheetAsPdf) {
+    if (std::string(ORVANE_PDFTOTEXT).empty()) GTEST_SKIP() << "pdftotext (poppler-utils) missing";
+    const ScratchFolder scratch{"show"};
+    // Chinese names: the painter's PDF text loses digits inside Latin words.
+    std::vector<std::string> lines = iniLines(3, 1, 6);
+    const char* names[] = {"甲一", "甲二", "甲三", "甲四", "甲五", "甲六"};
+    for (std::string& l : lines) {
+        for (int i = 1; i <= 6; ++i) {
+            if (l == std::to_string(i) + "J=A" + std::to_string(i) + ",男") {
+                l = std::to_string(i) + "J=" + names[i - 1] + ",男";
+            }
+        }
+    }
+    const std::string jk = writeJk(scratch, "sheet.jk", lines);
+    const std::string pdf = scratch.file("sheet.pdf");
+    const CliRun r = run({"draw", jk, "--first", "5", "--pdf", pdf, "-o", scratch.file("r.txt")});
+    ASSERT_EQ(r.code, kExitOk) << r.err;
+    const std::string command =
+        std::string(ORVANE_PDFTOTEXT) + " -layout '" + pdf + "' '" + pdf + ".txt'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string text = *readWholeFile(pdf + ".txt").bytes;
+    for (const char* expected :
+         {"期末考试", "第101考场", "备用1", "轮空2", "甲五", "甲四", "监督员", "副主考",
+          "本次运行第 1 次抽签", "首考场：第 5 号监考组"}) {
+        EXPECT_NE(text.find(expected), std::string::npos) << expected;
+    }
+    // Room order: the first room's group 5 comes first, group 1 on room 3 later.
+    EXPECT_LT(text.find("甲五"), text.find("甲一"));
+    EXPECT_EQ(run({"draw", jk, "--pdf"}).code, kExitUsage);
+    EXPECT_EQ(run({"draw", jk, "--pdf", scratch.file("no/such/dir/s.pdf")}).code, kExitFailure);
+}
+#endif
 
 }  // namespace
 }  // namespace orvane::cli

@@ -16,6 +16,7 @@
 #include "hallshow/core/arrangement_record.h"
 #include "hallshow/core/drawing_rules.h"
 #include "hallshow/core/record_check.h"
+#include "hallshow/core/results_sheet.h"
 #include "hallshow/shell/drawing_widgets.h"
 #include "hallshow/shell/media_player.h"
 #include "hallshow/shell/show_window.h"
@@ -26,6 +27,7 @@
 #include "ui_common/desktop.h"
 #include "ui_common/qt_text.h"
 #include "ui_common/scripted_prompter.h"
+#include "ui_common/sheet_preview.h"
 
 namespace orvane::hallshow {
 namespace {
@@ -55,8 +57,16 @@ std::uint32_t seedFor(int k, int g) {
     return static_cast<std::uint32_t>((target - 1) * inv);
 }
 
+// Printing without a dialog: the sheets the window asked to show.
+class RecordingSheetPreview : public ui::SheetPreview {
+  public:
+    void show(QWidget*, const sheet::Sheet& sheet) override { shown.push_back(sheet); }
+    std::vector<sheet::Sheet> shown;
+};
+
 struct Fixture {
     QTemporaryDir folder;
+    RecordingSheetPreview sheets;
     ui::ScriptedPrompter prompter;
     ui::RecordingDesktop desktop;
     ui::FixedScreen screen{QSize(1024, 768), QRect(0, 0, 1024, 728)};
@@ -82,6 +92,7 @@ struct Fixture {
         ShowServices s = testing::windowServices(prompter, desktop, screen, player, clock,
                                                  folder.path() + QLatin1Char('/'));
         s.seeds = &seeds;
+        s.sheetPreview = &sheets;
         s.timerScale = 1e6;  // the test drives every tick itself
         s.quit = [this] { ++quits; };
         w = std::make_unique<ShowWindow>(s);
@@ -552,6 +563,41 @@ TEST(HallshowWindow, RedrawIsAskedLoggedAndRecordedAsDiscarded) {
     EXPECT_TRUE(f.prompter.unanswered.isEmpty());
 }
 
+// The end panel prints the results sheet and exports it as a PDF.
+TEST(HallshowWindow, ResultsSheetIsPrintedAndExportedFromTheEndPanel) {
+    Fixture f;
+    f.enterDrawing(3, 1, 6);
+    f.seeds.seeds = {seedFor(4, 6)};
+    f.click("startDrawingButton");
+    f.w->drawing().tick();
+    testing::waitPastDoubleClick();
+    QTest::mouseClick(f.find<QWidget>("drawingPicture"), Qt::LeftButton);
+    QTest::mouseClick(f.find<QWidget>("drawingPicture"), Qt::LeftButton);
+    ASSERT_TRUE(f.shown("endPanel"));
+
+    f.click("printResultButton");
+    ASSERT_EQ(f.sheets.shown.size(), 1u);
+    const sheet::Sheet expected =
+        resultsSheet(f.w->showDocument(), f.w->drawing().session().result());
+    EXPECT_EQ(f.sheets.shown[0].title, expected.title);
+    ASSERT_EQ(f.sheets.shown[0].rows.size(), 6u);
+    EXPECT_EQ(f.sheets.shown[0].rows[0][1].text, "5");  // group 5 took the first room
+    EXPECT_EQ(f.sheets.shown[0].footer, expected.footer);
+
+    f.click("exportPdfButton");  // cancelled: nothing written
+    ASSERT_EQ(f.prompter.fileDialogs.size(), 2);
+    EXPECT_TRUE(f.prompter.fileDialogs[1].proposedPath.endsWith(QStringLiteral("抽签结果.pdf")));
+    f.prompter.unanswered.clear();
+    const QString pdf = f.folder.filePath(QStringLiteral("公示单.pdf"));
+    f.prompter.setNextFileName(pdf);
+    f.click("exportPdfButton");
+    const auto bytes = readWholeFile(QFile::encodeName(pdf).toStdString()).bytes;
+    ASSERT_TRUE(bytes);
+    EXPECT_TRUE(bytes->starts_with("%PDF"));
+    EXPECT_EQ(f.desktop.openedFiles, QStringList{pdf});
+    EXPECT_TRUE(f.prompter.unanswered.isEmpty());
+}
+
 // A log that cannot be written does not stop the drawing; the end panel says so.
 TEST(HallshowWindow, DrawLogThatCannotBeWrittenIsShownOnTheEndPanel) {
     Fixture f;
@@ -662,7 +708,7 @@ TEST(HallshowWindow, DrawingPageFollowsItsSize) {
     EXPECT_EQ(f.find<QWidget>("leadPanel")->geometry(),
               QRect((900 - 780) / 2, 700 - 384 - 48, 780, 384));
     EXPECT_EQ(f.find<QWidget>("endPanel")->geometry(),
-              QRect((900 - 600) / 2, (700 - 230) / 2, 600, 230));
+              QRect((900 - 600) / 2, (700 - 290) / 2, 600, 290));
 }
 
 }  // namespace
