@@ -24,6 +24,7 @@
 #include "shared/roster_fingerprint.h"
 #include "tests/hallshow/show_window_test_support.h"
 #include "tests/hallshow_core/show_test_files.h"
+#include "tests/support/seed_list.h"
 #include "ui_common/desktop.h"
 #include "ui_common/qt_text.h"
 #include "ui_common/scripted_prompter.h"
@@ -36,16 +37,6 @@ using hallshow::testing::iniLines;
 using hallshow::testing::jkBytes;
 
 using testing::FixedClock;
-
-class QueueSeeds : public SeedSource {
-  public:
-    std::uint32_t next() override {
-        ++calls;
-        return seeds.empty() ? 0 : seeds[(calls - 1) % seeds.size()];
-    }
-    std::vector<std::uint32_t> seeds;
-    std::size_t calls = 0;
-};
 
 // A seed whose one draw below g gives index k: the state after one step must
 // lie in [k * 2^32 / g, (k + 1) * 2^32 / g).
@@ -71,10 +62,11 @@ struct Fixture {
     ui::RecordingDesktop desktop;
     ui::FixedScreen screen{QSize(1024, 768), QRect(0, 0, 1024, 728)};
     FixedClock clock;
-    QueueSeeds seeds;
+    test_support::SeedList seeds{std::vector<std::uint32_t>{}};  // 0 until a test sets seeds
     SilentMediaPlayer player;
     int quits = 0;
     std::unique_ptr<ShowWindow> w;
+    test_support::WindowDriver hands;
 
     explicit Fixture(bool music = true, const std::string& configText = {}) {
         if (!configText.empty()) {
@@ -97,19 +89,16 @@ struct Fixture {
         s.quit = [this] { ++quits; };
         w = std::make_unique<ShowWindow>(s);
         w->show();
+        hands = test_support::WindowDriver(w.get());
     }
 
     template <class T>
     T* find(const char* name) {
-        T* c = w->findChild<T*>(QLatin1String(name));
-        EXPECT_TRUE(c) << name;
-        return c;
+        return hands.find<T>(name);
     }
     QWidget* page() { return find<QStackedWidget>("mainPages")->currentWidget(); }
     QString pageName() { return page()->objectName(); }
-    void click(const char* button) {
-        QTest::mouseClick(find<QAbstractButton>(button), Qt::LeftButton);
-    }
+    void click(const char* button) { hands.click(find<QAbstractButton>(button)); }
     bool shown(const char* name) { return !find<QWidget>(name)->isHidden(); }
     QTimer* timer(const char* name) { return find<QTimer>(name); }
 
@@ -219,7 +208,8 @@ TEST(HallshowWindow, StoredSettingsLoadersRunForTheFilesSection) {
 TEST(HallshowWindow, WrongScreenSizeStopsOpeningAndTheDrawing) {
     Fixture f;
     f.enterDrawing(1, 0, 2);
-    f.click("drawAgainButton");  // not reachable yet; harmless
+    // Hidden, so no person can reach it: a click sent to it anyway is harmless.
+    QTest::mouseClick(f.find<QAbstractButton>("drawAgainButton"), Qt::LeftButton);
     f.screen = ui::FixedScreen(QSize(1280, 1024));
     f.click("startDrawingButton");
     ASSERT_FALSE(f.prompter.messages.isEmpty());
@@ -261,7 +251,7 @@ TEST(HallshowWindow, DrawingRunsFromLeadToResultAndBack) {
     EXPECT_EQ(f.pageName(), QStringLiteral("drawingPage"));
 
     // Running: every tick re-seeds and moves the highlight.
-    f.seeds.seeds = {seedFor(4, 12), seedFor(9, 12), seedFor(6, 12)};
+    f.seeds.setSeeds({seedFor(4, 12), seedFor(9, 12), seedFor(6, 12)});
     f.click("startDrawingButton");
     EXPECT_FALSE(f.shown("leadPanel"));
     EXPECT_TRUE(f.shown("highlight"));
@@ -271,12 +261,12 @@ TEST(HallshowWindow, DrawingRunsFromLeadToResultAndBack) {
     EXPECT_EQ(w.drawing().firstGroup(), 4);
     w.drawing().tick();
     EXPECT_EQ(w.drawing().firstGroup(), 9);
-    EXPECT_EQ(f.seeds.calls, 2u);
+    EXPECT_EQ(f.seeds.taken(), 2u);
     // The drawing track repeats at its end.
     const auto playedBeforeLoop = f.player.played.size();
     f.player.length = 1000;
     f.player.position = 1000;
-    f.seeds.seeds = {seedFor(9, 12)};
+    f.seeds.setSeeds({seedFor(9, 12)});
     w.drawing().tick();
     EXPECT_EQ(f.player.played.size(), playedBeforeLoop + 1);
     EXPECT_EQ(f.player.position, 0);
@@ -379,7 +369,7 @@ TEST(HallshowWindow, StopRequestsWhileRunning) {
     for (const Way& way : ways) {
         Fixture f;
         f.enterDrawing(1, 0, 3);
-        f.seeds.seeds = {seedFor(2, 3)};
+        f.seeds.setSeeds({seedFor(2, 3)});
         f.click("startDrawingButton");
         f.w->drawing().tick();
         way.stop(f);
@@ -411,7 +401,7 @@ TEST(HallshowWindow, OneGroupAndNoMusic) {
     f.enterDrawing(1, 0, 1);
     EXPECT_TRUE(f.player.played.isEmpty());
     EXPECT_EQ(f.player.showMusic, 0);
-    f.seeds.seeds = {0xFFFFFFFFu, 12345};
+    f.seeds.setSeeds({0xFFFFFFFFu, 12345});
     f.click("startDrawingButton");
     f.w->drawing().tick();
     f.w->drawing().tick();
@@ -430,7 +420,7 @@ TEST(HallshowWindow, OneGroupAndNoMusic) {
 TEST(HallshowWindow, SavesTheRecordOnceAndOpensIt) {
     Fixture f;
     f.enterDrawing(3, 1, 6);
-    f.seeds.seeds = {seedFor(4, 6)};
+    f.seeds.setSeeds({seedFor(4, 6)});
     f.click("startDrawingButton");
     f.w->drawing().tick();
     testing::waitPastDoubleClick();
@@ -475,7 +465,7 @@ TEST(HallshowWindow, SavesTheRecordOnceAndOpensIt) {
     f.prompter.setNextAnswer(QMessageBox::Yes);
     f.click("drawAgainButton");
     EXPECT_TRUE(f.find<QPushButton>("saveResultButton")->isEnabled());
-    f.seeds.seeds = {seedFor(4, 6)};
+    f.seeds.setSeeds({seedFor(4, 6)});
     f.click("startDrawingButton");
     f.w->drawing().tick();
     testing::waitPastDoubleClick();
@@ -511,7 +501,7 @@ TEST(HallshowWindow, RedrawIsAskedLoggedAndRecordedAsDiscarded) {
               QStringLiteral("名单指纹 ") + ui::toQString(shortFingerprint(fingerprint)));
     EXPECT_TRUE(f.find<QLabel>("leadFingerprint")->isVisible());
     const auto stopOn = [&f](int k) {
-        f.seeds.seeds = {seedFor(k, 6)};
+        f.seeds.setSeeds({seedFor(k, 6)});
         f.click("startDrawingButton");
         f.w->drawing().tick();
         testing::waitPastDoubleClick();
@@ -567,7 +557,7 @@ TEST(HallshowWindow, RedrawIsAskedLoggedAndRecordedAsDiscarded) {
 TEST(HallshowWindow, ResultsSheetIsPrintedAndExportedFromTheEndPanel) {
     Fixture f;
     f.enterDrawing(3, 1, 6);
-    f.seeds.seeds = {seedFor(4, 6)};
+    f.seeds.setSeeds({seedFor(4, 6)});
     f.click("startDrawingButton");
     f.w->drawing().tick();
     testing::waitPastDoubleClick();

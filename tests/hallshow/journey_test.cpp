@@ -63,18 +63,13 @@ struct Folder {
 struct ProgramRun : testing::OpenedWindow {
     ProgramRun(const Folder& folder, const QString& file) : OpenedWindow(folder.path(), file) {}
 
-    void keys(const char* name, Qt::Key key, int times = 1) {
-        for (int i = 0; i < times; ++i) QTest::keyClick(find(name), key);
-    }
-    void type(const char* name, const char* text) {
-        QTest::keyClicks(find(name), QLatin1String(text));
-    }
+    void keys(const char* name, Qt::Key key, int times = 1) { hands.key(name, key, times); }
+    void type(const char* name, const char* text) { hands.type(name, QLatin1String(text)); }
     void clickTab(const QString& caption) {
         auto* tabs = find<QTabWidget>("workspaceTabs");
         for (int i = 0; i < tabs->count(); ++i) {
             if (tabs->tabText(i) == caption) {
-                QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier,
-                                  tabs->tabBar()->tabRect(i).center());
+                hands.click(tabs->tabBar(), tabs->tabBar()->tabRect(i).center());
             }
         }
     }
@@ -102,7 +97,7 @@ RenderedSlides render(ProgramRun& r) {
     r.click("previewPageButton");
     EXPECT_EQ(r.pageName(), QStringLiteral("playbackPage"));
     s.titlePlayback = r.find("playbackTitleSlide")->grab().toImage();
-    QTest::keyClick(r.find("playbackSlides"), Qt::Key_Escape);
+    r.hands.key("playbackSlides", Qt::Key_Escape);
     r.click("listThumbnail");
     s.listView = r.find("listEditorPicture")->grab().toImage();
     s.listCanvas = r.w->listCanvas();
@@ -225,18 +220,17 @@ TEST(Journey, DoubleClicksOnStartAndOnASlide) {
 
     // A double-click on "开 始": the button goes at the first click, the
     // second lands on the picture below it.
-    QTest::mouseClick(go, Qt::LeftButton);
-    QTest::mouseDClick(picture, Qt::LeftButton, Qt::NoModifier, onGo);
-    QTest::mouseRelease(picture, Qt::LeftButton, Qt::NoModifier, onGo);
+    r.hands.click(go);
+    r.hands.secondClick(picture, onGo);
     EXPECT_TRUE(r.find<QTimer>("drawingTimer")->isActive()) << "the drawing stopped at once";
     // Nor does the Enter key that started it, repeated while held.
-    QTest::keyClick(picture, Qt::Key_Return);
+    r.hands.key("drawingPicture", Qt::Key_Return);
     EXPECT_TRUE(r.find<QTimer>("drawingTimer")->isActive()) << "stopped by a repeated key";
     r.w->drawing().tick();
 
     // A click a moment later stops it; the reveal runs to its end.
     testing::waitPastDoubleClick();
-    QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, onGo);
+    r.hands.click(picture, onGo);
     ASSERT_FALSE(r.find<QTimer>("drawingTimer")->isActive());
     const int chosen = r.w->drawing().firstGroup() + 1;
     for (int i = 0; i <= 12; ++i) r.w->drawing().revealTick();
@@ -249,7 +243,7 @@ TEST(Journey, DoubleClicksOnStartAndOnASlide) {
 
     // A click opens the end panel; the record is proposed beside the file
     // under a name that can stand in the folder.
-    QTest::mouseClick(picture, Qt::LeftButton);
+    r.hands.click(picture);
     ASSERT_TRUE(r.find("endPanel")->isVisible());
     r.click("saveResultButton");  // the dialog is cancelled
     ASSERT_EQ(r.prompter.fileDialogs.size(), 2);
@@ -260,21 +254,20 @@ TEST(Journey, DoubleClicksOnStartAndOnASlide) {
     r.prompter.unanswered.clear();
     r.prompter.setNextAnswer(QMessageBox::Yes);  // this result is discarded
     r.click("drawAgainButton");
-    QTest::keyClick(r.find("startDrawingButton"), Qt::Key_Escape);
+    r.hands.key("startDrawingButton", Qt::Key_Escape);
     ASSERT_EQ(r.pageName(), QStringLiteral("workspacePage"));
 
     // A double-click on a playing slide ends the show and stays on the end page.
     r.click("playShowButton");
     ASSERT_EQ(r.pageName(), QStringLiteral("playbackPage"));
     auto* slide = r.find("playbackTitlePicture");
-    QTest::mouseClick(slide, Qt::LeftButton, Qt::NoModifier, QPoint(500, 600));
+    r.hands.click(slide, QPoint(500, 600));
     auto* end = r.find("playbackEndPanel");
-    QTest::mouseDClick(end, Qt::LeftButton, Qt::NoModifier, QPoint(500, 600));
-    QTest::mouseRelease(end, Qt::LeftButton, Qt::NoModifier, QPoint(500, 600));
+    r.hands.secondClick(end, QPoint(500, 600));
     EXPECT_EQ(r.pageName(), QStringLiteral("playbackPage"));
     EXPECT_EQ(r.find<QStackedWidget>("playbackSlides")->currentIndex(), 4);
     testing::waitPastDoubleClick();
-    QTest::mouseClick(end, Qt::LeftButton, Qt::NoModifier, QPoint(500, 600));
+    r.hands.click(end, QPoint(500, 600));
     EXPECT_EQ(r.pageName(), QStringLiteral("workspacePage"));
 }
 
@@ -326,7 +319,7 @@ TEST(RoughEdges, TheWorkspaceWindowFitsTheWorkAreaFrameIncluded) {
     EXPECT_LE(status->mapToGlobal(QPoint(0, status->height())).y(), work.bottom() + 1);
     // And again after a full-screen show.
     r.click("previewPageButton");
-    QTest::keyClick(r.find("playbackSlides"), Qt::Key_Escape);
+    r.hands.key("playbackSlides", Qt::Key_Escape);
     EXPECT_TRUE(work.contains(r.w->frameGeometry()));
 }
 
@@ -351,7 +344,7 @@ TEST(RoughEdges, ATrackThatCannotBeOpenedIsNamedWithAReason) {
     w.show();
     prompter.setNextFileName(
         folder.file(QStringLiteral("a.jk"), hallshow::testing::iniLines(3, 1, 6)));
-    QTest::mouseClick(w.findChild<QWidget*>(QStringLiteral("openButton")), Qt::LeftButton);
+    test_support::WindowDriver(&w).click("openButton");
     auto* tabs = w.findChild<QTabWidget*>(QStringLiteral("workspaceTabs"));
     tabs->setCurrentIndex(1);
     w.music().showMusicListenClicked();

@@ -18,6 +18,7 @@
 #include "shared/local_time.h"
 #include "shared/random.h"
 #include "tests/support/fixed_clock.h"
+#include "tests/support/window_driver.h"
 #include "ui_common/desktop.h"
 #include "ui_common/scripted_prompter.h"
 
@@ -62,34 +63,30 @@ struct OpenedWindow {
     FixedClock clock;
     SilentMediaPlayer player;
     std::unique_ptr<ShowWindow> w;
+    test_support::WindowDriver hands;
 
     OpenedWindow(const QString& programFolder, const QString& file) {
         ShowServices s = windowServices(prompter, desktop, screen, player, clock, programFolder);
         s.timerScale = 1e6;
         w = std::make_unique<ShowWindow>(s);
         w->show();
+        hands = test_support::WindowDriver(w.get());
         prompter.setNextFileName(file);
         click("openButton");
     }
 
     template <class T = QWidget>
     T* find(const char* name) {
-        T* c = w->findChild<T*>(QLatin1String(name));
-        EXPECT_TRUE(c) << name;
-        return c;
+        return hands.find<T>(name);
     }
     // A click at a place of the control (its centre when none is given).
-    void click(const char* name, QPoint at = {}) {
-        QTest::mouseClick(find(name), Qt::LeftButton, Qt::NoModifier, at);
-    }
+    void click(const char* name, QPoint at = {}) { hands.click(name, at); }
     QString pageName() { return find<QStackedWidget>("mainPages")->currentWidget()->objectName(); }
 };
 
 // Waits until a click can no longer be the second click of a double-click
 // (the window holds such clicks back right after "开 始" and on the end page).
-inline void waitPastDoubleClick() {
-    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 60);
-}
+using test_support::waitPastDoubleClick;
 
 // Screenshot of the whole X screen into dir/name.png, after the window settled
 // (walk-throughs that run only when screenshots are asked for).

@@ -81,16 +81,6 @@ TEST_F(ToolsWindow, PinyinSortRewritesTheTargetColumnAsOneStep) {
     EXPECT_EQ(w<QLabel>("pinyinSortTargetLabel")->text(), u("光标未在监考员列"));
 }
 
-// Seeds that repeat a fixed sequence, to replay a draw.
-class ReplaySeeds : public SeedSource {
-  public:
-    explicit ReplaySeeds(std::uint32_t after) : seed_(after) {}
-    std::uint32_t next() override { return ++seed_; }
-
-  private:
-    std::uint32_t seed_;
-};
-
 TEST_F(ToolsWindow, PairingGivesOppositeSexPartnersWithTheInjectedSeeds) {
     newDocument();
     name(2, 1, "甲女一", "markFemaleButton");
@@ -103,7 +93,7 @@ TEST_F(ToolsWindow, PairingGivesOppositeSexPartnersWithTheInjectedSeeds) {
     name(3, 8, "乙未知");
     select(3, 1);
     ExamDocument expected = window->document();
-    ReplaySeeds replay(seeds.seed);
+    auto replay = test_support::SeedList::countingFrom(seeds.last());
     tools::pairRandomly(expected, replay);
 
     EXPECT_TRUE(w<QRadioButton>("oppositeSexPairsRadio")->isChecked());

@@ -14,6 +14,7 @@
 #include "shared/local_time.h"
 #include "shared/random.h"
 #include "tests/support/fixed_clock.h"
+#include "tests/support/seed_list.h"
 #include "ui_common/desktop.h"
 #include "ui_common/scripted_prompter.h"
 #include "ui_common/sheet_preview.h"
@@ -39,13 +40,6 @@ inline QString u(const char* utf8) {
 }
 
 using test_support::FixedClock;
-
-// Seeds of the random tools: 1, 2, 3, ...
-class CountingSeeds : public SeedSource {
-  public:
-    std::uint32_t next() override { return ++seed; }
-    std::uint32_t seed = 0;
-};
 
 // Printing without a dialog: the sheets the window asked to show.
 class RecordingSheetPreview : public ui::SheetPreview {
@@ -107,7 +101,7 @@ class Window : public ::testing::Test {
     ui::FixedScreen screen;
     ui::MemoryClipboard clipboard;
     FixedClock clock{1796000000};
-    CountingSeeds seeds;
+    test_support::SeedList seeds;  // 1, 2, 3, ... for the random tools
     RecordingSheetPreview sheetPreview;
     std::unique_ptr<EditorWindow> window;
 };
