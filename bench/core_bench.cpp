@@ -12,6 +12,7 @@
 #include "hallshow/core/drawing_rules.h"
 #include "hallshow/core/list_layout.h"
 #include "hallshow/core/show_document.h"
+#include "hallshow/core/slide_fit.h"
 #include "rosterpad/document/jk_file.h"
 #include "rosterpad/tools/pinyin_sort.h"
 #include "rosterpad/tools/random_tools.h"
@@ -98,8 +99,9 @@ void BM_RandomPairs210(benchmark::State& state) {
 }
 BENCHMARK(BM_RandomPairs210)->Unit(benchmark::kMicrosecond);
 
-// One tick without the widget: re-seed from the clock, draw the group and
-// work out the highlight's rectangle from the list layout.
+// One tick without the widget: re-seed from the clock, draw the group, work
+// out the highlight's rectangle from the list layout and map it onto a screen
+// of the given width (16:9 from 1920 up, else 4:3) through the slides' fit.
 void BM_DrawingTick210(benchmark::State& state) {
     const int g = 210;
     hallshow::ListLayout layout;
@@ -109,19 +111,20 @@ void BM_DrawingTick210(benchmark::State& state) {
     }
     layout.nameStart = 48;
     layout.markHeight = 20;
+    const int width = static_cast<int>(state.range(0));
+    const hallshow::SlideFit fit =
+        hallshow::fitSlide(width, width >= 1920 ? width * 9 / 16 : width * 3 / 4);
     LcgRandom generator;
-    struct Rect {
-        int left, top, width, height;
-    };
     for (auto _ : state) {
         const int k = hallshow::drawFirstGroup(generator, counterSeedSource(), g);
         const auto& a = layout.anchor[static_cast<std::size_t>(k)];
-        Rect r{a.x + layout.nameStart, a.y - 3, layout.nameWidth[static_cast<std::size_t>(k)],
-               layout.markHeight + 4};
+        const hallshow::SlideRect r = fit.toScreen(hallshow::SlideRect{
+            a.x + layout.nameStart, a.y - 3, layout.nameWidth[static_cast<std::size_t>(k)],
+            layout.markHeight + 4});
         benchmark::DoNotOptimize(r);
     }
 }
-BENCHMARK(BM_DrawingTick210)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_DrawingTick210)->Arg(1024)->Arg(1920)->Arg(3840)->Unit(benchmark::kNanosecond);
 
 void BM_Record210(benchmark::State& state) {
     SampleFile file;

@@ -1,8 +1,8 @@
 // Runs hallshow's window through one public drawing on the real event loop
 // and prints what the drawing timing probe measured; or, with --memory, opens
 // the file, shows the workspace for a moment and prints the peak resident
-// memory, then plays the slide show for a while and prints it again. Needs a display of 1024 x 768
-// (Xvfb) for the drawing page.
+// memory, then plays the slide show for a while and prints it again. Needs a display of at least
+// 640 x 480 (Xvfb) for the drawing page.
 //
 //   drawing_driver FILE.jk [--ticks N] [--append OUT] [--memory]
 
@@ -103,7 +103,8 @@ int main(int argc, char** argv) {
         QTimer::singleShot(300, &window, [&] {
             if (!prompter.unanswered.isEmpty() || !window.drawingPicture().width()) {
                 std::fprintf(stderr,
-                             "drawing_driver: the drawing page did not open (screen 1024x768?)\n");
+                             "drawing_driver: the drawing page did not open (a screen of at least "
+                             "640x480?)\n");
                 status = 1;
                 QCoreApplication::exit(1);
                 return;

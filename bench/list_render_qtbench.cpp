@@ -1,5 +1,8 @@
-// The list render: both 1024 x 768 canvases of a 210-group list, painted with
-// the real fonts. Run with QT_QPA_PLATFORM=offscreen when no display is there.
+// The list render: both canvases of a 210-group list, painted with the real
+// fonts, at the size the show's screen shows them (1024 x 768, 1920 x 1080,
+// 3840 x 2160: the slides at 1, 1.40625 and 2.8125 device pixels per slide
+// pixel, the background scaled once per size as the window does). Run with
+// QT_QPA_PLATFORM=offscreen when no display is there.
 
 #include <benchmark/benchmark.h>
 
@@ -7,6 +10,7 @@
 
 #include "bench/bench_documents.h"
 #include "hallshow/core/show_document.h"
+#include "hallshow/core/slide_fit.h"
 #include "hallshow/slides/list_render.h"
 #include "rosterpad/document/jk_file.h"
 
@@ -22,24 +26,39 @@ hallshow::ShowDocument showDocument(int g) {
     return loaded.doc;
 }
 
+// Device pixels per slide pixel on a screen screenWidth wide (16:9 from 1920
+// up, else 4:3).
+double pixelScale(std::int64_t screenWidth) {
+    const int w = static_cast<int>(screenWidth);
+    return hallshow::fitSlide(w, w >= 1920 ? w * 9 / 16 : w * 3 / 4).scale;
+}
+
 void BM_ListRender(benchmark::State& state) {
     const hallshow::ShowDocument doc = showDocument(static_cast<int>(state.range(0)));
-    const QImage background = hallshow::loadListBackground(QStringLiteral("/nonexistent/"));
+    const double scale = pixelScale(state.range(2));
+    const QImage background = hallshow::scaledListBackground(
+        hallshow::loadListBackground(QStringLiteral("/nonexistent/")), scale);
     hallshow::ListStyle style;
     style.columns = static_cast<int>(state.range(1));
-    for (auto _ : state) benchmark::DoNotOptimize(hallshow::renderList(doc, style, background));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(hallshow::renderList(doc, style, background, scale));
+    }
 }
+// Groups, columns, screen width.
 BENCHMARK(BM_ListRender)
-    ->Args({210, 3})
-    ->Args({120, 3})
-    ->Args({210, 4})
+    ->Args({210, 3, 1024})
+    ->Args({120, 3, 1024})
+    ->Args({210, 4, 1024})
+    ->Args({210, 3, 1920})
+    ->Args({210, 3, 3840})
     ->Unit(benchmark::kMillisecond);
 
 void BM_RoomLabel(benchmark::State& state) {
     const hallshow::ShowDocument doc = showDocument(210);
     hallshow::ListStyle style;
+    const double scale = pixelScale(state.range(0));
     hallshow::RenderedList list = hallshow::renderList(
-        doc, style, hallshow::loadListBackground(QStringLiteral("/nonexistent/")));
+        doc, style, hallshow::loadListBackground(QStringLiteral("/nonexistent/")), scale);
     const std::string label = hallshow::centredNumber(123, 5);
     int d = 0;
     for (auto _ : state) {
@@ -47,11 +66,12 @@ void BM_RoomLabel(benchmark::State& state) {
         ++d;
     }
 }
-BENCHMARK(BM_RoomLabel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RoomLabel)->Arg(1024)->Arg(1920)->Arg(3840)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    orvane::hallshow::keepCanvasesInHeap();  // as hallshow does
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -27,6 +27,26 @@ QRect QtScreen::workArea() const {
     return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
+QList<QRect> QtScreen::screens() const {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (!primary) return {QRect(0, 0, 1024, 768)};
+    QList<QRect> out{primary->geometry()};
+    for (const QScreen* s : QGuiApplication::screens()) {
+        if (s != primary) out << s->geometry();
+    }
+    return out;
+}
+
+double QtScreen::pixelRatio(int i) const {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (!primary) return 1.0;
+    if (i == 0) return primary->devicePixelRatio();
+    for (const QScreen* s : QGuiApplication::screens()) {
+        if (s != primary && --i == 0) return s->devicePixelRatio();
+    }
+    return 1.0;
+}
+
 void Clipboard::setText(const QString& text) {
     auto data = std::make_unique<QMimeData>();
     data->setText(text);

@@ -2,6 +2,7 @@
 // The outside world a window touches: opening files and folders, the screen,
 // the clipboard. Each behind a small interface that tests replace.
 
+#include <QList>
 #include <QMimeData>
 #include <QRect>
 #include <QSize>
@@ -43,26 +44,40 @@ class RecordingDesktop : public Desktop {
 class Screen {
   public:
     virtual ~Screen() = default;
-    virtual QSize size() const = 0;      // the whole screen, in pixels
-    virtual QRect workArea() const = 0;  // the screen without panels and task bars
+    virtual QSize size() const = 0;      // the whole primary screen, in pixels
+    virtual QRect workArea() const = 0;  // the primary screen without panels and task bars
+    // Every screen's area on the desktop, the primary screen first.
+    virtual QList<QRect> screens() const { return {QRect(QPoint(0, 0), size())}; }
+    // Device pixels per pixel of screen i (2 on a high-density screen).
+    virtual double pixelRatio(int) const { return 1.0; }
 };
 
 class QtScreen : public Screen {
   public:
     QSize size() const override;
     QRect workArea() const override;
+    QList<QRect> screens() const override;
+    double pixelRatio(int i) const override;
 };
 
 class FixedScreen : public Screen {
   public:
-    explicit FixedScreen(QSize s, QRect work = {})
-        : size_(s), work_(work.isNull() ? QRect({0, 0}, s) : work) {}
+    // more: screens beside the primary one, in desktop coordinates.
+    explicit FixedScreen(QSize s, QRect work = {}, QList<QRect> more = {}, double ratio = 1.0)
+        : size_(s),
+          work_(work.isNull() ? QRect({0, 0}, s) : work),
+          more_(std::move(more)),
+          ratio_(ratio) {}
     QSize size() const override { return size_; }
     QRect workArea() const override { return work_; }
+    QList<QRect> screens() const override { return QList<QRect>{QRect({0, 0}, size_)} + more_; }
+    double pixelRatio(int) const override { return ratio_; }
 
   private:
     QSize size_;
     QRect work_;
+    QList<QRect> more_;
+    double ratio_;
 };
 
 class Clipboard {

@@ -105,11 +105,4 @@ LabelBox playbackTitleBox(TitleLine line);
 std::string showEndedCaption();     // "播放结束，单击鼠标返回。"
 std::string previewEndedCaption();  // "预览结束，单击鼠标返回。"
 
-// The screen the show, the preview, the drawing and opening a file need.
-inline constexpr int kShowScreenWidth = 1024;
-inline constexpr int kShowScreenHeight = 768;
-inline bool isShowScreen(int width, int height) {
-    return width == kShowScreenWidth && height == kShowScreenHeight;
-}
-
 }  // namespace orvane::hallshow

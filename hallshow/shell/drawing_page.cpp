@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "hallshow/shell/drawing_widgets.h"
 #include "hallshow/shell/window_parts.h"
@@ -267,14 +268,16 @@ void DrawingPage::showDrawLogProblem(const QString& problem) {
 
 void DrawingPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    const QSize page = size();
-    drawingPicture_->setGeometry(QRect(QPoint(0, 0), page));
-    const QSize lead(780, 384);
-    leadPanel_->setGeometry((page.width() - lead.width()) / 2, page.height() - lead.height() - 48,
-                            lead.width(), lead.height());
-    const QSize end(600, 290);  // room for a saved path over several lines
-    endPanel_->setGeometry((page.width() - end.width()) / 2, (page.height() - end.height()) / 2,
-                           end.width(), end.height());
+    drawingPicture_->setGeometry(QRect(QPoint(0, 0), size()));
+    // The panels keep their size and sit on the slide, between the bars.
+    const QRect slide = drawingPicture_->slideArea();
+    const QSize lead(std::min(780, width()), 384);
+    leadPanel_->setGeometry(slide.left() + (slide.width() - lead.width()) / 2,
+                            slide.bottom() + 1 - lead.height() - 48, lead.width(), lead.height());
+    const QSize end(std::min(600, width()), 290);  // room for a saved path over several lines
+    endPanel_->setGeometry(slide.left() + (slide.width() - end.width()) / 2,
+                           slide.top() + (slide.height() - end.height()) / 2, end.width(),
+                           end.height());
     if (!highlight_->isHidden()) placeHighlight(highlightedGroup_);
 }
 

@@ -3,10 +3,12 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QTextLayout>
 #include <algorithm>
 
 #include "hallshow/core/list_layout.h"
+#include "hallshow/core/slide_fit.h"
 
 namespace orvane::hallshow {
 
@@ -21,9 +23,13 @@ void DrawingPicture::setImage(const QImage& image) {
 }
 
 QRect DrawingPicture::toControl(const QRect& r) const {
-    const double sx = width() / static_cast<double>(kSlideWidth);
-    const double sy = height() / static_cast<double>(kSlideHeight);
-    return QRectF(r.x() * sx, r.y() * sy, r.width() * sx, r.height() * sy).toAlignedRect();
+    const SlideRect s = fitSlide(width(), height()).toScreen({r.x(), r.y(), r.width(), r.height()});
+    return QRect(s.left, s.top, s.width, s.height);
+}
+
+QRect DrawingPicture::slideArea() const {
+    const SlideRect a = fitSlide(width(), height()).area;
+    return QRect(a.left, a.top, a.width, a.height);
 }
 
 void DrawingPicture::paintEvent(QPaintEvent*) {
@@ -32,8 +38,14 @@ void DrawingPicture::paintEvent(QPaintEvent*) {
         p.fillRect(rect(), Qt::black);
         return;
     }
-    p.setRenderHint(QPainter::SmoothPixmapTransform, size() != image_.size());
-    p.drawImage(rect(), image_);
+    const QRect area = slideArea();
+    if (area != rect()) {
+        for (const QRect& bar : QRegion(rect()).subtracted(area)) p.fillRect(bar, Qt::black);
+    }
+    // Pixel for pixel when the picture was rendered for this size.
+    const QSize device = (QSizeF(area.size()) * devicePixelRatioF()).toSize();
+    p.setRenderHint(QPainter::SmoothPixmapTransform, device != image_.size());
+    p.drawImage(area, image_);
 }
 
 void DrawingPicture::mousePressEvent(QMouseEvent* e) {

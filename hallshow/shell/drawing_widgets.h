@@ -9,9 +9,11 @@
 
 namespace orvane::hallshow {
 
-// Shows a 1024 x 768 picture stretched to the control (one to one on the
-// required screen). A left click, a double-click and the right button going
-// down are reported separately; a double-click's second release is not a click.
+// Shows a 1024 x 768 slide picture at the largest size that fits the control,
+// centred, with black bars (one to one on a 1024 x 768 screen; a picture
+// rendered for the control's size is drawn pixel for pixel). A left click, a
+// double-click and the right button going down anywhere on the control are
+// reported separately; a double-click's second release is not a click.
 class DrawingPicture : public QWidget {
     Q_OBJECT
   public:
@@ -19,8 +21,10 @@ class DrawingPicture : public QWidget {
     void setImage(const QImage& image);
     QImage& image() { return image_; }
     const QImage& image() const { return image_; }
-    // Control coordinates of a rectangle given in picture pixels.
+    // Control coordinates of a rectangle given in slide pixels.
     QRect toControl(const QRect& pictureRect) const;
+    // Where the slide lies on the control, between the bars.
+    QRect slideArea() const;
 
   signals:
     void clicked();

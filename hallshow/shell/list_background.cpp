@@ -18,8 +18,18 @@ const QImage& ListBackground::current() {
                                     QLatin1Char('|') + QString::number(info.size());
     if (!picture_.isNull() && stamp == stamp_) return picture_;
     picture_ = loadListBackground(programFolder_);
+    scaled_ = QImage();
     stamp_ = stamp;
     return picture_;
+}
+
+const QImage& ListBackground::at(double pixelScale) {
+    const QImage& picture = current();
+    if (pixelScale == 1.0) return picture;
+    if (scaled_.isNull() || scaled_.devicePixelRatio() != pixelScale) {
+        scaled_ = scaledListBackground(picture, pixelScale);
+    }
+    return scaled_;
 }
 
 }  // namespace orvane::hallshow

@@ -14,8 +14,13 @@ class ListBackground {
     explicit ListBackground(QString programFolder) : programFolder_(std::move(programFolder)) {}
     // The picture as the file now stands.
     const QImage& current();
+    // The same at pixelScale device pixels per slide pixel (see
+    // scaledListBackground), scaled again only when the picture or the scale
+    // changed.
+    const QImage& at(double pixelScale);
 
   private:
+    QImage scaled_;
     QString programFolder_;
     QImage picture_;
     QString stamp_;  // file, time and size the picture was read from

@@ -1,13 +1,20 @@
 // hallshow: the presentation program. One instance per user; a second start
 // brings the running window to the front (the file it serves stays the same).
+// `hallshow FILE.jk` opens the file at start, `hallshow --show FILE.jk` also
+// starts the slide show.
 
 #include <QApplication>
+#include <QFile>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QTimer>
+#include <cstdio>
 
+#include "hallshow/core/start_arguments.h"
 #include "hallshow/shell/drawing_timing.h"
 #include "hallshow/shell/module_media_player.h"
 #include "hallshow/shell/show_window.h"
+#include "hallshow/slides/list_render.h"
 #include "shared/local_time.h"
 #include "shared/random.h"
 #include "ui_common/app_paths.h"
@@ -40,11 +47,23 @@ QIcon programIcon() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    orvane::hallshow::keepCanvasesInHeap();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("hallshow"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.orvane.hallshow"));
     QApplication::setOrganizationName(QStringLiteral("Orvane"));
     QApplication::setWindowIcon(programIcon());
+
+    std::vector<std::string> args;
+    for (const QString& a : QApplication::arguments().mid(1)) {
+        args.push_back(QFile::encodeName(a).toStdString());
+    }
+    const orvane::hallshow::StartArguments start = orvane::hallshow::parseStartArguments(args);
+    if (start.help || !start.error.empty()) {
+        if (!start.error.empty()) std::fprintf(stderr, "hallshow: %s\n", start.error.c_str());
+        std::fputs(orvane::hallshow::startUsage().c_str(), start.help ? stdout : stderr);
+        return start.help ? 0 : 2;
+    }
 
     orvane::ui::SingleInstanceGuard guard(orvane::ui::kHallshowInstanceName);
     if (!guard.claim(QApplication::arguments())) return 0;
@@ -67,6 +86,7 @@ int main(int argc, char** argv) {
     services.programFolder = programFolder;
     const QString configFolder = orvane::ui::writableFolder(orvane::ui::UserFolder::Config);
     services.configPath = configFolder + QStringLiteral("config.ini");
+    services.computerSettingsPath = configFolder + QStringLiteral("hallshow.ini");
     // A per-user config.ini starts as a copy of the one beside the program.
     if (configFolder != services.programFolder) {
         services.configSeedPath = services.programFolder + QStringLiteral("config.ini");
@@ -84,5 +104,11 @@ int main(int argc, char** argv) {
                      [&window](const QStringList&) { orvane::ui::bringToFront(&window); });
     orvane::hallshow::installDrawingTimingFromEnvironment(&window);
     window.show();
+    if (!start.file.empty()) {
+        // Once the window is on the screen, with the open command's checks.
+        const QString file = QFile::decodeName(QByteArray::fromStdString(start.file));
+        QTimer::singleShot(0, &window,
+                           [&window, file, &start] { window.openAtStart(file, start.showAtOnce); });
+    }
     return QApplication::exec();
 }

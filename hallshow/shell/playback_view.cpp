@@ -1,6 +1,7 @@
 #include "hallshow/shell/playback_view.h"
 
 #include <QFont>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -15,12 +16,14 @@ namespace orvane::hallshow {
 
 PlaybackView::PlaybackView(const QImage& titlePicture, const QImage& picture1,
                            const QImage& picture2, QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent), fit_(fitSlide(kSlideWidth, kSlideHeight)) {
     setObjectName(QStringLiteral("playbackPage"));
-    auto* fill = new QVBoxLayout(this);
-    fill->setContentsMargins(0, 0, 0, 0);
+    // The bars beside (or above and below) the slide.
+    setAutoFillBackground(true);
+    QPalette bars = palette();
+    bars.setColor(QPalette::Window, Qt::black);
+    setPalette(bars);
     playbackSlides_ = named(new QStackedWidget(this), "playbackSlides");
-    fill->addWidget(playbackSlides_);
 
     const char* pages[] = {"playbackTitleSlide", "playbackListSlide", "playbackPicture1Slide",
                            "playbackPicture2Slide"};
@@ -50,6 +53,7 @@ PlaybackView::PlaybackView(const QImage& titlePicture, const QImage& picture1,
         ClickLabel* l = titleLine(line);
         const LabelBox b = playbackTitleBox(line);
         l->setGeometry(b.left, b.top, b.width, b.height);
+        titleFonts_[static_cast<int>(line)] = l->font();
         connect(l, &ClickLabel::clicked, this, &PlaybackView::slideClicked);
     }
     // As in the editor: wide lines wrap (fitExamNameBoxes).
@@ -67,9 +71,9 @@ PlaybackView::PlaybackView(const QImage& titlePicture, const QImage& picture1,
     pal.setColor(QPalette::Window, Qt::black);
     pal.setColor(QPalette::WindowText, Qt::white);
     playbackEndPanel_->setPalette(pal);
-    QFont endFont(QStringLiteral("宋体"));
-    endFont.setPixelSize(pointsToPixels(9));
-    playbackEndPanel_->setFont(endFont);
+    endFont_ = QFont(QStringLiteral("宋体"));
+    endFont_.setPixelSize(pointsToPixels(9));
+    playbackEndPanel_->setFont(endFont_);
     l->addWidget(playbackEndPanel_);
     connect(playbackEndPanel_, &ClickLabel::clicked, this, &PlaybackView::endClicked);
     playbackSlides_->addWidget(endPage);
@@ -85,6 +89,48 @@ ClickLabel* PlaybackView::titleLine(TitleLine line) const {
             break;
     }
     return playbackExaminersLine_;
+}
+
+void PlaybackView::setTitleFont(TitleLine line, const QFont& font) {
+    titleFonts_[static_cast<int>(line)] = font;
+    titleLine(line)->setFont(scaled(font));
+}
+
+LabelBox PlaybackView::scaled(const LabelBox& box) const {
+    SlideFit onSlide = fit_;
+    onSlide.area.left = onSlide.area.top = 0;
+    const SlideRect r = onSlide.toScreen(SlideRect{box.left, box.top, box.width, box.height});
+    return {r.left, r.top, r.width, r.height};
+}
+
+QFont PlaybackView::scaled(const QFont& font) const {
+    if (fit_.scale == 1.0 || font.pixelSize() <= 0) return font;
+    QFont f = font;
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * fit_.scale))));
+    return f;
+}
+
+void PlaybackView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fit_ = fitSlide(width(), height());
+    if (fit_.scale <= 0) return;
+    playbackSlides_->setGeometry(fit_.area.left, fit_.area.top, fit_.area.width, fit_.area.height);
+    for (TitleLine line : kTitleLines) {
+        titleLine(line)->setFont(scaled(titleFonts_[static_cast<int>(line)]));
+    }
+    playbackEndPanel_->setFont(scaled(endFont_));
+    fitTitleLines();
+}
+
+// A click on a bar counts as a click on the slide beside it.
+void PlaybackView::mouseReleaseEvent(QMouseEvent* event) {
+    QWidget::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton) return;
+    if (playbackSlides_->currentWidget() == playbackEndPanel_->parentWidget()) {
+        emit endClicked();
+    } else {
+        emit slideClicked();
+    }
 }
 
 void PlaybackView::setListPicture(const QImage& list) {
@@ -104,10 +150,11 @@ void PlaybackView::focusSlide() {
 }
 
 void PlaybackView::fitTitleLines() {
-    const LabelBox examiners = playbackTitleBox(TitleLine::Examiners);
-    fitTitleLabel(playbackDateLine_, playbackTitleBox(TitleLine::Date), kSlideHeight);
-    fitTitleLabel(playbackExamNameLine_, playbackTitleBox(TitleLine::Title), examiners.top);
-    fitTitleLabel(playbackExaminersLine_, examiners, kSlideHeight);
+    const LabelBox examiners = scaled(playbackTitleBox(TitleLine::Examiners));
+    const int foot = fit_.area.height;
+    fitTitleLabel(playbackDateLine_, scaled(playbackTitleBox(TitleLine::Date)), foot);
+    fitTitleLabel(playbackExamNameLine_, scaled(playbackTitleBox(TitleLine::Title)), examiners.top);
+    fitTitleLabel(playbackExaminersLine_, examiners, foot);
 }
 
 }  // namespace orvane::hallshow

@@ -1,9 +1,11 @@
 #include "hallshow/shell/show_banner.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "hallshow/shell/window_parts.h"
 
@@ -29,6 +31,15 @@ ShowBanner::ShowBanner(QWidget* parent) : QFrame(parent) {
     title->setFont(titleFont);
     row->addWidget(title);
     row->addStretch();
+    showScreenCaption_ = makeLabel(this, "showScreenCaption", QStringLiteral("放映屏幕"));
+    showScreenBox_ = new QComboBox(this);
+    showScreenBox_->setObjectName(QStringLiteral("showScreenBox"));
+    showScreenBox_->setToolTip(QStringLiteral("放映和随机排定考场时全屏显示在哪个屏幕上"));
+    row->addWidget(showScreenCaption_);
+    row->addWidget(showScreenBox_);
+    showScreenCaption_->hide();
+    showScreenBox_->hide();
+    connect(showScreenBox_, &QComboBox::activated, this, &ShowBanner::showScreenChosen);
     previewPageButton_ = makeButton(this, "previewPageButton", QStringLiteral("预览当前页"),
                                     QStringLiteral("全屏预览 本页的排版效果"));
     playShowButton_ = makeButton(this, "playShowButton", QStringLiteral("播放幻灯片"),
@@ -51,6 +62,17 @@ ShowBanner::ShowBanner(QWidget* parent) : QFrame(parent) {
 void ShowBanner::setButtonsEnabled(bool enabled) {
     for (QPushButton* b : {previewPageButton_, playShowButton_, drawRoomsButton_})
         b->setEnabled(enabled);
+}
+
+void ShowBanner::setScreens(const QStringList& names, int chosen) {
+    const QSignalBlocker quiet(showScreenBox_);
+    showScreenBox_->clear();
+    showScreenBox_->addItem(QStringLiteral("自动 (另一个屏幕)"));
+    showScreenBox_->addItems(names);
+    showScreenBox_->setCurrentIndex(chosen >= 0 && chosen <= names.size() ? chosen : 0);
+    const bool choice = names.size() >= 2;
+    showScreenCaption_->setVisible(choice);
+    showScreenBox_->setVisible(choice);
 }
 
 }  // namespace orvane::hallshow

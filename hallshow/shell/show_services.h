@@ -36,6 +36,9 @@ struct ShowServices {
     // Where a config.ini that does not exist yet takes its first content from
     // (the one beside a read-only program); empty for none.
     QString configSeedPath;
+    // The settings of this computer rather than of a file (the show's
+    // screen), in the per-user folder; empty: kept in memory only.
+    QString computerSettingsPath;
     // Multiplies every timer interval; tests that drive the ticks themselves
     // make it large so that no real tick interferes.
     double timerScale = 1.0;

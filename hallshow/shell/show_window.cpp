@@ -10,12 +10,15 @@
 #include <stdexcept>
 
 #include "hallshow/core/drawing_rules.h"
+#include "hallshow/core/slide_fit.h"
 #include "hallshow/shell/cover_page.h"
 #include "hallshow/shell/drawing_page.h"
 #include "hallshow/shell/drawing_run.h"
 #include "hallshow/shell/help_page.h"
 #include "hallshow/shell/media_player.h"
 #include "hallshow/shell/playback_view.h"
+#include "hallshow/shell/show_banner.h"
+#include "hallshow/shell/show_screens.h"
 #include "hallshow/shell/slide_show.h"
 #include "ui_common/app_paths.h"
 #include "ui_common/deferred_build.h"
@@ -39,6 +42,7 @@ ShowWindow::ShowWindow(ShowServices services, QWidget* parent)
         throw std::invalid_argument("ShowWindow needs all its services");
     }
     if (!s_.quit) s_.quit = [] { QCoreApplication::exit(0); };
+    screens_ = std::make_unique<ShowScreens>(*s_.screen, s_.computerSettingsPath);
     setObjectName(QStringLiteral("showWindow"));
     setWindowTitle(kTitle);
 
@@ -84,6 +88,15 @@ ShowWindow::ShowWindow(ShowServices services, QWidget* parent)
     // resize events of the drawing and music pages, through this one filter
     // (eventFilter ignores everything until the pages are built).
     qApp->installEventFilter(this);
+    // A projector plugged in or out while the workspace shows: the banner
+    // offers the screens there are now.
+    auto screensChanged = [this] {
+        if (pagesBuilt() && mainPages_->currentWidget() == workspace_) {
+            workspace_->banner()->setScreens(screens_->names(), screens_->chosen());
+        }
+    };
+    connect(qApp, &QGuiApplication::screenAdded, this, screensChanged);
+    connect(qApp, &QGuiApplication::screenRemoved, this, screensChanged);
 }
 
 void ShowWindow::buildPages() {
@@ -180,6 +193,7 @@ void ShowWindow::coverShown() {
 
 void ShowWindow::showWorkspace() {
     mainPages_->setCurrentWidget(workspace_);
+    workspace_->banner()->setScreens(screens_->names(), screens_->chosen());
     workspace_->showBars(true);
     workspace_->showAgain();
     if (!rendered_) renderListSlide();
@@ -187,7 +201,11 @@ void ShowWindow::showWorkspace() {
 
 void ShowWindow::enterFullScreen() {
     workspace_->showBars(false);
-    frame_.enterFullScreen(s_.screen->size());
+    frame_.enterFullScreen(screens_->showArea(operatorArea()));
+}
+
+QRect ShowWindow::operatorArea() const {
+    return frame_.fullScreen() ? frame_.savedRect() : geometry();
 }
 
 void ShowWindow::endSlideClicked() {
@@ -195,14 +213,16 @@ void ShowWindow::endSlideClicked() {
     drawing_->leave();
     frame_.leaveFullScreen();
     mainPages_->setCurrentWidget(workspace_);
+    workspace_->banner()->setScreens(screens_->names(), screens_->chosen());
     workspace_->showBars(true);
 }
 
 bool ShowWindow::screenCheck() {
-    const QSize screen = s_.screen->size();
-    if (isShowScreen(screen.width(), screen.height())) return true;
+    if (screens_->largeEnough(operatorArea())) return true;
     s_.prompter->message(this, {QMessageBox::Warning, QStringLiteral("分辨率"),
-                                QStringLiteral("  程序需运行于1024*768分辨率。请手工调整。"),
+                                QStringLiteral("  程序需运行于%1*%2或更高的分辨率。请手工调整。")
+                                    .arg(kMinimumShowWidth)
+                                    .arg(kMinimumShowHeight),
                                 QMessageBox::Ok, QMessageBox::Ok});
     return false;
 }
@@ -219,10 +239,23 @@ void ShowWindow::openClicked() {
     const QString path = s_.prompter->openFileName(this, request);
     if (path.isEmpty()) return;
     if (!openShowFile(path)) return;
+    fileOpened();
+}
+
+void ShowWindow::fileOpened() {
     fileOpen_ = true;
     coverPage_->hideButtons();
     frame_.setMode(false, s_.screen->workArea());
     showWorkspace();
+}
+
+bool ShowWindow::openAtStart(const QString& path, bool showAtOnce) {
+    buildPages();
+    if (fileOpen_ || !screenCheck()) return false;
+    if (!openShowFile(path)) return false;
+    fileOpened();
+    if (showAtOnce) playShowClicked();
+    return true;
 }
 
 bool ShowWindow::openShowFile(const QString& path) {

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,7 @@ namespace orvane::hallshow {
 
 class CoverPage;
 class DrawingPage;
+class ShowScreens;
 class DrawingRun;
 class SlideShow;
 class PlaybackView;
@@ -69,6 +71,12 @@ class ShowWindow : public QMainWindow {
     bool pagesBuilt() const;
     // The window's area (without its frame) before it went full screen.
     QRect savedWindowRect() const { return frame_.savedRect(); }
+    ShowScreens& screens() { return *screens_; }
+
+    // The open command's checks and load for a file given on the command
+    // line; with showAtOnce the slide show starts right after. Whether the
+    // file opened.
+    bool openAtStart(const QString& path, bool showAtOnce);
 
     // The slides' look as the editor holds it, and the confirmed music.
     const ShowLook& showLook() const;
@@ -112,7 +120,9 @@ class ShowWindow : public QMainWindow {
     void buildWorkspace();
     void buildDrawingPage();
     bool screenCheck();
+    QRect operatorArea() const;  // the window's own area, also while full screen
     bool openShowFile(const QString& path);
+    void fileOpened();
     void quitForMissingItem(const std::string& item);
     void loadConfigIni();
     void showReadError();
@@ -123,6 +133,8 @@ class ShowWindow : public QMainWindow {
 
     void buildPlaybackPage();
     void loadSlidePictures();
+    // Renders the list again when the show's screen needs another size.
+    void renderForShowScreen();
 
     ShowServices s_;
     ConfigIni config_;
@@ -130,6 +142,8 @@ class ShowWindow : public QMainWindow {
     bool fileOpen_ = false;
     ui::DeferredBuild* pages_ = nullptr;  // builds every page after the cover (addPages)
     WindowFrame frame_{*this};
+    std::unique_ptr<ShowScreens> screens_;
+    double renderedScale_ = 0;  // device pixels per slide pixel of the last render
     ShowDocument doc_;
 
     QImage listCanvas_, drawingCanvas_;

@@ -22,7 +22,7 @@ void ShowWindow::drawRoomsClicked() {
     if (!fileOpen_) return;
     stopIfPlayingOrOpen(*s_.player);
     if (!screenCheck()) return;
-    if (!rendered_) renderListSlide();
+    renderForShowScreen();
     drawing_->enter(drawingCanvas_);
     mainPages_->setCurrentWidget(drawingPage_);
     enterFullScreen();

@@ -11,6 +11,7 @@
 #include "hallshow/shell/media_player.h"
 #include "hallshow/shell/playback_view.h"
 #include "hallshow/shell/show_banner.h"
+#include "hallshow/shell/show_screens.h"
 #include "hallshow/shell/show_window.h"
 #include "hallshow/shell/slide_show.h"
 #include "hallshow/shell/slide_widgets.h"
@@ -46,6 +47,8 @@ void ShowWindow::buildWorkspace() {
     connect(banner, &ShowBanner::playShowClicked, this, &ShowWindow::playShowClicked);
     connect(banner, &ShowBanner::helpClicked, this, &ShowWindow::helpClicked);
     connect(banner, &ShowBanner::previewPageClicked, this, &ShowWindow::previewPageClicked);
+    connect(banner, &ShowBanner::showScreenChosen, this,
+            [this](int chosen) { screens_->choose(chosen); });
     connect(workspace_, &Workspace::titleLinesFitted, this, [this] {
         if (playbackPage_) playbackPage_->fitTitleLines();  // built after the workspace
     });
@@ -74,7 +77,11 @@ void ShowWindow::renderListSlide() {
     listStyle.columns = list.columns;
     listStyle.remainderLeft = list.remainderLeft;
     listStyle.minimumOffset = list.offset;
-    RenderedList r = renderList(doc_, listStyle, listBackground_.current());
+    // At the size the show's screen shows it; the background is scaled once
+    // per size.
+    const double scale = screens_->pixelScale(operatorArea());
+    RenderedList r = renderList(doc_, listStyle, listBackground_.at(scale), scale);
+    renderedScale_ = scale;
     listCanvas_ = std::move(r.listCanvas);
     drawingCanvas_ = std::move(r.drawingCanvas);
     layout_ = std::move(r.layout);
@@ -83,12 +90,17 @@ void ShowWindow::renderListSlide() {
     rendered_ = true;
 }
 
+void ShowWindow::renderForShowScreen() {
+    if (!rendered_ || renderedScale_ != screens_->pixelScale(operatorArea())) renderListSlide();
+}
+
 // ---------------------------------------------------------------- playback
 
 void ShowWindow::playShowClicked() {
     if (!fileOpen_) return;
     stopIfPlayingOrOpen(*s_.player);
     if (!screenCheck()) return;
+    renderForShowScreen();
     slideShow_->startShow();
     const QString track =
         ui::toQString(musicTrackFile(MusicGroup::Show, music_->choices().confirmed().show));
@@ -101,6 +113,7 @@ void ShowWindow::playShowClicked() {
 void ShowWindow::previewPageClicked() {
     if (!fileOpen_) return;
     if (!screenCheck()) return;
+    renderForShowScreen();
     slideShow_->startPreview(workspace_->previewTag());
     mainPages_->setCurrentWidget(playbackPage_);
     slideShow_->showCurrentSlide();

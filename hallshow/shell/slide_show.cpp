@@ -82,7 +82,7 @@ void SlideShow::titleShown() {
         ClickLabel* from = workspace_.titleLine(line);
         ClickLabel* to = page_->titleLine(line);
         to->setText(from->text());
-        to->setFont(titleFont(l, playbackFontSize(l.size)));
+        page_->setTitleFont(line, titleFont(l, playbackFontSize(l.size)));
         to->setAlignment(from->alignment());
         to->setTextColour(toQColor(l.colour));
     }

@@ -33,11 +33,11 @@ void WindowFrame::fitFrame() {
     if (window_.geometry() != inside) window_.setGeometry(inside);
 }
 
-void WindowFrame::enterFullScreen(const QSize& screen) {
+void WindowFrame::enterFullScreen(const QRect& screen) {
     framedBounds_.reset();
     if (!fullScreen_) savedRect_ = window_.geometry();
     fullScreen_ = true;
-    setMode(true, QRect(QPoint(0, 0), screen));
+    setMode(true, screen);
 }
 
 void WindowFrame::leaveFullScreen() {

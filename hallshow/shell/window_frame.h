@@ -18,8 +18,9 @@ class WindowFrame {
 
     // bounds are those of the whole window, its frame included.
     void setMode(bool frameless, const QRect& bounds);
-    // The whole screen, remembering the window's area first.
-    void enterFullScreen(const QSize& screen);
+    // The whole of a screen (its area on the desktop), remembering the
+    // window's area first.
+    void enterFullScreen(const QRect& screen);
     // Framed again in the area remembered.
     void leaveFullScreen();
     // A move or resize of the window: a frame that a window manager reports
@@ -27,6 +28,7 @@ class WindowFrame {
     void windowEvent(const QEvent& event);
     // The window's area (without its frame) before it went full screen.
     QRect savedRect() const { return savedRect_; }
+    bool fullScreen() const { return fullScreen_; }
 
   private:
     void fitFrame();

@@ -3,6 +3,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <cmath>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "hallshow/slides/slide_pictures.h"
 #include "ui_common/qt_text.h"
@@ -77,12 +80,43 @@ int numberFieldWidth(const ListStyle& style) {
     return h * 5 / 2 + h / 4;
 }
 
-RenderedList renderList(const ShowDocument& doc, const ListStyle& style, const QImage& background) {
+void keepCanvasesInHeap() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
+#endif
+}
+
+QImage scaledListBackground(const QImage& background, double pixelScale) {
+    if (background.isNull() || pixelScale == 1.0) return background;
+    QImage out = background.scaled(static_cast<int>(std::lround(background.width() * pixelScale)),
+                                   static_cast<int>(std::lround(background.height() * pixelScale)),
+                                   Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    out.setDevicePixelRatio(pixelScale);
+    return out;
+}
+
+RenderedList renderList(const ShowDocument& doc, const ListStyle& style, const QImage& background,
+                        double pixelScale) {
     RenderedList out;
     // The names go onto the drawing's canvas; the list is a copy of it with
     // the group numbers added, so every name is shaped and painted once.
-    out.drawingCanvas = QImage(kSlideWidth, kSlideHeight, QImage::Format_RGB32);
-    out.drawingCanvas.fill(Qt::white);
+    if (pixelScale <= 0) pixelScale = 1.0;
+    const QSize pixels(static_cast<int>(std::lround(kSlideWidth * pixelScale)),
+                       static_cast<int>(std::lround(kSlideHeight * pixelScale)));
+    // A background made for this scale that covers the canvas is the canvas's
+    // start, copied once; anything else is painted over white.
+    const bool covering = background.devicePixelRatio() == pixelScale &&
+                          background.width() >= pixels.width() &&
+                          background.height() >= pixels.height() && !background.hasAlphaChannel();
+    if (covering) {
+        out.drawingCanvas =
+            background.copy(QRect(QPoint(0, 0), pixels)).convertToFormat(QImage::Format_RGB32);
+    } else {
+        out.drawingCanvas = QImage(pixels, QImage::Format_RGB32);
+        out.drawingCanvas.fill(Qt::white);
+    }
+    out.drawingCanvas.setDevicePixelRatio(pixelScale);
 
     const int n = doc.groupCount;
     const int h = listCharHeight(style);
@@ -105,7 +139,16 @@ RenderedList renderList(const ShowDocument& doc, const ListStyle& style, const Q
     };
     {
         QPainter drawing(&out.drawingCanvas);
-        drawing.drawImage(0, 0, background);
+        if (covering) {
+            // The background is there already.
+        } else if (background.devicePixelRatio() == pixelScale) {
+            // Already at the canvas's resolution: copied pixel for pixel.
+            drawing.drawImage(QPointF(0, 0), background);
+        } else {
+            drawing.setRenderHint(QPainter::SmoothPixmapTransform);
+            drawing.drawImage(QRectF(QPointF(0, 0), background.deviceIndependentSize()),
+                              background);
+        }
         prepare(drawing);
         for (int i = 1; i <= n; ++i) {
             const ListPoint a = anchorOf(i);

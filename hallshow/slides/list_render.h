@@ -43,7 +43,24 @@ struct RenderedList {
 
 // Paints both canvases over background (drawn unscaled at the top-left; a
 // smaller picture leaves the rest white) and fills the layout.
-RenderedList renderList(const ShowDocument& doc, const ListStyle& style, const QImage& background);
+//
+// pixelScale: device pixels per slide pixel. The canvases get that many
+// pixels per slide pixel and that device pixel ratio, so that everything
+// painted on them (here and by drawRoomLabel) keeps the slide's 1024 x 768
+// coordinates while text and lines are drawn at the screen's own resolution.
+// A background made by scaledListBackground for the same scale is copied as
+// it is; any other is scaled smoothly on every render.
+RenderedList renderList(const ShowDocument& doc, const ListStyle& style, const QImage& background,
+                        double pixelScale = 1.0);
+
+// Keeps freed canvases in the process's heap for the next render instead of
+// handing them back to the system: a canvas of a 4K screen is 25 MB, and
+// faulting its pages in afresh cost more than painting the list. Called once
+// at start (glibc; elsewhere it does nothing).
+void keepCanvasesInHeap();
+
+// The background at pixelScale, once per screen size rather than per render.
+QImage scaledListBackground(const QImage& background, double pixelScale);
 
 // "images/ppt2.jpg" beside the program when it exists and can be decoded,
 // otherwise the built-in picture.

@@ -205,25 +205,32 @@ TEST(HallshowWindow, StoredSettingsLoadersRunForTheFilesSection) {
     EXPECT_EQ(g.pageName(), QStringLiteral("coverPage"));
 }
 
-TEST(HallshowWindow, WrongScreenSizeStopsOpeningAndTheDrawing) {
+TEST(HallshowWindow, TooSmallAScreenStopsOpeningAndTheDrawing) {
     Fixture f;
     f.enterDrawing(1, 0, 2);
     // Hidden, so no person can reach it: a click sent to it anyway is harmless.
     QTest::mouseClick(f.find<QAbstractButton>("drawAgainButton"), Qt::LeftButton);
-    f.screen = ui::FixedScreen(QSize(1280, 1024));
+    f.screen = ui::FixedScreen(QSize(639, 768));
     f.click("startDrawingButton");
     ASSERT_FALSE(f.prompter.messages.isEmpty());
     EXPECT_EQ(f.prompter.messages.back().caption, QStringLiteral("分辨率"));
     EXPECT_EQ(f.prompter.messages.back().text,
-              QStringLiteral("  程序需运行于1024*768分辨率。请手工调整。"));
+              QStringLiteral("  程序需运行于640*480或更高的分辨率。请手工调整。"));
     EXPECT_FALSE(f.timer("drawingTimer")->isActive());
     EXPECT_TRUE(f.shown("leadPanel"));
 
     Fixture g;
-    g.screen = ui::FixedScreen(QSize(800, 600));
+    g.screen = ui::FixedScreen(QSize(600, 480));
     g.click("openButton");
     EXPECT_TRUE(g.prompter.fileDialogs.isEmpty());
     EXPECT_EQ(g.prompter.messages.size(), 1);
+
+    // Any screen from 640 x 480 up opens the file.
+    Fixture h;
+    h.screen = ui::FixedScreen(QSize(640, 480));
+    h.click("openButton");
+    EXPECT_EQ(h.prompter.fileDialogs.size(), 1);
+    EXPECT_TRUE(h.prompter.messages.isEmpty());
 }
 
 TEST(HallshowWindow, DrawingRunsFromLeadToResultAndBack) {
@@ -695,10 +702,12 @@ TEST(HallshowWindow, DrawingPageFollowsItsSize) {
     EXPECT_EQ(f.find<QWidget>("drawingPicture")->geometry(), page->rect());
     page->resize(900, 700);
     EXPECT_EQ(f.find<QWidget>("drawingPicture")->geometry(), QRect(0, 0, 900, 700));
+    // The slide is 900 x 675 between bars of 12 pixels above and below; the
+    // panels sit on it.
     EXPECT_EQ(f.find<QWidget>("leadPanel")->geometry(),
-              QRect((900 - 780) / 2, 700 - 384 - 48, 780, 384));
+              QRect((900 - 780) / 2, 12 + 675 - 384 - 48, 780, 384));
     EXPECT_EQ(f.find<QWidget>("endPanel")->geometry(),
-              QRect((900 - 600) / 2, (700 - 290) / 2, 600, 290));
+              QRect((900 - 600) / 2, 12 + (675 - 290) / 2, 600, 290));
 }
 
 }  // namespace

@@ -167,10 +167,10 @@ TEST(SlideShow, CloseRequestEndsTheShowLikeAClickAndKeepsTheWindow) {
     EXPECT_TRUE(f.prompter.messages.isEmpty());
 }
 
-TEST(SlideShow, WrongScreenStopsTheShowAndThePreview) {
+TEST(SlideShow, TooSmallAScreenStopsTheShowAndThePreview) {
     ProgramFolder folder;
     Window f(folder, folder.writeFile(QStringLiteral("a.jk"), 4));
-    f.screen = ui::FixedScreen(QSize(1280, 1024));
+    f.screen = ui::FixedScreen(QSize(800, 479));
     for (const char* button : {"playShowButton", "previewPageButton"}) {
         f.click(button);
         EXPECT_EQ(f.pageName(), QStringLiteral("workspacePage")) << button;

@@ -121,12 +121,6 @@ TEST(Preview, TagSelectsPage) {
     EXPECT_EQ(previewPage(5), P::Title);
 }
 
-TEST(ShowScreen, OnlyExactly1024By768) {
-    EXPECT_TRUE(isShowScreen(1024, 768));
-    EXPECT_FALSE(isShowScreen(1280, 768));
-    EXPECT_FALSE(isShowScreen(1024, 800));
-}
-
 }  // namespace
 }  // namespace orvane::hallshow
 
