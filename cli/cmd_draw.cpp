@@ -1,5 +1,5 @@
-// orvane draw FILE.jk [--first N] [-o RECORD.txt] [--encoding utf8|gbk]: a
-// drawing without a window.
+// orvane draw FILE.jk [--first N] [-o RECORD.txt] [--encoding utf8|gbk]
+// [--pdf SHEET.pdf]: a drawing without a window.
 
 #include <charconv>
 #include <filesystem>
@@ -14,6 +14,10 @@
 #include "shared/random.h"
 #include "shared/text_encoding.h"
 
+#ifdef ORVANE_CLI_PDF
+#include "cli/pdf_export.h"
+#endif
+
 namespace orvane::cli {
 namespace {
 
@@ -23,16 +27,23 @@ int usage(Io io, const std::string& what) {
 }
 
 int runDraw(const std::vector<std::string>& args, Io io) {
-    std::string file, output;
+    std::string file, output, pdf;
     std::optional<long long> first;
     TextEncoding encoding = TextEncoding::Utf8WithBom;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--first" || a == "-o" || a == "--encoding") {
+        if (a == "--first" || a == "-o" || a == "--encoding" || a == "--pdf") {
             if (i + 1 >= args.size()) return usage(io, a + " needs a value");
             const std::string& v = args[++i];
             if (a == "-o") {
                 output = v;
+                continue;
+            }
+            if (a == "--pdf") {
+#ifndef ORVANE_CLI_PDF
+                return usage(io, "--pdf needs a build with the windowed programs");
+#endif
+                pdf = v;
                 continue;
             }
             if (a == "--encoding") {
@@ -76,8 +87,16 @@ int runDraw(const std::vector<std::string>& args, Io io) {
         LcgRandom generator;
         firstGroup = hallshow::drawFirstGroup(generator, counterSeedSource(), doc.groupCount);
     }
-    const auto result = hallshow::makeDrawingResult(doc, firstGroup, systemClock().now());
+    const auto result = hallshow::drawingResultAt(doc, firstGroup, systemClock().nowMilliseconds());
     const std::string record = hallshow::buildRecord(doc, result);
+#ifdef ORVANE_CLI_PDF
+    if (!pdf.empty()) {
+        if (auto err = writeResultsPdf(doc, result, pdf)) {
+            io.err << "orvane: " << err->message << "\n";
+            return kExitFailure;
+        }
+    }
+#endif
     if (output.empty()) {
         io.out << gbk::toUtf8(record);
         return kExitOk;
@@ -91,7 +110,7 @@ int runDraw(const std::vector<std::string>& args, Io io) {
 
 const CommandRegistrar reg({
     "draw",
-    "draw FILE.jk [--first N] [-o RECORD.txt] [--encoding utf8|gbk]",
+    "draw FILE.jk [--first N] [-o RECORD.txt] [--encoding utf8|gbk] [--pdf SHEET.pdf]",
     "draw the rooms of an invigilation file and write the record",
     "Opens FILE.jk as the presentation program does and draws which group takes\n"
     "the first exam room; the following groups take the following rooms in turn,\n"
@@ -100,7 +119,10 @@ const CommandRegistrar reg({
     "parameters, the moment of the draw and one row per group) is written to\n"
     "RECORD.txt with CR LF line ends, or as UTF-8 to standard output.\n"
     "--encoding utf8 (the default) writes RECORD.txt as UTF-8 with a byte-order\n"
-    "mark, --encoding gbk in GBK for older software.\n"
+    "mark, --encoding gbk in GBK for older software. --pdf SHEET.pdf writes the\n"
+    "results sheet as well: the rooms in order with their groups and teachers, the\n"
+    "moment of the draw, the roster fingerprint and lines to sign (in builds with\n"
+    "the windowed programs).\n"
     "Exit status: 0 done, 1 the file is refused or the record cannot be written,\n"
     "2 usage error.\n",
     runDraw,

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 
+#include "hallshow/core/results_sheet.h"
 #include "rosterpad/tools/arrangement_sheet.h"
 #include "ui_common/sheet/sheet_painter.h"
 
@@ -27,6 +28,13 @@ void ensureGuiApplication() {
 std::optional<FileError> writeArrangementPdf(const ExamDocument& doc, const std::string& path) {
     ensureGuiApplication();
     return ui::writeSheetPdf(tools::arrangementSheet(doc), path);
+}
+
+std::optional<FileError> writeResultsPdf(const hallshow::ShowDocument& doc,
+                                         const hallshow::DrawingResult& result,
+                                         const std::string& path) {
+    ensureGuiApplication();
+    return ui::writeSheetPdf(hallshow::resultsSheet(doc, result), path);
 }
 
 }  // namespace orvane::cli

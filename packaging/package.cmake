@@ -40,6 +40,9 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # MP3 decoding and audio output, the CJK fonts and the alias file's reader,
 # and Qt's Chinese texts for its buttons and dialogs.
 set(runtime_depends)
+# Every program hashes the roster with OpenSSL's libcrypto (named even where
+# dpkg-shlibdeps finds it too).
+list(APPEND runtime_depends libssl3)
 if(TARGET rosterpad OR TARGET hallshow)
     list(APPEND runtime_depends qt6-qpa-plugins qt6-translations-l10n fontconfig fonts-noto-cjk)
 endif()

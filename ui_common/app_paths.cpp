@@ -42,4 +42,11 @@ QString writableFolder(UserFolder kind) {
     return withSlash(user);
 }
 
+QString userDataFolder(const QString& name) {
+    const QString folder =
+        withSlash(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)) + name;
+    QDir().mkpath(folder);
+    return withSlash(folder);
+}
+
 }  // namespace orvane::ui

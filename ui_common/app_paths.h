@@ -15,4 +15,8 @@ QString programFolder();
 enum class UserFolder { Data, Config };
 QString writableFolder(UserFolder kind);
 
+// The per-user data folder's subfolder `name` (the draw logs), always the
+// user's own even for a portable copy, created on demand; ends in "/".
+QString userDataFolder(const QString& name);
+
 }  // namespace orvane::ui

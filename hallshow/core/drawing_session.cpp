@@ -31,9 +31,12 @@ DrawingSession::Click DrawingSession::click() {
     return Click::Stopped;
 }
 
-void DrawingSession::settle(std::time_t now) {
+void DrawingSession::settle(const Clock& clock) {
     busy_ = false;
-    resultTime_ = now;
+    const std::int64_t ms = clock.nowMilliseconds();
+    resultTime_ = static_cast<std::time_t>(ms / 1000);
+    draws_.push_back(
+        {static_cast<int>(draws_.size()) + 1, firstGroup_, formatLocalMilliseconds(ms)});
 }
 
 std::optional<int> DrawingSession::revealTick() {
@@ -65,7 +68,12 @@ int DrawingSession::revealIntervalMs() const {
 }
 
 DrawingResult DrawingSession::result() const {
-    return DrawingResult{firstGroup_, roomLabels_, formatLocalDateTime(resultTime_)};
+    DrawingResult r{firstGroup_, roomLabels_, formatLocalDateTime(resultTime_), {}, {}};
+    if (!draws_.empty()) {
+        r.draw = draws_.back();
+        r.discarded.assign(draws_.begin(), draws_.end() - 1);
+    }
+    return r;
 }
 
 }  // namespace orvane::hallshow

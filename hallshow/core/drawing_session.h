@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "hallshow/core/arrangement_record.h"
+#include "shared/local_time.h"
 #include "shared/random.h"
 
 namespace orvane::hallshow {
@@ -45,15 +46,18 @@ class DrawingSession {
     void start();
     void tick(SeedSource& seeds);
     Click click();
-    // After the window has acted on Click::Stopped: the stop is complete and
-    // the result is dated `now`.
-    void settle(std::time_t now);
+    // After the window has acted on Click::Stopped: the stop is complete, the
+    // result is dated by the clock and kept as the run's next drawing.
+    void settle(const Clock& clock);
     std::optional<int> revealTick();
     void again();
     void leave();
     void halt();
-    // Forgets the labels with the rest of the closed file.
-    void releaseLabels() { roomLabels_.clear(); }
+    // Forgets the labels and the drawings with the rest of the closed file.
+    void releaseLabels() {
+        roomLabels_.clear();
+        draws_.clear();
+    }
 
     State state() const { return state_; }
     bool drawingTimerOn() const { return state_ == State::Running; }
@@ -68,8 +72,14 @@ class DrawingSession {
     bool busy() const { return busy_; }
     const std::vector<std::string>& roomLabels() const { return roomLabels_; }
     std::time_t resultTime() const { return resultTime_; }
-    // The result as the record saves it.
+    // The result as the record saves it: the run's latest drawing, the
+    // earlier ones discarded.
     DrawingResult result() const;
+    // Every completed drawing of this run, first first.
+    const std::vector<DrawEntry>& draws() const { return draws_; }
+    // Whether a drawing has stopped since the page was entered, so that
+    // "再选一次" would discard its result.
+    bool hasResult() const { return state_ == State::Revealing || state_ == State::Shown; }
 
   private:
     State state_ = State::Off;
@@ -80,6 +90,7 @@ class DrawingSession {
     int revealStep_ = 0;
     bool busy_ = false;
     std::time_t resultTime_ = 0;
+    std::vector<DrawEntry> draws_;
 };
 
 }  // namespace orvane::hallshow

@@ -149,6 +149,23 @@ LoadResult loadShowDocument(std::string_view fileBytes, const std::string& gbkPa
     return r;
 }
 
+RosterFacts rosterFacts(const ShowDocument& doc) {
+    RosterFacts f;
+    f.examName = doc.examName;
+    f.roomCount = doc.roomCount;
+    f.backupRoomCount = doc.backupRoomCount;
+    f.groupCount = doc.groupCount;
+    f.consecutiveNumbering = doc.startNumber != 0;
+    if (f.consecutiveNumbering) {
+        f.startNumber = doc.startNumber;
+    } else {
+        f.customRoomNames = doc.customRoomNames;
+    }
+    f.teacherNamesA = doc.teacherNamesA;
+    f.teacherNamesB = doc.teacherNamesB;
+    return f;
+}
+
 LoadResult loadShowDocumentFile(const std::string& path) {
     const std::string gbkPath = gbk::fromUtf8(path).bytes;
     ReadResult file = readInputFile(path);

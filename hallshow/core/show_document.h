@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shared/roster_fingerprint.h"
+
 namespace orvane::hallshow {
 
 // Largest group count the list slide and the drawing can hold (the editor's
@@ -35,6 +37,9 @@ struct ShowDocument {
     // School-A name, "|", school-B name of group d (1..G).
     std::string namesText(int d) const;
 };
+
+// The facts of the opened file that decide a drawing, for its fingerprint.
+RosterFacts rosterFacts(const ShowDocument& doc);
 
 enum class LoadStatus {
     Ok,

@@ -89,6 +89,17 @@ void DrawingPage::buildLeadPanel(const QString& panelStyle) {
     leadHowTo_->setWordWrap(true);
     leadHowTo_->setAlignment(Qt::AlignCenter);
     leadHowTo_->setStyleSheet(QStringLiteral("color: blue; font-size: 15px;"));
+    // Read out by the office and photographed from the hall: it says which
+    // roster this drawing is made from.
+    leadFingerprint_ = makeLabel(leadPanel_, "leadFingerprint", QString());
+    QFont fingerprintFont(QStringLiteral("黑体"));
+    fingerprintFont.setPixelSize(36);
+    fingerprintFont.setBold(true);
+    leadFingerprint_->setFont(fingerprintFont);
+    leadFingerprint_->setAlignment(Qt::AlignCenter);
+    leadFingerprint_->setStyleSheet(QStringLiteral("color: #163666;"));
+    leadFingerprint_->setToolTip(
+        QStringLiteral("监考数据文件中名单的指纹，与编辑端保存后显示的指纹一致，即为同一份名单。"));
     startDrawingButton_ = makeButton(leadPanel_, "startDrawingButton", QStringLiteral("开 始"),
                                      QStringLiteral("每场考试开考前，随机排定监考考场！"));
     startDrawingButton_->setStyleSheet(QStringLiteral(
@@ -105,7 +116,9 @@ void DrawingPage::buildLeadPanel(const QString& panelStyle) {
     lead->addWidget(l3);
     lead->addSpacing(4);
     lead->addWidget(leadHowTo_);
-    lead->addSpacing(8);
+    lead->addSpacing(4);
+    lead->addWidget(leadFingerprint_);
+    lead->addSpacing(4);
     lead->addWidget(startDrawingButton_, 0, Qt::AlignHCenter);
     connect(startDrawingButton_, &QPushButton::clicked, this, &DrawingPage::startClicked);
     leadPanel_->hide();
@@ -128,6 +141,16 @@ void DrawingPage::buildEndPanel(const QString& panelStyle) {
     recordStateLabel_->setStyleSheet(
         QStringLiteral("color: blue; font-weight: bold; font-size: 15px;"));
     end->addWidget(recordStateLabel_, 1);
+    drawLogProblemLabel_ = makeLabel(endPanel_, "drawLogProblemLabel", QString());
+    drawLogProblemLabel_->setTextFormat(Qt::PlainText);
+    drawLogProblemLabel_->setWordWrap(true);
+    drawLogProblemLabel_->setAlignment(Qt::AlignCenter);
+    drawLogProblemLabel_->setStyleSheet(QStringLiteral("color: #c0261c; font-size: 13px;"));
+    drawLogProblemLabel_->hide();
+    end->addWidget(drawLogProblemLabel_);
+    // The result's three outputs above, the page's commands below.
+    auto* outputs = new QHBoxLayout;
+    outputs->setSpacing(12);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(12);
     drawAgainButton_ = makeButton(endPanel_, "drawAgainButton", QStringLiteral("再选一次"),
@@ -139,14 +162,25 @@ void DrawingPage::buildEndPanel(const QString& panelStyle) {
                                      QStringLiteral("返回刚才的页面，监考名随机排布后的页面。"));
     exitProgramButton_ = makeButton(endPanel_, "exitProgramButton", QStringLiteral("退出程序"),
                                     QStringLiteral("关闭程序"));
-    for (QPushButton* b :
-         {drawAgainButton_, saveResultButton_, backToResultButton_, exitProgramButton_}) {
+    printResultButton_ =
+        makeButton(endPanel_, "printResultButton", QStringLiteral("打印结果…"),
+                   QStringLiteral("打印抽签结果公示单：各考场的监考组、抽签时间与名单指纹。"));
+    exportPdfButton_ = makeButton(endPanel_, "exportPdfButton", QStringLiteral("导出 PDF…"),
+                                  QStringLiteral("将抽签结果公示单保存为 PDF 文件。"));
+    for (QPushButton* b : {saveResultButton_, printResultButton_, exportPdfButton_}) {
+        b->setAutoDefault(true);
+        outputs->addWidget(b);
+    }
+    for (QPushButton* b : {drawAgainButton_, backToResultButton_, exitProgramButton_}) {
         b->setAutoDefault(true);
         buttons->addWidget(b);
     }
+    end->addLayout(outputs);
     end->addLayout(buttons);
     connect(drawAgainButton_, &QPushButton::clicked, this, &DrawingPage::againClicked);
     connect(saveResultButton_, &QPushButton::clicked, this, &DrawingPage::saveClicked);
+    connect(printResultButton_, &QPushButton::clicked, this, &DrawingPage::printClicked);
+    connect(exportPdfButton_, &QPushButton::clicked, this, &DrawingPage::exportPdfClicked);
     connect(backToResultButton_, &QPushButton::clicked, this, [this] {
         endPanel_->hide();
         drawingPicture_->setFocus();
@@ -165,6 +199,7 @@ void DrawingPage::prepare(const QImage& canvas) {
     highlight_->hide();
     saveResultButton_->setEnabled(true);
     recordStateLabel_->setText(kNotSaved);
+    showDrawLogProblem(QString());
 }
 
 void DrawingPage::showLead() {
@@ -222,15 +257,24 @@ void DrawingPage::showSaved(const QString& path) {
     saveResultButton_->setEnabled(false);
 }
 
+void DrawingPage::showFingerprint(const QString& shortFingerprint) {
+    leadFingerprint_->setText(QStringLiteral("名单指纹 ") + shortFingerprint);
+}
+
+void DrawingPage::showDrawLogProblem(const QString& problem) {
+    drawLogProblemLabel_->setText(problem);
+    drawLogProblemLabel_->setVisible(!problem.isEmpty());
+}
+
 void DrawingPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     drawingPicture_->setGeometry(QRect(QPoint(0, 0), size()));
     // The panels keep their size and sit on the slide, between the bars.
     const QRect slide = drawingPicture_->slideArea();
-    const QSize lead(std::min(780, width()), 330);
+    const QSize lead(std::min(780, width()), 384);
     leadPanel_->setGeometry(slide.left() + (slide.width() - lead.width()) / 2,
                             slide.bottom() + 1 - lead.height() - 48, lead.width(), lead.height());
-    const QSize end(std::min(600, width()), 230);  // room for a saved path over several lines
+    const QSize end(std::min(600, width()), 290);  // room for a saved path over several lines
     endPanel_->setGeometry(slide.left() + (slide.width() - end.width()) / 2,
                            slide.top() + (slide.height() - end.height()) / 2, end.width(),
                            end.height());

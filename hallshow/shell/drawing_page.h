@@ -40,6 +40,12 @@ class DrawingPage : public QWidget {
     // The end panel over the picture, "返 回" ready for Enter.
     void offerEnd();
     void showSaved(const QString& path);
+    // The roster fingerprint's short form on the lead panel, large enough to
+    // photograph from the hall.
+    void showFingerprint(const QString& shortFingerprint);
+    // Under the end panel's record state: why the draw log was not written
+    // (empty: it was).
+    void showDrawLogProblem(const QString& problem);
     void focusStartButton();
     void focusPicture();
 
@@ -49,6 +55,8 @@ class DrawingPage : public QWidget {
     void pictureClicked();
     void againClicked();
     void saveClicked();
+    void printClicked();
+    void exportPdfClicked();
     void exitClicked();
 
   protected:
@@ -68,11 +76,15 @@ class DrawingPage : public QWidget {
     QLabel* leadTitle_ = nullptr;
     QLabel* leadEscapeTip_ = nullptr;
     QLabel* leadHowTo_ = nullptr;
+    QLabel* leadFingerprint_ = nullptr;
     QPushButton* startDrawingButton_ = nullptr;
     QFrame* endPanel_ = nullptr;
     QLabel* recordStateLabel_ = nullptr;
+    QLabel* drawLogProblemLabel_ = nullptr;
     QPushButton* drawAgainButton_ = nullptr;
     QPushButton* saveResultButton_ = nullptr;
+    QPushButton* printResultButton_ = nullptr;
+    QPushButton* exportPdfButton_ = nullptr;
     QPushButton* backToResultButton_ = nullptr;
     QPushButton* exitProgramButton_ = nullptr;
 };

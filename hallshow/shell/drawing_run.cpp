@@ -1,5 +1,7 @@
 #include "hallshow/shell/drawing_run.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTimer>
@@ -7,7 +9,9 @@
 #include <algorithm>
 
 #include "hallshow/core/arrangement_record.h"
+#include "hallshow/core/draw_log.h"
 #include "hallshow/core/drawing_rules.h"
+#include "hallshow/core/results_sheet.h"
 #include "hallshow/core/show_document.h"
 #include "hallshow/shell/drawing_page.h"
 #include "hallshow/shell/media_player.h"
@@ -16,6 +20,8 @@
 #include "ui_common/desktop.h"
 #include "ui_common/prompter.h"
 #include "ui_common/qt_text.h"
+#include "ui_common/sheet/sheet_painter.h"
+#include "ui_common/sheet_preview.h"
 
 namespace orvane::hallshow {
 
@@ -50,12 +56,15 @@ DrawingPage* DrawingRun::buildPage(const ListLayout& layout) {
     connect(page_, &DrawingPage::startClicked, this, &DrawingRun::startClicked);
     connect(page_, &DrawingPage::againClicked, this, &DrawingRun::againClicked);
     connect(page_, &DrawingPage::saveClicked, this, &DrawingRun::saveResultClicked);
+    connect(page_, &DrawingPage::printClicked, this, &DrawingRun::printResultClicked);
+    connect(page_, &DrawingPage::exportPdfClicked, this, &DrawingRun::exportPdfClicked);
     connect(page_, &DrawingPage::exitClicked, this, &DrawingRun::exitClicked);
     return page_;
 }
 
 void DrawingRun::enter(const QImage& background) {
     page_->prepare(background);
+    page_->showFingerprint(ui::toQString(shortFingerprint(rosterFingerprint(rosterFacts(doc_)))));
     session_.enter({doc_.groupCount, doc_.roomCount, doc_.backupRoomCount});
     s_.player->showMusic = playTrack(*s_.player, s_.programFolder, QLatin1String(kGoingTrackFile));
 }
@@ -105,7 +114,21 @@ void DrawingRun::pictureClicked() {
     playTrack(*s_.player, s_.programFolder, QLatin1String(kDoneTrackFile));
     revealTimer_->setInterval(scaledInterval(s_, session_.revealIntervalMs()));
     syncTimers();  // the reveal starts
-    session_.settle(s_.clock->now());
+    session_.settle(*s_.clock);
+    logDrawing();
+}
+
+// Every completed drawing goes to the file's draw log, so that one thrown
+// away with "再选一次" still leaves a trace. The drawing goes on without it.
+void DrawingRun::logDrawing() {
+    if (s_.drawLogFolder.isEmpty() || session_.draws().empty()) return;
+    QDir().mkpath(s_.drawLogFolder);
+    const auto error = appendDrawLog(QFile::encodeName(s_.drawLogFolder).toStdString(), doc_,
+                                     session_.draws().back());
+    if (error) {
+        page_->showDrawLogProblem(QStringLiteral("抽签记录未能写入：") +
+                                  QString::fromStdString(error->message));
+    }
 }
 
 void DrawingRun::revealTick() {
@@ -127,6 +150,13 @@ void DrawingRun::syncTimers() {
 }
 
 void DrawingRun::againClicked() {
+    if (session_.hasResult()) {
+        const auto answer =
+            s_.prompter->message(window_, {QMessageBox::Question, QStringLiteral("再选一次"),
+                                           QStringLiteral("本次结果将作废，但会保留在抽签记录中"),
+                                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No});
+        if (answer != QMessageBox::Yes) return;
+    }
     session_.again();
     syncTimers();
     hooks_.drawAgain();
@@ -169,6 +199,41 @@ void DrawingRun::saveResultClicked() {
         return;
     }
     page_->showSaved(path);
+    s_.desktop->openFile(path);
+}
+
+// ---------------------------------------------------------------- results sheet
+
+void DrawingRun::printResultClicked() {
+    const sheet::Sheet sheet = resultsSheet(doc_, session_.result());
+    if (s_.sheetPreview) {
+        s_.sheetPreview->show(window_, sheet);
+    } else {
+        ui::PrintPreviewSheet().show(window_, sheet);
+    }
+}
+
+void DrawingRun::exportPdfClicked() {
+    ui::FileDialogRequest request;
+    request.title = QStringLiteral("将抽签结果公示单导出为 PDF 文件（可直接打印）");
+    request.filter = QStringLiteral("PDF 文件 (*.pdf)");
+    request.defaultSuffix = QStringLiteral("pdf");
+    const QString folder = QFileInfo(ui::toQString(doc_.filePath)).absolutePath();
+    request.proposedPath =
+        folder + QLatin1Char('/') +
+        ui::toQString(proposedResultsSheetName(doc_.examName, session_.resultTime())) +
+        QStringLiteral(".pdf");
+    request.confirmOverwrite = true;
+    const QString path = s_.prompter->saveFileName(window_, request);
+    if (path.isEmpty()) return;
+    if (auto error = ui::writeSheetPdf(resultsSheet(doc_, session_.result()),
+                                       QFile::encodeName(path).toStdString())) {
+        s_.prompter->message(window_, {QMessageBox::Critical, window_->windowTitle(),
+                                       QStringLiteral("无法写入文件 %1：\n%2")
+                                           .arg(path, QString::fromStdString(error->message)),
+                                       QMessageBox::Ok, QMessageBox::Ok});
+        return;
+    }
     s_.desktop->openFile(path);
 }
 

@@ -62,6 +62,9 @@ class DrawingRun : public QObject {
     void againClicked();
     void exitClicked();
     void saveResultClicked();
+    // The results sheet: Qt's print preview, or a PDF file.
+    void printResultClicked();
+    void exportPdfClicked();
     // A key or a character on the page while the drawing runs; whether it was used.
     bool keyPressed();
 
@@ -69,6 +72,8 @@ class DrawingRun : public QObject {
     // Runs the drawing and reveal timers as the session says.
     void syncTimers();
     bool writeRecord(const QString& path, TextEncoding encoding, QString* error);
+    // Appends the latest drawing to the file's draw log.
+    void logDrawing();
 
     const ShowServices& s_;
     const ShowDocument& doc_;

@@ -92,6 +92,8 @@ int main(int argc, char** argv) {
         services.configSeedPath = services.programFolder + QStringLiteral("config.ini");
     }
 
+    services.drawLogFolder = orvane::ui::userDataFolder(QStringLiteral("draw-logs"));
+
     orvane::hallshow::ShowWindow window(services);
     // The program's name goes in the main window's title only: as the
     // application's display name Qt would append it to every caption.

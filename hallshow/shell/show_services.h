@@ -11,6 +11,7 @@ namespace orvane::ui {
 class Desktop;
 class Prompter;
 class Screen;
+class SheetPreview;
 }  // namespace orvane::ui
 
 namespace orvane::hallshow {
@@ -20,13 +21,18 @@ class MediaPlayer;
 struct ShowServices {
     ui::Prompter* prompter = nullptr;
     ui::Desktop* desktop = nullptr;
+    // The print preview of the results sheet; none: Qt's print preview dialog.
+    ui::SheetPreview* sheetPreview = nullptr;
     ui::Screen* screen = nullptr;
     const Clock* clock = nullptr;
     SeedSource* seeds = nullptr;
     MediaPlayer* player = nullptr;
     QString programFolder;  // ends with "/"; music/ and images/ beside the program
     QString configPath;     // the presentation settings file
-    QString dataFolder;     // ends with "/"; the help page's; empty: the per-user one
+    // The folder of the draw logs (every completed drawing, per file); empty
+    // for none.
+    QString drawLogFolder;
+    QString dataFolder;  // ends with "/"; the help page's; empty: the per-user one
     // Where a config.ini that does not exist yet takes its first content from
     // (the one beside a read-only program); empty for none.
     QString configSeedPath;

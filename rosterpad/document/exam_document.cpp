@@ -70,4 +70,24 @@ ExamDocument newDocument() {
     return doc;
 }
 
+RosterFacts rosterFacts(const ExamDocument& doc) {
+    const ExamSettings& s = doc.settings;
+    RosterFacts f;
+    f.examName = s.examName;
+    f.roomCount = s.roomCount;
+    f.backupRoomCount = s.backupRoomCount;
+    f.groupCount = s.groupCount;
+    f.consecutiveNumbering = s.consecutiveNumbering;
+    if (s.consecutiveNumbering) {
+        f.startNumber = s.startNumber;
+    } else {
+        f.customRoomNames = doc.customRoomNames;
+    }
+    for (const GroupRow& row : doc.rows) {
+        f.teacherNamesA.push_back(row.teacherA.name);
+        f.teacherNamesB.push_back(row.teacherB.name);
+    }
+    return f;
+}
+
 }  // namespace orvane

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "shared/roster_fingerprint.h"
+
 namespace orvane {
 
 enum class SexMark { Unmarked, Male, Female };
@@ -81,6 +83,10 @@ struct ExamDocument {
 // A new document with every default: 36 rooms, no backup room, 37 groups,
 // start number 10081, the default school names, an empty table labelled.
 ExamDocument newDocument();
+
+// The facts of the document that decide a drawing, for its fingerprint: the
+// custom room names in custom numbering, the start number otherwise.
+RosterFacts rosterFacts(const ExamDocument& doc);
 
 // Gives the table and the custom names n rows: rows beyond are dropped, new
 // rows are empty and Unmarked. Group numbers follow; labels are not touched.

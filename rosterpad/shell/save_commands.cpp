@@ -39,7 +39,14 @@ void SaveCommands::showOpenedDocument() {
     showSaveButtons();
     showSavedFile();
     panel_.showSaveTime(uiText("上次存盘时间:   ") + ui::toQString(doc_.settings.saveTime));
+    showFingerprint();
     panel_.showSaveDetails(true);
+}
+
+// The fingerprint of the roster as saved, beside the save time, for the
+// office to compare with the one the drawing shows.
+void SaveCommands::showFingerprint() {
+    panel_.showFingerprint(ui::toQString(shortFingerprint(rosterFingerprint(rosterFacts(doc_)))));
 }
 
 void SaveCommands::showSaveButtons() {
@@ -81,6 +88,7 @@ bool SaveCommands::writeFile(const QString& path) {
         return false;
     }
     panel_.showSaveTime(uiText("上次存盘时间:   ") + ui::toQString(saveTime));
+    showFingerprint();
     showSaveButtons();
     return true;
 }

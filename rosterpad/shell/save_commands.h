@@ -53,6 +53,7 @@ class SaveCommands : public QObject {
     bool writeFile(const QString& path);
     void reportFailure(const FileError& error);
     void showSaveButtons();
+    void showFingerprint();
     void showSavedFile();
     void openFolder();
 

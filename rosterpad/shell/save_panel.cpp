@@ -40,6 +40,13 @@ SavePanel::SavePanel(QWidget* parent) : QWidget(parent) {
     saveTimeLabel_ = label("", saveDetailsPanel_, "saveTimeLabel");
     saveTimeLabel_->setAlignment(Qt::AlignCenter);
     dl->addWidget(saveTimeLabel_);
+    fingerprintLabel_ = label("", saveDetailsPanel_, "rosterFingerprintLabel");
+    fingerprintLabel_->setAlignment(Qt::AlignCenter);
+    fingerprintLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    fingerprintLabel_->setStyleSheet(QStringLiteral("color: navy; font-weight: bold;"));
+    fingerprintLabel_->setToolTip(
+        uiText("名单指纹: 放映端随机排定考场前显示同样的指纹, 即为同一份名单."));
+    dl->addWidget(fingerprintLabel_);
     saveDetailsPanel_->hide();
     sl->addWidget(saveDetailsPanel_);
     v->addWidget(save);
@@ -98,6 +105,10 @@ void SavePanel::showSavedFile(const QString& caption, const QString& tooltip) {
 
 void SavePanel::showSaveTime(const QString& text) {
     saveTimeLabel_->setText(text);
+}
+
+void SavePanel::showFingerprint(const QString& shortFingerprint) {
+    fingerprintLabel_->setText(uiText("名单指纹 ") + shortFingerprint);
 }
 
 void SavePanel::showSaveDetails(bool on) {

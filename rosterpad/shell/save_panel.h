@@ -24,6 +24,9 @@ class SavePanel : public QWidget {
     // The file's caption; clicking it opens the file's folder (tooltip says so).
     void showSavedFile(const QString& caption, const QString& tooltip);
     void showSaveTime(const QString& text);
+    // The saved roster's fingerprint beside the save time, for the office to
+    // read out before the drawing.
+    void showFingerprint(const QString& shortFingerprint);
     void showSaveDetails(bool on);
 
   signals:
@@ -46,6 +49,7 @@ class SavePanel : public QWidget {
     QLabel* savedFileLabel_ = nullptr;
     QWidget* saveDetailsPanel_ = nullptr;
     QLabel* saveTimeLabel_ = nullptr;
+    QLabel* fingerprintLabel_ = nullptr;
     QGroupBox* helpBox_ = nullptr;
 };
 

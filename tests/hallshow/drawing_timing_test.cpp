@@ -77,8 +77,10 @@ TEST(DrawingTiming, ProbeMeasuresEachDrawingOnItsOwn) {
     for (int drawing = 0; drawing < 2; ++drawing) {
         if (drawing == 0)
             f.w->drawRoomsClicked();
-        else
+        else {
+            f.prompter.setNextAnswer(QMessageBox::Yes);  // the first result is discarded
             f.w->drawing().againClicked();
+        }
         f.w->drawing().startClicked();
         ASSERT_TRUE(ticks.wait(5000));
         EXPECT_EQ(probe->tickIntervalsMs().size(), 8u);

@@ -11,19 +11,24 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include "hallshow/core/arrangement_record.h"
 #include "hallshow/core/drawing_rules.h"
+#include "hallshow/core/record_check.h"
+#include "hallshow/core/results_sheet.h"
 #include "hallshow/shell/drawing_widgets.h"
 #include "hallshow/shell/media_player.h"
 #include "hallshow/shell/show_window.h"
 #include "shared/atomic_file.h"
+#include "shared/roster_fingerprint.h"
 #include "tests/hallshow/show_window_test_support.h"
 #include "tests/hallshow_core/show_test_files.h"
 #include "tests/support/seed_list.h"
 #include "ui_common/desktop.h"
 #include "ui_common/qt_text.h"
 #include "ui_common/scripted_prompter.h"
+#include "ui_common/sheet_preview.h"
 
 namespace orvane::hallshow {
 namespace {
@@ -43,8 +48,16 @@ std::uint32_t seedFor(int k, int g) {
     return static_cast<std::uint32_t>((target - 1) * inv);
 }
 
+// Printing without a dialog: the sheets the window asked to show.
+class RecordingSheetPreview : public ui::SheetPreview {
+  public:
+    void show(QWidget*, const sheet::Sheet& sheet) override { shown.push_back(sheet); }
+    std::vector<sheet::Sheet> shown;
+};
+
 struct Fixture {
     QTemporaryDir folder;
+    RecordingSheetPreview sheets;
     ui::ScriptedPrompter prompter;
     ui::RecordingDesktop desktop;
     ui::FixedScreen screen{QSize(1024, 768), QRect(0, 0, 1024, 728)};
@@ -71,6 +84,7 @@ struct Fixture {
         ShowServices s = testing::windowServices(prompter, desktop, screen, player, clock,
                                                  folder.path() + QLatin1Char('/'));
         s.seeds = &seeds;
+        s.sheetPreview = &sheets;
         s.timerScale = 1e6;  // the test drives every tick itself
         s.quit = [this] { ++quits; };
         w = std::make_unique<ShowWindow>(s);
@@ -310,6 +324,7 @@ TEST(HallshowWindow, DrawingRunsFromLeadToResultAndBack) {
 
     // Again: labels cleared, lead shown, the window stays full screen.
     const int playedBefore = static_cast<int>(f.player.played.size());
+    f.prompter.setNextAnswer(QMessageBox::Yes);
     f.click("drawAgainButton");
     EXPECT_TRUE(f.shown("leadPanel"));
     EXPECT_FALSE(f.shown("endPanel"));
@@ -448,12 +463,13 @@ TEST(HallshowWindow, SavesTheRecordOnceAndOpensIt) {
     EXPECT_EQ(f.desktop.openedFiles, QStringList{path});
     const auto utf8 = readWholeFile(QFile::encodeName(path).toStdString()).bytes;
     ASSERT_TRUE(utf8);
-    const DrawingResult expected{4, roomLabelsFor(4, 3, 1, 6), formatLocalDateTime(f.clock.t)};
+    const DrawingResult expected = drawingResultAt(f.w->showDocument(), 4, f.clock.t * 1000);
     const std::string record = buildRecord(f.w->showDocument(), expected);
     EXPECT_EQ(*utf8, "\xEF\xBB\xBF" + gbk::toUtf8(record));
     EXPECT_NE(utf8->find("首考场的监考员组：第 5 号监考组\r\n"), std::string::npos);
 
     // A new drawing allows a new save; the second file type writes GBK.
+    f.prompter.setNextAnswer(QMessageBox::Yes);
     f.click("drawAgainButton");
     EXPECT_TRUE(f.find<QPushButton>("saveResultButton")->isEnabled());
     f.seeds.setSeeds({seedFor(4, 6)});
@@ -474,11 +490,127 @@ TEST(HallshowWindow, SavesTheRecordOnceAndOpensIt) {
                           ui::toGbk(f.folder.filePath(QStringLiteral("考务.jk"))).bytes),
               std::string::npos);
 
+    f.prompter.setNextAnswer(QMessageBox::Yes);
     f.click("drawAgainButton");
     EXPECT_TRUE(f.find<QPushButton>("saveResultButton")->isEnabled());
     EXPECT_EQ(f.find<QLabel>("recordStateLabel")->text(),
               QStringLiteral("当前的结果尚未保存， 请保存！ 以方便今后查看！"));
     EXPECT_TRUE(f.prompter.unanswered.isEmpty());
+}
+
+// The drawing shows which roster it is made from, and a re-draw is asked for,
+// logged and named in the record of the drawing that stands.
+TEST(HallshowWindow, RedrawIsAskedLoggedAndRecordedAsDiscarded) {
+    Fixture f;
+    f.enterDrawing(3, 1, 6);
+    const std::string fingerprint = rosterFingerprint(rosterFacts(f.w->showDocument()));
+    EXPECT_EQ(f.find<QLabel>("leadFingerprint")->text(),
+              QStringLiteral("名单指纹 ") + ui::toQString(shortFingerprint(fingerprint)));
+    EXPECT_TRUE(f.find<QLabel>("leadFingerprint")->isVisible());
+    const auto stopOn = [&f](int k) {
+        f.seeds.setSeeds({seedFor(k, 6)});
+        f.click("startDrawingButton");
+        f.w->drawing().tick();
+        testing::waitPastDoubleClick();
+        QTest::mouseClick(f.find<QWidget>("drawingPicture"), Qt::LeftButton);
+        QTest::mouseClick(f.find<QWidget>("drawingPicture"), Qt::LeftButton);
+        ASSERT_TRUE(f.shown("endPanel"));
+    };
+    const std::string logPath =
+        QFile::encodeName(f.folder.filePath(QStringLiteral("draw-logs/考务.jk.draws.log")))
+            .toStdString();
+    const auto logLines = [&logPath] {
+        const auto bytes = readWholeFile(logPath).bytes;
+        return bytes ? static_cast<int>(std::count(bytes->begin(), bytes->end(), '\n')) : 0;
+    };
+
+    stopOn(1);
+    EXPECT_EQ(logLines(), 1);
+    EXPECT_FALSE(f.shown("drawLogProblemLabel"));
+    // "No" keeps the result on the screen.
+    f.prompter.setNextAnswer(QMessageBox::No);
+    f.click("drawAgainButton");
+    ASSERT_EQ(f.prompter.messages.size(), 1);
+    EXPECT_EQ(f.prompter.messages[0].text, QStringLiteral("本次结果将作废，但会保留在抽签记录中"));
+    EXPECT_TRUE(f.shown("endPanel"));
+    EXPECT_FALSE(f.shown("leadPanel"));
+
+    f.prompter.setNextAnswer(QMessageBox::Yes);
+    f.click("drawAgainButton");
+    EXPECT_TRUE(f.shown("leadPanel"));
+    f.clock.t += 75;
+    stopOn(4);
+    EXPECT_EQ(logLines(), 2);
+    EXPECT_NE(
+        readWholeFile(logPath).bytes->find("\tdraw 2\tfirst group 5\tfingerprint " + fingerprint),
+        std::string::npos);
+
+    const QString path = f.folder.filePath(QStringLiteral("记录.txt"));
+    f.prompter.setNextFileName(path);
+    f.click("saveResultButton");
+    const auto saved = readWholeFile(QFile::encodeName(path).toStdString()).bytes;
+    ASSERT_TRUE(saved);
+    const std::string record = recordTextAsGbk(*saved);
+    EXPECT_NE(record.find(gbk::lit("抽签序号：2\r\n")), std::string::npos);
+    EXPECT_NE(record.find(gbk::lit("已作废：第 1 次抽签，") +
+                          formatLocalMilliseconds(std::int64_t{testing::kTestStart} * 1000) +
+                          gbk::lit("，首考场为第 2 号监考组\r\n")),
+              std::string::npos);
+    EXPECT_TRUE(checkRecord(*saved, f.w->showDocument()).matches);
+    EXPECT_TRUE(f.prompter.unanswered.isEmpty());
+}
+
+// The end panel prints the results sheet and exports it as a PDF.
+TEST(HallshowWindow, ResultsSheetIsPrintedAndExportedFromTheEndPanel) {
+    Fixture f;
+    f.enterDrawing(3, 1, 6);
+    f.seeds.setSeeds({seedFor(4, 6)});
+    f.click("startDrawingButton");
+    f.w->drawing().tick();
+    testing::waitPastDoubleClick();
+    QTest::mouseClick(f.find<QWidget>("drawingPicture"), Qt::LeftButton);
+    QTest::mouseClick(f.find<QWidget>("drawingPicture"), Qt::LeftButton);
+    ASSERT_TRUE(f.shown("endPanel"));
+
+    f.click("printResultButton");
+    ASSERT_EQ(f.sheets.shown.size(), 1u);
+    const sheet::Sheet expected =
+        resultsSheet(f.w->showDocument(), f.w->drawing().session().result());
+    EXPECT_EQ(f.sheets.shown[0].title, expected.title);
+    ASSERT_EQ(f.sheets.shown[0].rows.size(), 6u);
+    EXPECT_EQ(f.sheets.shown[0].rows[0][1].text, "5");  // group 5 took the first room
+    EXPECT_EQ(f.sheets.shown[0].footer, expected.footer);
+
+    f.click("exportPdfButton");  // cancelled: nothing written
+    ASSERT_EQ(f.prompter.fileDialogs.size(), 2);
+    EXPECT_TRUE(f.prompter.fileDialogs[1].proposedPath.endsWith(QStringLiteral("抽签结果.pdf")));
+    f.prompter.unanswered.clear();
+    const QString pdf = f.folder.filePath(QStringLiteral("公示单.pdf"));
+    f.prompter.setNextFileName(pdf);
+    f.click("exportPdfButton");
+    const auto bytes = readWholeFile(QFile::encodeName(pdf).toStdString()).bytes;
+    ASSERT_TRUE(bytes);
+    EXPECT_TRUE(bytes->starts_with("%PDF"));
+    EXPECT_EQ(f.desktop.openedFiles, QStringList{pdf});
+    EXPECT_TRUE(f.prompter.unanswered.isEmpty());
+}
+
+// A log that cannot be written does not stop the drawing; the end panel says so.
+TEST(HallshowWindow, DrawLogThatCannotBeWrittenIsShownOnTheEndPanel) {
+    Fixture f;
+    // A folder where the log file should be.
+    QDir(f.folder.path()).mkpath(QStringLiteral("draw-logs/考务.jk.draws.log"));
+    f.enterDrawing(1, 0, 2);
+    f.click("startDrawingButton");
+    f.w->drawing().tick();
+    testing::waitPastDoubleClick();
+    QTest::mouseClick(f.find<QWidget>("drawingPicture"), Qt::LeftButton);
+    QTest::mouseClick(f.find<QWidget>("drawingPicture"), Qt::LeftButton);
+    ASSERT_TRUE(f.shown("endPanel"));
+    EXPECT_TRUE(f.shown("drawLogProblemLabel"));
+    EXPECT_TRUE(f.find<QLabel>("drawLogProblemLabel")
+                    ->text()
+                    .startsWith(QStringLiteral("抽签记录未能写入：")));
 }
 
 // The saved path is shown whole in the end panel, however long and without
@@ -573,9 +705,9 @@ TEST(HallshowWindow, DrawingPageFollowsItsSize) {
     // The slide is 900 x 675 between bars of 12 pixels above and below; the
     // panels sit on it.
     EXPECT_EQ(f.find<QWidget>("leadPanel")->geometry(),
-              QRect((900 - 780) / 2, 12 + 675 - 330 - 48, 780, 330));
+              QRect((900 - 780) / 2, 12 + 675 - 384 - 48, 780, 384));
     EXPECT_EQ(f.find<QWidget>("endPanel")->geometry(),
-              QRect((900 - 600) / 2, 12 + (675 - 230) / 2, 600, 230));
+              QRect((900 - 600) / 2, 12 + (675 - 290) / 2, 600, 290));
 }
 
 }  // namespace

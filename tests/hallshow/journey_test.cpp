@@ -22,8 +22,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
+#include "hallshow/core/record_check.h"
 #include "hallshow/shell/media_player.h"
 #include "hallshow/shell/show_window.h"
 #include "shared/atomic_file.h"
@@ -250,6 +252,7 @@ TEST(Journey, DoubleClicksOnStartAndOnASlide) {
     EXPECT_TRUE(proposed.fileName().startsWith(QStringLiteral("2024_2025学年 期末 (")))
         << proposed.fileName().toStdString();
     r.prompter.unanswered.clear();
+    r.prompter.setNextAnswer(QMessageBox::Yes);  // this result is discarded
     r.click("drawAgainButton");
     r.hands.key("startDrawingButton", Qt::Key_Escape);
     ASSERT_EQ(r.pageName(), QStringLiteral("workspacePage"));
@@ -367,6 +370,65 @@ TEST(RoughEdges, AFileWithTooManyGroupsSaysSo) {
     EXPECT_EQ(r.prompter.messages[0].caption, QStringLiteral("监考员组数过多"));
     EXPECT_TRUE(r.prompter.messages[0].text.contains(QStringLiteral("250")));
     EXPECT_TRUE(r.prompter.messages[0].text.contains(QStringLiteral("210")));
+}
+
+// Two drawings in one run, the first discarded with "再选一次"; the record of
+// the second names both and checks out against the file; a later run of the
+// program numbers its drawings from 1 again, in the same log.
+TEST(Journey, RedrawSaveTheRecordAndDrawAgainInANewRun) {
+    Folder folder;
+    const QString file =
+        folder.file(QStringLiteral("期末.jk"), hallshow::testing::iniLines(3, 1, 6));
+    const std::string log =
+        QFile::encodeName(folder.path() + QStringLiteral("draw-logs/期末.jk.draws.log"))
+            .toStdString();
+    const auto drawOnce = [](ProgramRun& r) {
+        r.click("startDrawingButton");
+        r.w->drawing().tick();
+        testing::waitPastDoubleClick();
+        auto* picture = r.find("drawingPicture");
+        QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, QPoint(500, 100));
+        for (int i = 0; i <= 12; ++i) r.w->drawing().revealTick();
+        QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, QPoint(500, 100));
+        ASSERT_TRUE(r.find("endPanel")->isVisible());
+    };
+    const QString record = folder.path() + QStringLiteral("记录.txt");
+    {
+        ProgramRun r(folder, file);
+        r.click("drawRoomsButton");
+        EXPECT_TRUE(
+            r.find<QLabel>("leadFingerprint")->text().startsWith(QStringLiteral("名单指纹 ")));
+        drawOnce(r);
+        r.prompter.setNextAnswer(QMessageBox::Yes);
+        r.click("drawAgainButton");
+        ASSERT_TRUE(r.find("leadPanel")->isVisible());
+        drawOnce(r);
+        r.prompter.setNextFileName(record);
+        r.click("saveResultButton");
+        EXPECT_TRUE(r.prompter.unanswered.isEmpty());
+        r.click("backToResultButton");
+        QTest::mouseClick(r.find("drawingPicture"), Qt::LeftButton);
+        r.click("exitProgramButton");
+    }
+    const auto saved = readWholeFile(QFile::encodeName(record).toStdString()).bytes;
+    ASSERT_TRUE(saved);
+    const LoadResult loaded = loadShowDocumentFile(QFile::encodeName(file).toStdString());
+    ASSERT_TRUE(loaded.ok());
+    const RecordCheck check = checkRecord(*saved, loaded.doc);
+    EXPECT_TRUE(check.matches) << check.line << " " << gbk::toUtf8(check.found);
+    EXPECT_NE(recordTextAsGbk(*saved).find(gbk::lit("抽签序号：2\r\n")), std::string::npos);
+    EXPECT_NE(recordTextAsGbk(*saved).find(gbk::lit("已作废：第 1 次抽签，")), std::string::npos);
+
+    {
+        ProgramRun r(folder, file);
+        r.click("drawRoomsButton");
+        drawOnce(r);
+        r.click("exitProgramButton");
+    }
+    const std::string lines = *readWholeFile(log).bytes;
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 3);
+    const std::size_t third = lines.rfind('\n', lines.size() - 2);
+    EXPECT_NE(lines.find("\tdraw 1\t", third), std::string::npos) << lines;
 }
 
 }  // namespace

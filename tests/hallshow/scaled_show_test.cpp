@@ -35,12 +35,13 @@ TEST(ScaledShow, RendersOnTheDesignScreenAreUnchanged) {
         for (int i = 0; i < 20; ++i) o.w->drawing().revealTick();
         hashes << pixelHash(o.w->drawingPicture()) << pixelHash(o.grabPage());
     }
-    // Made from the renders of the window before it scaled the slides.
+    // Made from the renders of the window before it scaled the slides (the lead
+    // panel since it shows the roster fingerprint).
     const QStringList before = {
         QStringLiteral("44ec095357816c81 1024x768"),  // list slide
         QStringLiteral("328a85b67d6e8d59 1024x768"),  // drawing background
         QStringLiteral("e3e273c0ab0ad009 1024x768"),  // title slide of the show
-        QStringLiteral("89210ab47f44d874 1024x768"),  // drawing page with the lead panel
+        QStringLiteral("dc45b068cd1723c0 1024x768"),  // lead panel (with the roster fingerprint)
         QStringLiteral("b9b43761de1f0c4f 1024x768"),  // the highlight after three ticks
         QStringLiteral("f52922303c96abe9 1024x768"),  // every room label drawn
         QStringLiteral("7029dc26b6673ec1 1024x768"),  // the page with the end panel

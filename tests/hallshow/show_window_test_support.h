@@ -48,6 +48,7 @@ inline ShowServices windowServices(ui::Prompter& prompter, ui::Desktop& desktop,
     s.player = &player;
     s.programFolder = programFolder;
     s.configPath = programFolder + QStringLiteral("config.ini");
+    s.drawLogFolder = programFolder + QStringLiteral("draw-logs/");
     s.dataFolder = programFolder;
     s.quit = [] {};
     return s;

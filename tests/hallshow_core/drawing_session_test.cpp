@@ -7,6 +7,7 @@
 
 #include "hallshow/core/drawing_rules.h"
 #include "shared/local_time.h"
+#include "tests/support/fixed_clock.h"
 #include "tests/support/seed_list.h"
 
 namespace orvane::hallshow {
@@ -86,7 +87,7 @@ TEST(DrawingSession, WholeDrawingOnAVirtualClock) {
     EXPECT_TRUE(s.busy());
     EXPECT_EQ(s.click(), Click::Ignored);
     const std::time_t when = 1780000000;
-    s.settle(when);
+    s.settle(test_support::FixedClock(when));
     EXPECT_FALSE(s.busy());
     EXPECT_EQ(s.state(), State::Revealing);
     EXPECT_FALSE(s.drawingTimerOn());
@@ -135,19 +136,20 @@ TEST(DrawingSession, WhatAClickMeansInEachState) {
          Click::Stopped},
         {"revealing",
          [](DrawingSession& s) {
-             s.enter({3, 2, 0}), s.start(), s.click(), s.settle(0);
+             s.enter({3, 2, 0}), s.start(), s.click(), s.settle(test_support::FixedClock(0));
          },
          Click::OfferEnd},
         {"shown",
          [](DrawingSession& s) {
-             s.enter({3, 2, 0}), s.start(), s.click(), s.settle(0);
+             s.enter({3, 2, 0}), s.start(), s.click(), s.settle(test_support::FixedClock(0));
              while (s.revealTick()) {
              }
          },
          Click::OfferEnd},
         {"again, not yet entered",
          [](DrawingSession& s) {
-             s.enter({3, 2, 0}), s.start(), s.click(), s.settle(0), s.again();
+             s.enter({3, 2, 0}), s.start(), s.click(), s.settle(test_support::FixedClock(0)),
+                 s.again();
          },
          Click::OfferEnd},
     };
@@ -166,7 +168,7 @@ TEST(DrawingSession, AgainLeaveAndHaltStopTheTimers) {
         s.start();
         s.tick(seeds);
         s.click();
-        s.settle(0);
+        s.settle(test_support::FixedClock(0));
         s.revealTick();
         s.revealTick();
         return s;
@@ -197,6 +199,45 @@ TEST(DrawingSession, AgainLeaveAndHaltStopTheTimers) {
     EXPECT_FALSE(running.drawingTimerOn());
     running.tick(seeds);
     EXPECT_EQ(running.firstGroup(), 0);  // a late tick draws nothing
+}
+
+}  // namespace
+}  // namespace orvane::hallshow
+
+namespace orvane::hallshow {
+namespace {
+
+TEST(DrawingSession, EveryStoppedDrawingIsKeptAndTheLatestIsTheResult) {
+    SeedList seeds({1, 2, 3});
+    DrawingSession s;
+    test_support::FixedClock clock(1780000000);
+    const auto drawOnce = [&] {
+        s.enter({5, 3, 1});
+        EXPECT_FALSE(s.hasResult());
+        s.start();
+        s.tick(seeds);
+        EXPECT_EQ(s.click(), DrawingSession::Click::Stopped);
+        s.settle(clock);
+        EXPECT_TRUE(s.hasResult());
+        clock.t += 60;
+        return s.firstGroup();
+    };
+    const int first = drawOnce();
+    s.again();
+    const int second = drawOnce();
+    s.leave();  // back to the workspace and into the page again
+    const int third = drawOnce();
+
+    ASSERT_EQ(s.draws().size(), 3u);
+    EXPECT_EQ(s.draws()[0], (DrawEntry{1, first, formatLocalMilliseconds(1780000000000)}));
+    EXPECT_EQ(s.draws()[1], (DrawEntry{2, second, formatLocalMilliseconds(1780000060000)}));
+    const DrawingResult r = s.result();
+    EXPECT_EQ(r.draw, (DrawEntry{3, third, formatLocalMilliseconds(1780000120000)}));
+    EXPECT_EQ(r.discarded, std::vector<DrawEntry>(s.draws().begin(), s.draws().begin() + 2));
+    EXPECT_EQ(r.resultTime, formatLocalDateTime(1780000120));
+
+    s.releaseLabels();  // the file is closed: its drawings go with it
+    EXPECT_TRUE(s.draws().empty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "hallshow/core/drawing_rules.h"
 #include "hallshow/core/list_layout.h"
 #include "shared/gbk.h"
+#include "shared/roster_fingerprint.h"
 #include "tests/support/seed_list.h"
 
 namespace orvane::hallshow {
@@ -70,8 +71,12 @@ ShowDocument smallDocument() {
 }
 
 DrawingResult resultFor(const ShowDocument& d, int first, std::string when) {
-    return {first, roomLabelsFor(first, d.roomCount, d.backupRoomCount, d.groupCount),
-            std::move(when)};
+    DrawingResult r;
+    r.firstGroup = first;
+    r.roomLabels = roomLabelsFor(first, d.roomCount, d.backupRoomCount, d.groupCount);
+    r.resultTime = std::move(when);
+    r.draw = {1, first, "2026-06-02 09:30:05.123"};
+    return r;
 }
 
 TEST(Record, WorkedRow) {
@@ -109,7 +114,40 @@ TEST(Record, WholeRecordOfASmallFile) {
     }
     ASSERT_FALSE(expected.empty());
     const ShowDocument d = smallDocument();
-    EXPECT_EQ(buildRecord(d, resultFor(d, 1, "2026/6/2 9:30:05")), expected);
+    const std::string record = buildRecord(d, resultFor(d, 1, "2026/6/2 9:30:05"));
+    // Every line as it always was; the verification block follows the last.
+    EXPECT_EQ(record.substr(0, expected.size()), expected);
+    EXPECT_TRUE(record.substr(expected.size()).starts_with(lit("\r\n==========核验信息")));
+}
+
+TEST(Record, VerificationBlockNamesTheDrawAndTheDiscardedOnes) {
+    const ShowDocument d = smallDocument();
+    DrawingResult r = resultFor(d, 2, "2026/6/2 9:30:05");
+    r.draw = {3, 2, "2026-06-02 09:30:05.123"};
+    r.discarded = {{1, 0, "2026-06-02 09:28:00.007"}, {2, 1, "2026-06-02 09:29:10.500"}};
+    const std::string record = buildRecord(d, r);
+    const std::string last = lit("感谢您的使用!-----\r\n");
+    const std::size_t blockStart = record.find(last) + last.size();
+    const std::size_t sumStart = record.find(lit("记录校验码："));
+    ASSERT_LT(blockStart, sumStart);
+    EXPECT_EQ(record.substr(blockStart, sumStart - blockStart),
+              lit("\r\n"
+                  "==========核验信息==========\r\n"
+                  "名单指纹：") +
+                  rosterFingerprint(rosterFacts(d)) +
+                  lit("\r\n"
+                      "首考场的监考员组：第 3 号监考组\r\n"
+                      "抽签序号：3\r\n"
+                      "抽签时间：2026-06-02 09:30:05.123\r\n"
+                      "已作废：第 1 次抽签，2026-06-02 09:28:00.007，首考场为第 1 号监考组\r\n"
+                      "已作废：第 2 次抽签，2026-06-02 09:29:10.500，首考场为第 2 号监考组\r\n"
+                      "核验方法：orvane verify 本记录 监考数据文件\r\n"));
+    // The check sum covers every byte before its line, and ends the record.
+    EXPECT_EQ(record.substr(sumStart),
+              lit("记录校验码：") + sha256Hex(record.substr(0, sumStart)) + "\r\n");
+    // Without earlier drawings the block says so.
+    EXPECT_NE(buildRecord(d, resultFor(d, 0, "")).find(lit("\r\n已作废：无\r\n")),
+              std::string::npos);
 }
 
 TEST(Record, ProposedNameHasNoFolderSeparator) {

@@ -578,6 +578,10 @@ TEST_F(Window, SavedFileReopensIdentically) {
     EXPECT_EQ(w<QLabel>("saveTimeLabel")->text(),
               u("上次存盘时间:   ") + ui::toQString(formatLocalDateTime(clock.now())));
     EXPECT_FALSE(w<QWidget>("saveDetailsPanel")->isHidden());
+    const auto fingerprintText = [](const ExamDocument& d) {
+        return u("名单指纹 ") + ui::toQString(shortFingerprint(rosterFingerprint(rosterFacts(d))));
+    };
+    EXPECT_EQ(w<QLabel>("rosterFingerprintLabel")->text(), fingerprintText(saved));
 
     click("savedFileLabel");
     EXPECT_EQ(desktop.openedFolders, QStringList{dir.path() + "/"});
@@ -600,13 +604,17 @@ TEST_F(Window, SavedFileReopensIdentically) {
     EXPECT_EQ(w<QLineEdit>("chiefExaminerEdit")->text(), u("王主考"));
     EXPECT_FALSE(w<QPushButton>("saveButton")->isEnabled());
     EXPECT_TRUE(w<QPushButton>("saveAsButton")->isEnabled());
+    EXPECT_EQ(w<QLabel>("rosterFingerprintLabel")->text(), fingerprintText(saved));
 
-    // Save on a document with a file writes without a dialog.
+    // Save on a document with a file writes without a dialog; a changed name
+    // is another roster.
     typeName(2, 2, u("赵六"));
     openPanel(4);
     click("saveButton");
     EXPECT_EQ(prompter.fileDialogs.size(), 2);
     EXPECT_FALSE(window->document().modified);
+    EXPECT_EQ(w<QLabel>("rosterFingerprintLabel")->text(), fingerprintText(window->document()));
+    EXPECT_NE(fingerprintText(window->document()), fingerprintText(saved));
 
     // A name with a dot in it still gets the file type.
     prompter.setNextFileName(path("2026.06 期末"));
