@@ -112,6 +112,22 @@ TEST_F(SheetPainter, EveryNameIsTextAndEveryPageHasTheHeaderAndItsNumber) {
     }
 }
 
+// Letters and digits in one run (a fingerprint, a room such as A5) stay
+// whole in the text layer, in every block of the page.
+TEST_F(SheetPainter, RunsOfLettersAndDigitsAreTextAsPrinted) {
+    sheet::Sheet s = sheetOf(1);
+    s.headLines.push_back(g("名单指纹：461A82226F4B0C9D"));
+    s.rows.front()[1] = sheet::textCell("A5");
+    s.notes.push_back("SHA-256 3F7A-92C1-0B5E");
+    const std::string path = folder_.file("mixed.pdf");
+    ASSERT_FALSE(writeSheetPdf(s, path).has_value());
+    const QStringList pages = pageTexts(path);
+    ASSERT_EQ(pages.size(), 1);
+    for (const char* text : {"名单指纹：461A82226F4B0C9D", "A5", "SHA-2563F7A-92C1-0B5E", "V5.0"}) {
+        EXPECT_TRUE(pages.first().contains(QString::fromUtf8(text))) << text;
+    }
+}
+
 TEST_F(SheetPainter, EmbedsItsFonts) {
     if (std::string(ORVANE_PDFFONTS).empty()) GTEST_SKIP() << "pdffonts missing";
     const std::string path = folder_.file("fonts.pdf");

@@ -28,6 +28,9 @@ QFont sheetFont(double points, bool bold = false) {
                    QStringLiteral("宋体"), QStringLiteral("黑体")});
     f.setPointSizeF(points);
     f.setBold(bold);
+    // Shaped runs of Latin letters and digits lose their digits in the PDF's
+    // text layer (the glyphs print, the text does not); unshaped they keep them.
+    f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
 }
 
