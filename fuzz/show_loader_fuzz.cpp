@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     (void)doc.examinerLine();
     (void)orvane::hallshow::revealIntervalMs(doc.groupCount);
-    const int first = 1 + static_cast<int>(size % static_cast<std::size_t>(doc.groupCount));
+    // The group the drawing stopped on, 0-based, as the drawing hands it over.
+    const int first = static_cast<int>(size % static_cast<std::size_t>(doc.groupCount));
     const auto result = orvane::hallshow::makeDrawingResult(doc, first, std::time_t{0});
     (void)orvane::hallshow::buildRecord(doc, result);
     return 0;

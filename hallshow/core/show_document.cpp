@@ -21,8 +21,18 @@ std::string ShowDocument::namesText(int d) const {
 }
 
 std::string settingsSectionFor(const std::string& path) {
-    const std::size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    // A GBK character's second byte may be a backslash: step over each
+    // two-byte character whole, so that only real separators count.
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(path[i]);
+        if (byte >= 0x81 && byte <= 0xFE && i + 1 < path.size()) {
+            ++i;
+        } else if (byte == '/' || byte == '\\') {
+            start = i + 1;
+        }
+    }
+    return path.substr(start);
 }
 
 std::string missingItemMessage(std::string_view item) {

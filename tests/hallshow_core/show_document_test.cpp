@@ -57,6 +57,22 @@ TEST(ShowDocument, LoadsACompleteFile) {
     EXPECT_TRUE(d.customRoomNames.empty());
 }
 
+// The settings are kept per file name: the part after the last separator,
+// where a GBK character whose second byte is a backslash is no separator.
+TEST(ShowDocument, SettingsSectionIsTheWholeFileName) {
+    const struct {
+        const char* path;
+        const char* section;
+    } cases[] = {
+        {"/srv/考务/期末.jk", "期末.jk"}, {"/srv/考务/乗务表.jk", "乗务表.jk"},
+        {"/srv/圽/塡奬.jk", "塡奬.jk"},   {"D:\\考务\\期末.jk", "期末.jk"},
+        {"期末.jk", "期末.jk"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(settingsSectionFor(lit(c.path)), lit(c.section)) << c.path;
+    }
+}
+
 TEST(ShowDocument, DefaultsForOptionalKeys) {
     auto lines = iniLines(2, 0, 2);
     for (const char* key : {"副主考=", "备用考场数=", "甲校名称=", "乙校名称=", "保存时间="}) {
