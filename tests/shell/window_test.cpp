@@ -257,6 +257,32 @@ TEST_F(Window, LongRefusalListsKeepTheirTipOnTheScreen) {
     expectTipLeavesEditsFree(window.get());
 }
 
+// The cell editor's refusal tip leaves the neighbouring cells free: a click on
+// the next row, or on the other teacher of the row, lands on that cell.
+TEST_F(Window, CellRefusalTipLeavesTheNeighbouringCellsFree) {
+    newDocument();
+    Hands hands(window.get());
+    hands.activate();
+    const struct { int row, column; } neighbours[] = {{2, 2}, {1, 3}};
+    for (const auto& n : neighbours) {
+        hands.clickCell(table(), 1, 2);
+        hands.type(u("张한"));  // the first key opens the editor
+        ASSERT_NE(shownTip(), nullptr);
+        const QRect cellOnScreen(
+            table()->viewport()->mapToGlobal(
+                table()->visualRect(table()->model()->index(n.row, n.column)).topLeft()),
+            table()->visualRect(table()->model()->index(n.row, n.column)).size());
+        EXPECT_FALSE(shownTip()->frameGeometry().intersects(cellOnScreen))
+            << "the tip covers row " << n.row << " column " << n.column;
+        expectTipLeavesEditsFree(window.get());
+        hands.key(Qt::Key_Escape);
+        test_support::waitPastDoubleClick();
+        hands.typeIntoCell(table(), n.row, n.column, u("王"));
+        EXPECT_EQ(cell(n.column, n.row + 1), u("王"));
+        QToolTip::hideText();
+    }
+}
+
 TEST_F(Window, BannerCaptionsLeaveEveryEditFree) {
     newDocument();
     QWidget* banner = w<QWidget>("banner");
