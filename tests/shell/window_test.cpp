@@ -283,6 +283,27 @@ TEST_F(Window, CellRefusalTipLeavesTheNeighbouringCellsFree) {
     }
 }
 
+// The custom room names' cell editor shows its refusal tip beside the grid:
+// the grid's rows and its edited cell stay free for the next click.
+TEST_F(Window, RoomNameRefusalTipLeavesTheGridFree) {
+    newDocument();
+    openPanel(1);
+    click("customRoomNamesRadio");
+    click("editRoomNamesButton");
+    auto* grid = w<QTableWidget>("roomNamesGrid");
+    Hands hands(window.get());
+    hands.activate();
+    hands.clickCell(grid, 1, 1);
+    hands.type(u("文한"));  // the first key opens the editor
+    expectTipLeavesEditsFree(window.get());
+    const QRect gridOnScreen(grid->mapToGlobal(QPoint(0, 0)), grid->size());
+    EXPECT_FALSE(shownTip()->frameGeometry().intersects(gridOnScreen));
+    hands.key(Qt::Key_Return);
+    hands.typeIntoCell(grid, 2, 1, u("园林"));
+    EXPECT_EQ(grid->item(1, 1)->text(), u("文"));
+    EXPECT_EQ(grid->item(2, 1)->text(), u("园林"));
+}
+
 TEST_F(Window, BannerCaptionsLeaveEveryEditFree) {
     newDocument();
     QWidget* banner = w<QWidget>("banner");
