@@ -1,6 +1,7 @@
 #include "ui_common/gbk_limit.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QStringList>
@@ -18,12 +19,11 @@ using TipPlace = GbkByteLimitValidator::TipPlace;
 
 constexpr int kTipGap = 2;
 
-// The tooltip window Qt shows, once shown.
-QWidget* shownTip() {
+// The tooltip window Qt shows that text in (it may still be fading in).
+QWidget* tipShowing(const QString& text) {
     for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->isVisible() && top->inherits("QTipLabel")) {
-            return top;
-        }
+        auto* label = qobject_cast<QLabel*>(top);
+        if (label && top->inherits("QTipLabel") && label->text() == text) return top;
     }
     return nullptr;
 }
@@ -74,14 +74,18 @@ void showRefusalTip(QWidget* edit, TipPlace place, const QRect& anchor, const QS
     const QRect bounds =
         screen ? screen->availableGeometry() : QRect(anchor.topLeft(), QSize(800, 600));
     const int room = roomAcross(place, anchor, bounds);
-    qsizetype count = list.size();
-    QToolTip::showText(anchor.topLeft(), tipText(list, count), edit);
-    QWidget* tip = shownTip();
+    // The tip's frame and margins, measured on its shortest text; the whole
+    // text is measured on one line (Qt wraps a tip only as wide as the screen).
+    QToolTip::showText(anchor.topLeft(), tipText(list, 1), edit);
+    QWidget* tip = tipShowing(tipText(list, 1));
     if (!tip) return;
-    while (count > 1 && tip->sizeHint().width() + 4 > room) {
-        --count;
+    const QFontMetrics metrics(tip->font());
+    const int frame = tip->sizeHint().width() - metrics.horizontalAdvance(tipText(list, 1)) + 4;
+    qsizetype count = list.size();
+    while (count > 1 && metrics.horizontalAdvance(tipText(list, count)) + frame > room) --count;
+    if (count > 1) {
         QToolTip::showText(anchor.topLeft(), tipText(list, count), edit);
-        tip = shownTip();
+        tip = tipShowing(tipText(list, count));
         if (!tip) return;
     }
     // Once shown, the tip grows by its frame: placed by that size, it keeps
