@@ -2,8 +2,10 @@
 // Byte limits of GBK text in line edits: a Chinese character takes two bytes,
 // so an edit of 16 bytes holds 8 of them.
 
+#include <QRect>
 #include <QValidator>
 #include <cstddef>
+#include <functional>
 #include <string>
 
 class QLineEdit;
@@ -19,21 +21,31 @@ namespace orvane::ui {
 // pasted text.
 class GbkByteLimitValidator : public QValidator {
   public:
-    // Where the tooltip naming a refused character shows: below the edit, or
-    // past its right end, for an edit with other edits below it.
-    enum class TipPlace { Below, PastTheEnd };
+    // Where the tooltip naming a refused character shows, beside its anchor
+    // (the edit itself unless told): below, above, past its right end, or
+    // before its left end (ending there). A tip never leaves that side: a list
+    // of refused characters too long for the room there is cut short.
+    enum class TipPlace { Below, Above, PastTheEnd, BeforeTheStart };
+    // The anchor's rectangle on the screen, asked for when the tip shows.
+    using TipAnchor = std::function<QRect()>;
 
-    GbkByteLimitValidator(int maxBytes, QObject* parent, TipPlace tip = TipPlace::Below)
-        : QValidator(parent), max_(maxBytes), tip_(tip) {}
+    GbkByteLimitValidator(int maxBytes, QObject* parent, TipPlace tip = TipPlace::Below,
+                          TipAnchor anchor = {})
+        : QValidator(parent), max_(maxBytes), tip_(tip), anchor_(std::move(anchor)) {}
     State validate(QString& input, int& pos) const override;
 
   private:
     int max_;
     TipPlace tip_;
+    TipAnchor anchor_;
 };
 
 void limitGbkBytes(QLineEdit* edit, int maxBytes,
-                   GbkByteLimitValidator::TipPlace tip = GbkByteLimitValidator::TipPlace::Below);
+                   GbkByteLimitValidator::TipPlace tip = GbkByteLimitValidator::TipPlace::Below,
+                   GbkByteLimitValidator::TipAnchor anchor = {});
+
+// A widget's rectangle on the screen, the anchor of a tip beside it.
+QRect rectOnScreen(const QWidget* widget);
 
 // The GBK form of text as the document stores it: without control characters,
 // cut to at most maxBytes bytes, never inside a character.

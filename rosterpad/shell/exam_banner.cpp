@@ -36,11 +36,6 @@ ExamBanner::ExamBanner(QWidget* parent) : PicturePanel(QStringLiteral(":/ui/bann
         auto* edit = named(new QLineEdit(this), f.name);
         edit->setGeometry(f.left, f.top, f.width, 24);
         edit->setToolTip(uiText(f.hint));
-        // The exam name's refusal tip shows past its end: below, it would
-        // cover 主考 and take the click meant for it.
-        ui::limitGbkBytes(edit, f.maxBytes,
-                          f.edit == &examNameEdit_ ? ui::GbkByteLimitValidator::TipPlace::PastTheEnd
-                                                   : ui::GbkByteLimitValidator::TipPlace::Below);
         *f.edit = edit;
         auto* cap = new QLabel(uiText(f.caption), this);
         cap->setFont(captionFont);
@@ -50,6 +45,15 @@ ExamBanner::ExamBanner(QWidget* parent) : PicturePanel(QStringLiteral(":/ui/bann
         // over the edit to its left would take that edit's clicks.
         const int width = QFontMetrics(captionFont).horizontalAdvance(cap->text()) + 2;
         cap->setGeometry(f.left - 4 - width, f.top, width, 24);
+    }
+    // A refusal tip shows past the end of its line of edits, over the banner's
+    // title: below or between them, it would cover the next edit (or the
+    // toolbar) and take the click meant for it.
+    using Tip = ui::GbkByteLimitValidator::TipPlace;
+    for (const Field& f : fields) {
+        QLineEdit* lineEnd = f.edit == &chiefExaminerEdit_ ? deputyExaminersEdit_ : *f.edit;
+        ui::limitGbkBytes(*f.edit, f.maxBytes, Tip::PastTheEnd,
+                          [lineEnd] { return ui::rectOnScreen(lineEnd); });
     }
     examNameEdit_->installEventFilter(this);
     for (QLineEdit* e : {examNameEdit_, chiefExaminerEdit_, deputyExaminersEdit_}) {

@@ -1,9 +1,11 @@
 #include "rosterpad/shell/invigilator_model.h"
 
+#include <QAbstractItemView>
 #include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QLineEdit>
+#include <QPersistentModelIndex>
 
 #include "ui_common/gbk_limit.h"
 #include "ui_common/qt_text.h"
@@ -122,7 +124,18 @@ void InvigilatorModel::headerChanged() {
 QWidget* ByteLimitDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                          const QModelIndex& index) const {
     QWidget* w = QStyledItemDelegate::createEditor(parent, option, index);
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) ui::limitGbkBytes(edit, max_);
+    auto* edit = qobject_cast<QLineEdit*>(w);
+    auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    if (edit && view && tipBeforeColumn_ >= 0) {
+        const QPersistentModelIndex cell = index.siblingAtColumn(tipBeforeColumn_);
+        ui::limitGbkBytes(edit, max_, ui::GbkByteLimitValidator::TipPlace::BeforeTheStart,
+                          [view, cell] {
+                              const QRect r = view->visualRect(cell);
+                              return QRect(view->viewport()->mapToGlobal(r.topLeft()), r.size());
+                          });
+    } else if (edit) {
+        ui::limitGbkBytes(edit, max_, ui::GbkByteLimitValidator::TipPlace::PastTheEnd);
+    }
     emit editorCreated(w);
     return w;
 }

@@ -46,12 +46,14 @@ class InvigilatorModel : public QAbstractTableModel {
 };
 
 // In-place editor limited to a number of GBK bytes; characters GBK cannot
-// hold are refused as they are typed or pasted (ui::limitGbkBytes).
+// hold are refused as they are typed or pasted (ui::limitGbkBytes). The tip
+// naming them shows past the end of the edited cell, or, given a column,
+// before the start of that column's cell in the edited row.
 class ByteLimitDelegate : public QStyledItemDelegate {
     Q_OBJECT
   public:
-    ByteLimitDelegate(int maxBytes, QObject* parent)
-        : QStyledItemDelegate(parent), max_(maxBytes) {}
+    ByteLimitDelegate(int maxBytes, QObject* parent, int tipBeforeColumn = -1)
+        : QStyledItemDelegate(parent), max_(maxBytes), tipBeforeColumn_(tipBeforeColumn) {}
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
 
@@ -65,6 +67,7 @@ class ByteLimitDelegate : public QStyledItemDelegate {
 
   private:
     int max_;
+    int tipBeforeColumn_;
 };
 
 }  // namespace orvane::rosterpad

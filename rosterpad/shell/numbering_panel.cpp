@@ -55,8 +55,14 @@ NumberingPanel::NumberingPanel(QWidget* parent) : QWidget(parent) {
     schoolBNameEdit_ = named(new QLineEdit(schools), "schoolBNameEdit");
     schoolBNameEdit_->setToolTip(uiText("请输入学校名称 (此学校的教师一般为监考员乙)"));
     sg->addWidget(schoolBNameEdit_, 1, 1);
-    ui::limitGbkBytes(schoolANameEdit_, static_cast<int>(kSchoolNameMaxBytes));
-    ui::limitGbkBytes(schoolBNameEdit_, static_cast<int>(kSchoolNameMaxBytes));
+    // Both school names' refusal tips show above school A, on the group's
+    // title line: below either edit a tip would cover school B or 确定, and past
+    // their end there is no room on the screen.
+    for (QLineEdit* edit : {schoolANameEdit_, schoolBNameEdit_}) {
+        ui::limitGbkBytes(edit, static_cast<int>(kSchoolNameMaxBytes),
+                          ui::GbkByteLimitValidator::TipPlace::Above,
+                          [a = schoolANameEdit_] { return ui::rectOnScreen(a); });
+    }
     schoolNamesOkButton_ = button("schoolNamesOkButton", "确定", schools, "更新表格标题行");
     sg->addWidget(schoolNamesOkButton_, 2, 1, Qt::AlignRight);
     v->addWidget(schools);

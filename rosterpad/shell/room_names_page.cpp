@@ -54,7 +54,11 @@ RoomNamesPage::RoomNamesPage(ExamDocument& doc, const TableCommands& toolbar,
     grid_->setColumnWidth(1, 174);
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    grid_->setItemDelegate(new ByteLimitDelegate(static_cast<int>(kCustomRoomNameMaxBytes), grid_));
+    // A refused character's tip shows left of the grid, on the edited row: the
+    // grid is too narrow to hold it beside the cell, and below or above it
+    // would cover the rows a user clicks next.
+    grid_->setItemDelegate(
+        new ByteLimitDelegate(static_cast<int>(kCustomRoomNameMaxBytes), grid_, 0));
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
     grid_->installEventFilter(this);
     v->addWidget(grid_, 1);

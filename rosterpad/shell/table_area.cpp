@@ -190,7 +190,10 @@ QWidget* TableArea::buildToolBar() {
 void TableArea::buildTable() {
     model_ = new InvigilatorModel(&doc_, this);
     view_->setModel(model_);
-    view_->setItemDelegate(new ByteLimitDelegate(static_cast<int>(kTeacherNameMaxBytes), view_));
+    // A refused character's tip shows over the row's numbers, before its
+    // teachers: below or beside the edited cell it would cover the cell a user
+    // clicks next.
+    view_->setItemDelegate(new ByteLimitDelegate(static_cast<int>(kTeacherNameMaxBytes), view_, 2));
     QFont cellFont(QStringLiteral("宋体"));
     cellFont.setPixelSize(15);
     view_->setFont(cellFont);

@@ -178,6 +178,132 @@ TEST_F(Window, ExamNameRefusalTipLeavesTheOtherEditsFree) {
     EXPECT_EQ(w<QLineEdit>("examNameEdit")->text(), u("期末"));
 }
 
+// The refusal tooltip shown now (none when no tooltip shows).
+QWidget* shownTip() {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && top->windowType() == Qt::ToolTip) return top;
+    }
+    return nullptr;
+}
+
+// A shown refusal tip lies wholly on the screen and covers no edit a user can
+// click, the refusing one included.
+void expectTipLeavesEditsFree(QWidget* window) {
+    QWidget* tip = shownTip();
+    ASSERT_NE(tip, nullptr) << "no tip shown";
+    EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(tip->frameGeometry()))
+        << "the tip runs off the screen at " << tip->frameGeometry().x() << ","
+        << tip->frameGeometry().y() << " " << tip->width() << "x" << tip->height();
+    for (const QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+        if (!edit->isVisible()) continue;
+        const QRect onScreen(edit->mapToGlobal(QPoint(0, 0)), edit->size());
+        EXPECT_FALSE(tip->frameGeometry().intersects(onScreen))
+            << "the tip covers " << edit->objectName().toStdString();
+    }
+}
+
+// Each edit's refusal tip leaves the edits free: the next click, meant for the
+// edit a user fills next, lands there.
+TEST_F(Window, RefusalTipsLeaveTheNextEditFree) {
+    struct Case {
+        int panel;  // of the navigation bar, or -1 for the banner alone
+        const char* refusing;
+        const char* next;
+    };
+    for (const Case& c : {Case{-1, "chiefExaminerEdit", "deputyExaminersEdit"},
+                          Case{-1, "deputyExaminersEdit", "examNameEdit"},
+                          Case{1, "schoolANameEdit", "schoolBNameEdit"},
+                          Case{1, "schoolBNameEdit", "schoolANameEdit"}}) {
+        SCOPED_TRACE(c.refusing);
+        window = std::make_unique<EditorWindow>(EditorServices{
+            prompter, desktop, screen, clipboard, clock, seeds, dir.path(), false, &sheetPreview});
+        window->show();
+        newDocument();
+        if (c.panel >= 0) openPanel(c.panel);
+        Hands hands(window.get());
+        hands.activate();
+        hands.click(c.refusing);
+        const QString before = w<QLineEdit>(c.refusing)->text();
+        hands.type(u("한"));
+        expectTipLeavesEditsFree(window.get());
+        hands.click(c.next);
+        hands.key(Qt::Key_A, Qt::ControlModifier);
+        hands.type(u("王"));
+        EXPECT_EQ(w<QLineEdit>(c.next)->text(), u("王"));
+        EXPECT_EQ(w<QLineEdit>(c.refusing)->text(), before);
+        QToolTip::hideText();
+    }
+}
+
+// A paste of many characters GBK cannot hold names them in a tip that still
+// fits on the screen beside its edit, rather than one flipped over the edits.
+TEST_F(Window, LongRefusalListsKeepTheirTipOnTheScreen) {
+    newDocument();
+    QString refused;
+    for (char16_t c = u'가'; c < u'가' + 80; ++c) refused += QChar(c);
+    for (const char* name : {"examNameEdit", "deputyExaminersEdit"}) {
+        SCOPED_TRACE(name);
+        QGuiApplication::clipboard()->setText(refused);
+        QTest::keyClick(w<QLineEdit>(name), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_TRUE(QToolTip::text().startsWith(u("无法保存的字符：가, 각")) &&
+                    QToolTip::text().endsWith(u(", …")))
+            << QToolTip::text().toStdString();
+        expectTipLeavesEditsFree(window.get());
+        QToolTip::hideText();
+    }
+    openPanel(1);
+    QGuiApplication::clipboard()->setText(refused);
+    QTest::keyClick(w<QLineEdit>("schoolANameEdit"), Qt::Key_V, Qt::ControlModifier);
+    expectTipLeavesEditsFree(window.get());
+}
+
+// The cell editor's refusal tip leaves the neighbouring cells free: a click on
+// the next row, or on the other teacher of the row, lands on that cell.
+TEST_F(Window, CellRefusalTipLeavesTheNeighbouringCellsFree) {
+    newDocument();
+    Hands hands(window.get());
+    hands.activate();
+    const struct { int row, column; } neighbours[] = {{2, 2}, {1, 3}};
+    for (const auto& n : neighbours) {
+        hands.clickCell(table(), 1, 2);
+        hands.type(u("张한"));  // the first key opens the editor
+        ASSERT_NE(shownTip(), nullptr);
+        const QRect cellOnScreen(
+            table()->viewport()->mapToGlobal(
+                table()->visualRect(table()->model()->index(n.row, n.column)).topLeft()),
+            table()->visualRect(table()->model()->index(n.row, n.column)).size());
+        EXPECT_FALSE(shownTip()->frameGeometry().intersects(cellOnScreen))
+            << "the tip covers row " << n.row << " column " << n.column;
+        expectTipLeavesEditsFree(window.get());
+        hands.key(Qt::Key_Escape);
+        test_support::waitPastDoubleClick();
+        hands.typeIntoCell(table(), n.row, n.column, u("王"));
+        EXPECT_EQ(cell(n.column, n.row + 1), u("王"));
+        QToolTip::hideText();
+    }
+}
+
+// The custom room names' cell editor shows its refusal tip beside the grid:
+// the grid's rows and its edited cell stay free for the next click.
+TEST_F(Window, RoomNameRefusalTipLeavesTheGridFree) {
+    newDocument();
+    openPanel(1);
+    click("customRoomNamesRadio");
+    click("editRoomNamesButton");
+    auto* grid = w<QTableWidget>("roomNamesGrid");
+    Hands hands(window.get());
+    hands.activate();
+    hands.clickCell(grid, 1, 1);
+    hands.type(u("文한"));  // the first key opens the editor
+    expectTipLeavesEditsFree(window.get());
+    const QRect gridOnScreen(grid->mapToGlobal(QPoint(0, 0)), grid->size());
+    EXPECT_FALSE(shownTip()->frameGeometry().intersects(gridOnScreen));
+    hands.key(Qt::Key_Return);
+    hands.typeIntoCell(grid, 2, 1, u("园林"));
+    EXPECT_EQ(grid->item(1, 1)->text(), u("文"));
+    EXPECT_EQ(grid->item(2, 1)->text(), u("园林"));
+}
+
 TEST_F(Window, BannerCaptionsLeaveEveryEditFree) {
     newDocument();
     QWidget* banner = w<QWidget>("banner");
