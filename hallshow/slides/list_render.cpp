@@ -107,6 +107,47 @@ class RowCopy {
     int done_ = 0;
 };
 
+// One strip per column over its number fields, in device pixels, with two
+// pixels to spare on either side.
+std::vector<FieldStrip> fieldStripsOf(const ListLayout& layout, int fieldWidth, double pixelScale,
+                                      QSize pixels) {
+    std::vector<FieldStrip> strips;
+    for (const ListPoint& a : layout.anchor) {
+        const int x = layout.offset + a.x;
+        const int left =
+            std::clamp(static_cast<int>(std::floor(x * pixelScale)) - 2, 0, pixels.width());
+        const int right = std::clamp(static_cast<int>(std::ceil((x + fieldWidth) * pixelScale)) + 2,
+                                     0, pixels.width());
+        if (right <= left) continue;
+        const QRect rect(left, 0, right - left, pixels.height());
+        if (!strips.empty() && strips.back().rect == rect) continue;
+        strips.push_back({rect, QImage(rect.size(), QImage::Format_RGB32)});
+    }
+    return strips;
+}
+
+// Copies the strips' rows out of a picture, up to a row, from where the last
+// copy ended.
+class StripCopy {
+  public:
+    StripCopy(const QImage& from, std::vector<FieldStrip>& strips) : from_(from), strips_(strips) {}
+    void upTo(int row) {
+        row = std::min(row, from_.height());
+        for (; done_ < row; ++done_) {
+            const uchar* line = from_.constScanLine(done_);
+            for (FieldStrip& s : strips_) {
+                std::memcpy(s.pixels.scanLine(done_), line + s.rect.left() * 4,
+                            static_cast<std::size_t>(s.rect.width()) * 4);
+            }
+        }
+    }
+
+  private:
+    const QImage& from_;
+    std::vector<FieldStrip>& strips_;
+    int done_ = 0;
+};
+
 // Whether the entries of different columns, with an em to spare on either
 // side, keep apart: then painting them row by row across the columns lays
 // the same pixels as painting column after column.
@@ -223,13 +264,11 @@ RenderedList renderList(const ShowDocument& doc, const ListStyle& style, const Q
         // while it is still in the processor's cache, and nothing is copied
         // twice; the pixels are those of painting the drawing canvas whole and
         // then the list over a copy of it.
-        for (QImage* canvas : {&out.drawingCanvas, &out.listCanvas}) {
-            *canvas = QImage(pixels, QImage::Format_RGB32);
-            canvas->setDevicePixelRatio(pixelScale);
-            canvas->setDotsPerMeterX(background.dotsPerMeterX());
-            canvas->setDotsPerMeterY(background.dotsPerMeterY());
-            canvas->setColorSpace(background.colorSpace());
-        }
+        out.listCanvas = QImage(pixels, QImage::Format_RGB32);
+        out.listCanvas.setDevicePixelRatio(pixelScale);
+        out.listCanvas.setDotsPerMeterX(background.dotsPerMeterX());
+        out.listCanvas.setDotsPerMeterY(background.dotsPerMeterY());
+        out.listCanvas.setColorSpace(background.colorSpace());
         std::vector<std::size_t> order(count);
         std::iota(order.begin(), order.end(), std::size_t{0});
         std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
@@ -239,41 +278,41 @@ RenderedList renderList(const ShowDocument& doc, const ListStyle& style, const Q
         auto rowsOf = [&](std::size_t i) {
             return inkRows(layout.anchor[i].y, h, pixelScale, height);
         };
-        QPainter drawing(&out.drawingCanvas);
+        out.fieldStrips = fieldStripsOf(layout, fieldWidth, pixelScale, pixels);
         QPainter list(&out.listCanvas);
-        prepare(drawing);
         prepare(list);
-        RowCopy fromBackground(background, out.drawingCanvas);
-        RowCopy toList(out.drawingCanvas, out.listCanvas);
+        RowCopy fromBackground(background, out.listCanvas);
+        StripCopy beforeNumbers(out.listCanvas, out.fieldStrips);
         std::size_t numbered = 0;
         for (std::size_t k = 0; k < count; ++k) {
             fromBackground.upTo(rowsOf(order[k]).bottom);
-            paintNames(drawing, order[k]);
-            // Rows above the next entry's reach are finished on the drawing canvas.
+            paintNames(list, order[k]);
+            // Rows above the next entry's reach have all their names.
             const int finished = k + 1 < count ? rowsOf(order[k + 1]).top : height;
             for (; numbered <= k && rowsOf(order[numbered]).bottom <= finished; ++numbered) {
-                toList.upTo(rowsOf(order[numbered]).bottom);
+                beforeNumbers.upTo(rowsOf(order[numbered]).bottom);
                 paintNumber(list, order[numbered]);
             }
         }
         fromBackground.upTo(height);
-        toList.upTo(height);
+        beforeNumbers.upTo(height);
         for (; numbered < count; ++numbered) paintNumber(list, order[numbered]);
         return out;
     }
 
     // Otherwise the names go onto the drawing's canvas, and the list is a
     // copy of it with the group numbers added.
+    QImage& drawingCanvas = out.wholeDrawingCanvas;
     if (covering) {
-        out.drawingCanvas =
+        drawingCanvas =
             background.copy(QRect(QPoint(0, 0), pixels)).convertToFormat(QImage::Format_RGB32);
     } else {
-        out.drawingCanvas = QImage(pixels, QImage::Format_RGB32);
-        out.drawingCanvas.fill(Qt::white);
+        drawingCanvas = QImage(pixels, QImage::Format_RGB32);
+        drawingCanvas.fill(Qt::white);
     }
-    out.drawingCanvas.setDevicePixelRatio(pixelScale);
+    drawingCanvas.setDevicePixelRatio(pixelScale);
     {
-        QPainter drawing(&out.drawingCanvas);
+        QPainter drawing(&drawingCanvas);
         if (covering) {
             // The background is there already.
         } else if (background.devicePixelRatio() == pixelScale) {
@@ -287,11 +326,23 @@ RenderedList renderList(const ShowDocument& doc, const ListStyle& style, const Q
         prepare(drawing);
         for (std::size_t i = 0; i < count; ++i) paintNames(drawing, i);
     }
-    out.listCanvas = out.drawingCanvas;
+    out.listCanvas = drawingCanvas;
     QPainter list(&out.listCanvas);
     prepare(list);
     for (std::size_t i = 0; i < count; ++i) paintNumber(list, i);
     return out;
+}
+
+QImage RenderedList::drawingCanvas() const {
+    if (fieldStrips.empty() && !wholeDrawingCanvas.isNull()) return wholeDrawingCanvas;
+    QImage canvas = listCanvas.copy();
+    for (const FieldStrip& s : fieldStrips) {
+        for (int y = 0; y < s.rect.height(); ++y) {
+            std::memcpy(canvas.scanLine(s.rect.top() + y) + s.rect.left() * 4,
+                        s.pixels.constScanLine(y), static_cast<std::size_t>(s.rect.width()) * 4);
+        }
+    }
+    return canvas;
 }
 
 QImage loadListBackground(const QString& programFolder) {

@@ -76,16 +76,16 @@ TEST(ListRender, NumbersOnlyOnTheListAndLabelsOnlyInTheirField) {
     for (const ListPoint& a : l.anchor) {
         fields |= QRect(l.offset + a.x, a.y - 4, 44, 24);
     }
-    EXPECT_EQ(differences(r.listCanvas, r.drawingCanvas, fields), std::make_pair(true, false));
+    EXPECT_EQ(differences(r.listCanvas, r.drawingCanvas(), fields), std::make_pair(true, false));
 
     // A label writes into group 2's field and nowhere else.
-    QImage picture = r.drawingCanvas;
+    QImage picture = r.drawingCanvas();
     drawRoomLabel(picture, l, 2, gbk::lit("备用1"), style);
     const QRect field(l.offset + l.anchor[1].x, l.anchor[1].y - 4, 44, 24);
-    EXPECT_EQ(differences(picture, r.drawingCanvas, field), std::make_pair(true, false));
-    QImage same = r.drawingCanvas;
+    EXPECT_EQ(differences(picture, r.drawingCanvas(), field), std::make_pair(true, false));
+    QImage same = r.drawingCanvas();
     drawRoomLabel(same, l, 4, "  4  ", style);  // no such group
-    EXPECT_EQ(same, r.drawingCanvas);
+    EXPECT_EQ(same, r.drawingCanvas());
 }
 
 TEST(ListRender, LabelsOfAnyLengthStayInTheirFieldAtEverySize) {
@@ -186,9 +186,9 @@ TEST(ListRender, ScaledRendersKeepTheirPixels) {
         style.pointSize = c.pointSize;
         const RenderedList r = renderList(groups(210), style, background, c.scale);
         EXPECT_EQ(r.listCanvas.format(), QImage::Format_RGB32);
-        EXPECT_EQ(r.drawingCanvas.devicePixelRatio(), c.scale);
+        EXPECT_EQ(r.drawingCanvas().devicePixelRatio(), c.scale);
         EXPECT_EQ(hashOf(r.listCanvas), c.list) << c.scale << c.ahead;
-        EXPECT_EQ(hashOf(r.drawingCanvas), c.drawing) << c.scale << c.ahead;
+        EXPECT_EQ(hashOf(r.drawingCanvas()), c.drawing) << c.scale << c.ahead;
     }
 }
 
