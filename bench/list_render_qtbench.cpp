@@ -1,8 +1,9 @@
-// The list render: both canvases of a 210-group list, painted with the real
-// fonts, at the size the show's screen shows them (1024 x 768, 1920 x 1080,
-// 3840 x 2160: the slides at 1, 1.40625 and 2.8125 device pixels per slide
-// pixel, the background scaled once per size as the window does). Run with
-// QT_QPA_PLATFORM=offscreen when no display is there.
+// The list render: the list canvas of a 210-group list and what the drawing's
+// canvas is made from, painted with the real fonts, at the size the show's
+// screen shows them (1024 x 768, 1920 x 1080, 3840 x 2160: the slides at 1,
+// 1.40625 and 2.8125 device pixels per slide pixel, the background scaled once
+// per size as the window does); and the drawing's canvas, made when a drawing
+// starts. Run with QT_QPA_PLATFORM=offscreen when no display is there.
 
 #include <benchmark/benchmark.h>
 
@@ -57,15 +58,28 @@ void BM_RoomLabel(benchmark::State& state) {
     const hallshow::ShowDocument doc = showDocument(210);
     hallshow::ListStyle style;
     const double scale = pixelScale(state.range(0));
-    hallshow::RenderedList list = hallshow::renderList(
+    const hallshow::RenderedList list = hallshow::renderList(
         doc, style, hallshow::loadListBackground(QStringLiteral("/nonexistent/")), scale);
+    QImage canvas = list.drawingCanvas();
     const std::string label = hallshow::centredNumber(123, 5);
     int d = 0;
     for (auto _ : state) {
-        hallshow::drawRoomLabel(list.drawingCanvas, list.layout, d % 210 + 1, label, style);
+        hallshow::drawRoomLabel(canvas, list.layout, d % 210 + 1, label, style);
         ++d;
     }
 }
+// The drawing's canvas, made from a render when a drawing starts.
+void BM_DrawingCanvas(benchmark::State& state) {
+    const double scale = pixelScale(state.range(0));
+    const hallshow::RenderedList list = hallshow::renderList(
+        showDocument(210), hallshow::ListStyle(),
+        hallshow::scaledListBackground(
+            hallshow::loadListBackground(QStringLiteral("/nonexistent/")), scale),
+        scale);
+    for (auto _ : state) benchmark::DoNotOptimize(list.drawingCanvas());
+}
+BENCHMARK(BM_DrawingCanvas)->Arg(1024)->Arg(1920)->Arg(3840)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_RoomLabel)->Arg(1024)->Arg(1920)->Arg(3840)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -330,6 +330,7 @@ void ShowWindow::helpClicked() {
 void ShowWindow::releaseDocument() {
     listCanvas_ = QImage();
     drawingCanvas_ = QImage();
+    lastRender_ = RenderedList();
     drawing_->releaseLabels();
     doc_.teacherNamesA.clear();
     doc_.teacherNamesB.clear();

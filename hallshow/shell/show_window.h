@@ -64,7 +64,7 @@ class ShowWindow : public QMainWindow {
     SlideShow& slideShow() { return *slideShow_; }
     bool fileOpen() const { return fileOpen_; }
     const QImage& listCanvas() const { return listCanvas_; }
-    const QImage& drawingCanvas() const { return drawingCanvas_; }
+    const QImage& drawingCanvas() const;   // made from the last render when first asked for
     const QImage& drawingPicture() const;  // what the drawing page shows
     const ListLayout& listLayout() const { return layout_; }
     // Whether every page has been built (see ShowServices::deferPages).
@@ -146,7 +146,9 @@ class ShowWindow : public QMainWindow {
     double renderedScale_ = 0;  // device pixels per slide pixel of the last render
     ShowDocument doc_;
 
-    QImage listCanvas_, drawingCanvas_;
+    QImage listCanvas_;
+    mutable QImage drawingCanvas_;
+    RenderedList lastRender_;  // what the drawing canvas is made from
     ListLayout layout_;
     bool rendered_ = false;
 

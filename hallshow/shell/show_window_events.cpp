@@ -23,7 +23,7 @@ void ShowWindow::drawRoomsClicked() {
     stopIfPlayingOrOpen(*s_.player);
     if (!screenCheck()) return;
     renderForShowScreen();
-    drawing_->enter(drawingCanvas_);
+    drawing_->enter(drawingCanvas());
     mainPages_->setCurrentWidget(drawingPage_);
     enterFullScreen();
     drawing_->showLead();

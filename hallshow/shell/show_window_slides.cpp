@@ -82,12 +82,18 @@ void ShowWindow::renderListSlide() {
     const double scale = screens_->pixelScale(operatorArea());
     RenderedList r = renderList(doc_, listStyle, listBackground_.at(scale), scale);
     renderedScale_ = scale;
-    listCanvas_ = std::move(r.listCanvas);
-    drawingCanvas_ = std::move(r.drawingCanvas);
-    layout_ = std::move(r.layout);
+    listCanvas_ = r.listCanvas;
+    drawingCanvas_ = QImage();
+    layout_ = r.layout;
+    lastRender_ = std::move(r);
     workspace_->showRenderedList(layout_.offset, listCanvas_);
     playbackPage_->setListPicture(listCanvas_);
     rendered_ = true;
+}
+
+const QImage& ShowWindow::drawingCanvas() const {
+    if (drawingCanvas_.isNull()) drawingCanvas_ = lastRender_.drawingCanvas();
+    return drawingCanvas_;
 }
 
 void ShowWindow::renderForShowScreen() {

@@ -6,8 +6,10 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <string>
+#include <vector>
 
 #include "hallshow/core/list_layout.h"
 #include "hallshow/core/show_document.h"
@@ -35,14 +37,28 @@ int listCharHeight(const ListStyle& style);
 // label apart from the names.
 int numberFieldWidth(const ListStyle& style);
 
-struct RenderedList {
-    QImage listCanvas;
-    QImage drawingCanvas;
-    ListLayout layout;
+// The pixels of a column's number fields, in device pixels, before the group
+// numbers were painted.
+struct FieldStrip {
+    QRect rect;
+    QImage pixels;
 };
 
-// Paints both canvases over background (drawn unscaled at the top-left; a
-// smaller picture leaves the rest white) and fills the layout.
+struct RenderedList {
+    QImage listCanvas;
+    ListLayout layout;
+    // The drawing's canvas: the list with empty number fields. Most renders
+    // (every change of the list's look) are never drawn on, so it is made
+    // when asked for, from the list canvas and the fields' strips.
+    QImage drawingCanvas() const;
+
+    QImage wholeDrawingCanvas;            // when the render painted it whole
+    std::vector<FieldStrip> fieldStrips;  // otherwise
+};
+
+// Paints the list over background (drawn unscaled at the top-left; a smaller
+// picture leaves the rest white), keeps what the drawing's canvas is made
+// from, and fills the layout.
 //
 // pixelScale: device pixels per slide pixel. The canvases get that many
 // pixels per slide pixel and that device pixel ratio, so that everything

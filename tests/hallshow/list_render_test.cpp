@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
@@ -75,16 +76,16 @@ TEST(ListRender, NumbersOnlyOnTheListAndLabelsOnlyInTheirField) {
     for (const ListPoint& a : l.anchor) {
         fields |= QRect(l.offset + a.x, a.y - 4, 44, 24);
     }
-    EXPECT_EQ(differences(r.listCanvas, r.drawingCanvas, fields), std::make_pair(true, false));
+    EXPECT_EQ(differences(r.listCanvas, r.drawingCanvas(), fields), std::make_pair(true, false));
 
     // A label writes into group 2's field and nowhere else.
-    QImage picture = r.drawingCanvas;
+    QImage picture = r.drawingCanvas();
     drawRoomLabel(picture, l, 2, gbk::lit("备用1"), style);
     const QRect field(l.offset + l.anchor[1].x, l.anchor[1].y - 4, 44, 24);
-    EXPECT_EQ(differences(picture, r.drawingCanvas, field), std::make_pair(true, false));
-    QImage same = r.drawingCanvas;
+    EXPECT_EQ(differences(picture, r.drawingCanvas(), field), std::make_pair(true, false));
+    QImage same = r.drawingCanvas();
     drawRoomLabel(same, l, 4, "  4  ", style);  // no such group
-    EXPECT_EQ(same, r.drawingCanvas);
+    EXPECT_EQ(same, r.drawingCanvas());
 }
 
 TEST(ListRender, LabelsOfAnyLengthStayInTheirFieldAtEverySize) {
@@ -136,6 +137,59 @@ TEST(ListRender, BackgroundFromTheProgramFolderOrBuiltIn) {
     broken.write("not a picture");
     broken.close();
     EXPECT_EQ(loadListBackground(folder), builtIn);
+}
+
+}  // namespace
+}  // namespace orvane::hallshow
+
+namespace orvane::hallshow {
+namespace {
+
+std::string hashOf(const QImage& image) {
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    for (int y = 0; y < image.height(); ++y) {
+        h.addData(QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)),
+                                 static_cast<qsizetype>(image.width()) * 4));
+    }
+    return h.result().toHex().left(16).toStdString();
+}
+
+// Both canvases over the built-in background at the design scale and at the
+// scales of 1920 x 1080 and 3840 x 2160, the background scaled ahead as the
+// window does or, once, by the render itself; the last render follows one at
+// another scale, so that nothing of an earlier render shows through. The
+// hashes were made from the renders before the render learnt to fill both
+// canvases in one pass.
+TEST(ListRender, ScaledRendersKeepTheirPixels) {
+    const QImage design = loadListBackground(QStringLiteral("/nonexistent/"));
+    ListStyle style;
+    style.colour = QColor(20, 40, 160);
+    struct Case {
+        double scale;
+        bool ahead;
+        int pointSize;
+        const char* list;
+        const char* drawing;
+    };
+    // 210 groups in three columns: the rows of a column overlap. At 36 points
+    // the names run into the next column.
+    const Case cases[] = {
+        {1.0, true, 12, "9db9c9a4063c44bd", "9cf47ff9c6e2418d"},
+        {1.40625, true, 12, "fb5c9cf62d8d790f", "a34f7e521213a0a1"},
+        {2.8125, true, 12, "2f0bbd468eb8c85a", "7ebb780d476c16ba"},
+        {2.8125, false, 12, "2c86cd50e770370d", "756361972210ac8b"},
+        {2.8125, true, 36, "876af5477d2e0c97", "5408b527aac7ec51"},
+        {1.40625, true, 12, "fb5c9cf62d8d790f", "a34f7e521213a0a1"},
+    };
+    for (const Case& c : cases) {
+        const QImage background = c.ahead ? scaledListBackground(design, c.scale) : design;
+        style.pointSize = c.pointSize;
+        const RenderedList r = renderList(groups(210), style, background, c.scale);
+        EXPECT_EQ(r.listCanvas.format(), QImage::Format_RGB32);
+        EXPECT_EQ(r.drawingCanvas().devicePixelRatio(), c.scale);
+        EXPECT_EQ(hashOf(r.listCanvas), c.list) << c.scale << c.ahead;
+        EXPECT_EQ(hashOf(r.drawingCanvas()), c.drawing) << c.scale << c.ahead;
+    }
 }
 
 }  // namespace
