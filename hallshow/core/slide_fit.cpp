@@ -17,6 +17,11 @@ int showScreenIndex(int chosen, int screenCount, int windowScreen) {
     return windowScreen == 0 ? 1 : 0;
 }
 
+int scaledPixels(int designPixels, double scale) {
+    if (designPixels <= 0 || scale <= 0) return 0;
+    return std::max(1, static_cast<int>(std::lround(designPixels * scale)));
+}
+
 SlideFit fitSlide(int width, int height) {
     SlideFit fit;
     if (width <= 0 || height <= 0) {

@@ -40,6 +40,10 @@ struct SlideFit {
 // projector beside the operator's screen); with one screen, that one.
 int showScreenIndex(int chosen, int screenCount, int windowScreen);
 
+// A length of the 1024 x 768 design at a fit's scale, in whole screen pixels:
+// rounded to the nearest, and never less than one for a length above zero.
+int scaledPixels(int designPixels, double scale);
+
 // The fit on a screen (or a control) of width x height pixels; an empty
 // screen gives an empty area.
 SlideFit fitSlide(int width, int height);

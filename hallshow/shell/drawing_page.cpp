@@ -6,9 +6,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "hallshow/core/slide_fit.h"
 #include "hallshow/shell/drawing_widgets.h"
 #include "hallshow/shell/window_parts.h"
 
@@ -32,40 +34,24 @@ DrawingPage::DrawingPage(const ListLayout& layout, QWidget* parent)
     highlight_->setObjectName(QStringLiteral("highlight"));
     highlight_->hide();
 
-    const QString panelStyle = QStringLiteral(
-        "QFrame#%1 { background: rgba(255,255,255,238); border: 1px solid #9fb2c8; "
-        "border-radius: 14px; }"
-        "QPushButton { font-size: 16px; border-radius: 8px; padding: 9px 18px; "
-        "background: #eef3f9; color: #163666; border: 1px solid #b7c6d8; }"
-        "QPushButton:hover { background: #ffffff; border-color: #246896; }"
-        "QPushButton:default { border: 2px solid #246896; }"
-        "QPushButton:disabled { color: #9aa6b4; background: #e6e9ee; }");
-
-    buildLeadPanel(panelStyle);
-    buildEndPanel(panelStyle);
+    buildLeadPanel();
+    buildEndPanel();
+    applyScale(1.0);
 }
 
-void DrawingPage::buildLeadPanel(const QString& panelStyle) {
+void DrawingPage::buildLeadPanel() {
     leadPanel_ = new QFrame(this);
     leadPanel_->setObjectName(QStringLiteral("leadPanel"));
-    leadPanel_->setStyleSheet(panelStyle.arg(QStringLiteral("leadPanel")));
     auto* lead = new QVBoxLayout(leadPanel_);
-    lead->setContentsMargins(36, 18, 36, 22);
-    lead->setSpacing(6);
+    leadLayout_ = lead;
     leadTitle_ = makeLabel(leadPanel_, "leadTitle", QStringLiteral("Orvane"));
-    QFont leadTitle(QStringLiteral("黑体"));
-    leadTitle.setPixelSize(40);
-    leadTitle.setBold(true);
-    leadTitle.setUnderline(true);
-    leadTitle_->setFont(leadTitle);
     leadTitle_->setStyleSheet(QStringLiteral("color: #d22020;"));
     leadTitle_->setAlignment(Qt::AlignCenter);
     leadEscapeTip_ =
         makeLabel(leadPanel_, "leadEscapeTip", QStringLiteral("由此页返回编辑界面，请按[ESC]键。"));
     leadEscapeTip_->setAlignment(Qt::AlignCenter);
-    leadEscapeTip_->setStyleSheet(QStringLiteral("color: #6b7a8c; font-size: 13px;"));
     auto* tipRow = new QWidget(leadPanel_);  // keeps the place when the tip is hidden
-    tipRow->setFixedHeight(20);
+    leadTipRow_ = tipRow;
     auto* tipLayout = new QHBoxLayout(tipRow);
     tipLayout->setContentsMargins(0, 0, 0, 0);
     tipLayout->addWidget(leadEscapeTip_);
@@ -80,45 +66,36 @@ void DrawingPage::buildLeadPanel(const QString& panelStyle) {
     for (QLabel* l : {l1, l2, l3}) {
         l->setAlignment(Qt::AlignCenter);
         l->setWordWrap(true);
-        l->setStyleSheet(QStringLiteral("color: #1d2733; font-size: 18px;"));
     }
+    leadLines_ = {l1, l2, l3};
     leadHowTo_ = makeLabel(
         leadPanel_, "leadHowTo",
         QStringLiteral("进入随机选择状态后，单击鼠标，或空格键，将随机选定“首考场”的监考组，"
                        "由此依次排定全部监考顺序。"));
     leadHowTo_->setWordWrap(true);
     leadHowTo_->setAlignment(Qt::AlignCenter);
-    leadHowTo_->setStyleSheet(QStringLiteral("color: blue; font-size: 15px;"));
     // Read out by the office and photographed from the hall: it says which
     // roster this drawing is made from.
     leadFingerprint_ = makeLabel(leadPanel_, "leadFingerprint", QString());
-    QFont fingerprintFont(QStringLiteral("黑体"));
-    fingerprintFont.setPixelSize(36);
-    fingerprintFont.setBold(true);
-    leadFingerprint_->setFont(fingerprintFont);
     leadFingerprint_->setAlignment(Qt::AlignCenter);
     leadFingerprint_->setStyleSheet(QStringLiteral("color: #163666;"));
     leadFingerprint_->setToolTip(
         QStringLiteral("监考数据文件中名单的指纹，与编辑端保存后显示的指纹一致，即为同一份名单。"));
     startDrawingButton_ = makeButton(leadPanel_, "startDrawingButton", QStringLiteral("开 始"),
                                      QStringLiteral("每场考试开考前，随机排定监考考场！"));
-    startDrawingButton_->setStyleSheet(QStringLiteral(
-        "QPushButton { font-size: 26px; font-weight: bold; color: white; background: "
-        "qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #e0463c, stop:1 #b8231b); border: none; "
-        "border-radius: 10px; padding: 10px 64px; }"
-        "QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f0574c, "
-        "stop:1 #c92c22); }"));
     startDrawingButton_->setAutoDefault(true);
     lead->addWidget(leadTitle_);
     lead->addWidget(tipRow);
     lead->addWidget(l1);
     lead->addWidget(l2);
     lead->addWidget(l3);
-    lead->addSpacing(4);
+    for (QSpacerItem*& gap : leadGaps_)
+        gap = new QSpacerItem(0, 4, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    lead->addSpacerItem(leadGaps_[0]);
     lead->addWidget(leadHowTo_);
-    lead->addSpacing(4);
+    lead->addSpacerItem(leadGaps_[1]);
     lead->addWidget(leadFingerprint_);
-    lead->addSpacing(4);
+    lead->addSpacerItem(leadGaps_[2]);
     lead->addWidget(startDrawingButton_, 0, Qt::AlignHCenter);
     connect(startDrawingButton_, &QPushButton::clicked, this, &DrawingPage::startClicked);
     leadPanel_->hide();
@@ -126,33 +103,27 @@ void DrawingPage::buildLeadPanel(const QString& panelStyle) {
     startDrawingButton_->installEventFilter(this);
 }
 
-void DrawingPage::buildEndPanel(const QString& panelStyle) {
+void DrawingPage::buildEndPanel() {
     endPanel_ = new QFrame(this);
     endPanel_->setObjectName(QStringLiteral("endPanel"));
-    endPanel_->setStyleSheet(panelStyle.arg(QStringLiteral("endPanel")));
     auto* end = new QVBoxLayout(endPanel_);
-    end->setContentsMargins(28, 22, 28, 22);
-    end->setSpacing(16);
+    endLayout_ = end;
     // A saved record's path may be longer than a line and have no blank in it.
     recordStateLabel_ = new WrapAnywhereLabel(endPanel_);
     recordStateLabel_->setObjectName(QStringLiteral("recordStateLabel"));
     recordStateLabel_->setTextFormat(Qt::PlainText);  // it shows the record's path
     recordStateLabel_->setAlignment(Qt::AlignCenter);
-    recordStateLabel_->setStyleSheet(
-        QStringLiteral("color: blue; font-weight: bold; font-size: 15px;"));
     end->addWidget(recordStateLabel_, 1);
     drawLogProblemLabel_ = makeLabel(endPanel_, "drawLogProblemLabel", QString());
     drawLogProblemLabel_->setTextFormat(Qt::PlainText);
     drawLogProblemLabel_->setWordWrap(true);
     drawLogProblemLabel_->setAlignment(Qt::AlignCenter);
-    drawLogProblemLabel_->setStyleSheet(QStringLiteral("color: #c0261c; font-size: 13px;"));
     drawLogProblemLabel_->hide();
     end->addWidget(drawLogProblemLabel_);
     // The result's three outputs above, the page's commands below.
     auto* outputs = new QHBoxLayout;
-    outputs->setSpacing(12);
     auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(12);
+    endRows_ = {outputs, buttons};
     drawAgainButton_ = makeButton(endPanel_, "drawAgainButton", QStringLiteral("再选一次"),
                                   QStringLiteral("重新进行随机选择"));
     saveResultButton_ =
@@ -187,6 +158,85 @@ void DrawingPage::buildEndPanel(const QString& panelStyle) {
     });
     connect(exitProgramButton_, &QPushButton::clicked, this, &DrawingPage::exitClicked);
     endPanel_->hide();
+}
+
+int DrawingPage::px(int designPixels) const {
+    return scaledPixels(designPixels, panelScale_);
+}
+
+// Everything the panels measure in pixels, at the slide's scale: on a
+// 1024 x 768 screen the design's own sizes.
+void DrawingPage::applyScale(double scale) {
+    panelScale_ = scale;
+    const auto panelStyle = [this](const QString& frameName) {
+        return QStringLiteral(
+                   "QFrame#%1 { background: rgba(255,255,255,238); border: %2px solid #9fb2c8; "
+                   "border-radius: %3px; }"
+                   "QPushButton { font-size: %4px; border-radius: %5px; padding: %6px %7px; "
+                   "background: #eef3f9; color: #163666; border: %2px solid #b7c6d8; }"
+                   "QPushButton:hover { background: #ffffff; border-color: #246896; }"
+                   "QPushButton:default { border: %8px solid #246896; }"
+                   "QPushButton:disabled { color: #9aa6b4; background: #e6e9ee; }")
+            .arg(frameName)
+            .arg(px(1))
+            .arg(px(14))
+            .arg(px(16))
+            .arg(px(8))
+            .arg(px(9))
+            .arg(px(18))
+            .arg(px(2));
+    };
+    leadPanel_->setStyleSheet(panelStyle(QStringLiteral("leadPanel")));
+    endPanel_->setStyleSheet(panelStyle(QStringLiteral("endPanel")));
+
+    leadLayout_->setContentsMargins(px(36), px(18), px(36), px(22));
+    leadLayout_->setSpacing(px(6));
+    for (QSpacerItem* gap : leadGaps_)
+        gap->changeSize(0, px(4), QSizePolicy::Minimum, QSizePolicy::Fixed);
+    leadLayout_->invalidate();
+    QFont title(QStringLiteral("黑体"));
+    title.setPixelSize(px(40));
+    title.setBold(true);
+    title.setUnderline(true);
+    leadTitle_->setFont(title);
+    leadTitle_->setStyleSheet(QStringLiteral("color: #d22020;"));
+    leadEscapeTip_->setStyleSheet(QStringLiteral("color: #6b7a8c; font-size: %1px;").arg(px(13)));
+    leadTipRow_->setFixedHeight(px(20));
+    for (QLabel* l : leadLines_)
+        l->setStyleSheet(QStringLiteral("color: #1d2733; font-size: %1px;").arg(px(18)));
+    styleHowTo(startDrawingButton_->underMouse());
+    QFont fingerprint(QStringLiteral("黑体"));
+    fingerprint.setPixelSize(px(36));
+    fingerprint.setBold(true);
+    leadFingerprint_->setFont(fingerprint);
+    leadFingerprint_->setStyleSheet(QStringLiteral("color: #163666;"));
+    startDrawingButton_->setStyleSheet(
+        QStringLiteral(
+            "QPushButton { font-size: %1px; font-weight: bold; color: white; background: "
+            "qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #e0463c, stop:1 #b8231b); "
+            "border: none; border-radius: %2px; padding: %3px %4px; }"
+            "QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+            "stop:0 #f0574c, stop:1 #c92c22); }")
+            .arg(px(26))
+            .arg(px(10))
+            .arg(px(10))
+            .arg(px(64)));
+
+    endLayout_->setContentsMargins(px(28), px(22), px(28), px(22));
+    endLayout_->setSpacing(px(16));
+    for (QHBoxLayout* row : endRows_) row->setSpacing(px(12));
+    recordStateLabel_->setStyleSheet(
+        QStringLiteral("color: blue; font-weight: bold; font-size: %1px;").arg(px(15)));
+    drawLogProblemLabel_->setStyleSheet(
+        QStringLiteral("color: #c0261c; font-size: %1px;").arg(px(13)));
+}
+
+// The line below "开 始" turns red while the pointer is over the button.
+void DrawingPage::styleHowTo(bool pointerOnStart) {
+    leadHowTo_->setStyleSheet(
+        QStringLiteral("color: %1; font-size: %2px;")
+            .arg(pointerOnStart ? QStringLiteral("red") : QStringLiteral("blue"))
+            .arg(px(15)));
 }
 
 const QImage& DrawingPage::picture() const {
@@ -269,12 +319,17 @@ void DrawingPage::showDrawLogProblem(const QString& problem) {
 void DrawingPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     drawingPicture_->setGeometry(QRect(QPoint(0, 0), size()));
-    // The panels keep their size and sit on the slide, between the bars.
+    // The panels sit on the slide, between the bars, and grow and shrink
+    // with it: they cover the same part of it on every screen.
+    const SlideFit fit = fitSlide(width(), height());
+    if (fit.scale > 0 && fit.scale != panelScale_) applyScale(fit.scale);
     const QRect slide = drawingPicture_->slideArea();
-    const QSize lead(std::min(780, width()), 384);
+    const QSize lead(std::min(px(780), width()), px(384));
     leadPanel_->setGeometry(slide.left() + (slide.width() - lead.width()) / 2,
-                            slide.bottom() + 1 - lead.height() - 48, lead.width(), lead.height());
-    const QSize end(std::min(600, width()), 290);  // room for a saved path over several lines
+                            slide.bottom() + 1 - lead.height() - px(48), lead.width(),
+                            lead.height());
+    // Room for a saved path over several lines.
+    const QSize end(std::min(px(600), width()), px(290));
     endPanel_->setGeometry(slide.left() + (slide.width() - end.width()) / 2,
                            slide.top() + (slide.height() - end.height()) / 2, end.width(),
                            end.height());
@@ -287,11 +342,7 @@ bool DrawingPage::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
         const bool enter = event->type() == QEvent::Enter;
         if (watched == leadTitle_) leadEscapeTip_->setVisible(enter);
-        if (watched == startDrawingButton_) {
-            leadHowTo_->setStyleSheet(
-                QStringLiteral("color: %1; font-size: 15px;")
-                    .arg(enter ? QStringLiteral("red") : QStringLiteral("blue")));
-        }
+        if (watched == startDrawingButton_) styleHowTo(enter);
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -7,14 +7,18 @@
 
 #include <QImage>
 #include <QWidget>
+#include <array>
 #include <string>
 
 #include "hallshow/core/list_layout.h"
 #include "hallshow/slides/list_render.h"
 
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QSpacerItem;
+class QVBoxLayout;
 
 namespace orvane::hallshow {
 
@@ -64,21 +68,33 @@ class DrawingPage : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void buildLeadPanel(const QString& panelStyle);
-    void buildEndPanel(const QString& panelStyle);
+    void buildLeadPanel();
+    void buildEndPanel();
+    // Sizes, fonts, paddings and gaps of both panels at the slide's scale.
+    void applyScale(double scale);
+    void styleHowTo(bool pointerOnStart);
+    // A length of the 1024 x 768 design at the panels' scale.
+    int px(int designPixels) const;
     void placeHighlight(int group);
 
     const ListLayout& layout_;
     int highlightedGroup_ = 1;
+    double panelScale_ = 1.0;
     DrawingPicture* drawingPicture_ = nullptr;
     HighlightMark* highlight_ = nullptr;
     QFrame* leadPanel_ = nullptr;
+    QVBoxLayout* leadLayout_ = nullptr;
+    QWidget* leadTipRow_ = nullptr;
+    std::array<QLabel*, 3> leadLines_{};
+    std::array<QSpacerItem*, 3> leadGaps_{};
     QLabel* leadTitle_ = nullptr;
     QLabel* leadEscapeTip_ = nullptr;
     QLabel* leadHowTo_ = nullptr;
     QLabel* leadFingerprint_ = nullptr;
     QPushButton* startDrawingButton_ = nullptr;
     QFrame* endPanel_ = nullptr;
+    QVBoxLayout* endLayout_ = nullptr;
+    std::array<QHBoxLayout*, 2> endRows_{};
     QLabel* recordStateLabel_ = nullptr;
     QLabel* drawLogProblemLabel_ = nullptr;
     QPushButton* drawAgainButton_ = nullptr;

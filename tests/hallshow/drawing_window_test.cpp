@@ -703,11 +703,12 @@ TEST(HallshowWindow, DrawingPageFollowsItsSize) {
     page->resize(900, 700);
     EXPECT_EQ(f.find<QWidget>("drawingPicture")->geometry(), QRect(0, 0, 900, 700));
     // The slide is 900 x 675 between bars of 12 pixels above and below; the
-    // panels sit on it.
+    // panels sit on it at its scale of 900 / 1024: the lead panel of 780 x 384
+    // 48 pixels above the slide's foot, the end panel of 600 x 290 centred.
     EXPECT_EQ(f.find<QWidget>("leadPanel")->geometry(),
-              QRect((900 - 780) / 2, 12 + 675 - 384 - 48, 780, 384));
+              QRect((900 - 686) / 2, 12 + 675 - 338 - 42, 686, 338));
     EXPECT_EQ(f.find<QWidget>("endPanel")->geometry(),
-              QRect((900 - 600) / 2, 12 + (675 - 290) / 2, 600, 290));
+              QRect((900 - 527) / 2, 12 + (675 - 255) / 2, 527, 255));
 }
 
 }  // namespace

@@ -57,6 +57,22 @@ TEST(SlideFit, RectanglesCoverWholeScreenPixels) {
               (SlideRect{471, 97, 120, 24}));
 }
 
+TEST(SlideFit, DesignLengthsScaleToWholePixels) {
+    const struct {
+        int design;
+        double scale;
+        int screen;
+    } cases[] = {
+        {36, 1.0, 36},                    // the design screen keeps every length
+        {36, 1.40625, 51},                // 50.6: rounded to the nearest
+        {1, 0.625, 1},                    // a hairline stays visible
+        {780, 0.625, 488},                // 487.5: halves round up
+        {0, 2.0, 0},       {14, 0.0, 0},  // no slide
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(scaledPixels(c.design, c.scale), c.screen) << c.design << " at " << c.scale;
+}
+
 TEST(SlideFit, ShowScreenIsAtLeast640By480) {
     EXPECT_TRUE(isShowScreen(1024, 768));
     EXPECT_TRUE(isShowScreen(1920, 1080));

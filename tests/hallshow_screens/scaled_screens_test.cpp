@@ -10,9 +10,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 
 #include "hallshow/core/slide_fit.h"
+#include "hallshow/shell/drawing_page.h"
 #include "hallshow/shell/drawing_widgets.h"
 #include "hallshow/shell/show_screens.h"
 #include "tests/hallshow/show_on_screens.h"
@@ -139,6 +141,89 @@ TEST(ScaledScreens, HighlightLandsOnTheGroupsNamesAndAClickStopsOnThatGroup) {
         }
     }
     EXPECT_GT(red, 10);
+}
+
+// Where a control lies on the slide, in 1024 x 768 design pixels.
+QRectF onDesign(const QWidget* control, const QWidget* page, const SlideFit& fit) {
+    const QPoint at = control->mapTo(page, QPoint(0, 0));
+    const SlidePoint topLeft = fit.toSlide(SlidePoint{double(at.x()), double(at.y())});
+    return QRectF(topLeft.x, topLeft.y, control->width() / fit.scale,
+                  control->height() / fit.scale);
+}
+
+// The panel and the controls on it that must cover the same part of the
+// slide on every screen.
+const char* const kLeadPanelParts[] = {"leadPanel",         "leadTitle", "leadLine1",
+                                       "leadLine3",         "leadHowTo", "leadFingerprint",
+                                       "startDrawingButton"};
+const char* const kEndPanelParts[] = {"endPanel",        "recordStateLabel", "saveResultButton",
+                                      "exportPdfButton", "drawAgainButton",  "exitProgramButton"};
+
+// The drawing page as it is on a 1024 x 768 screen, with both panels shown.
+struct DesignDrawingPage {
+    DrawingPage page;
+    explicit DesignDrawingPage(const ListLayout& layout, const QString& fingerprint)
+        : page(layout) {
+        page.resize(1024, 768);
+        page.showFingerprint(fingerprint);
+        page.showLead();
+        page.offerEnd();
+        page.show();
+        QApplication::processEvents();
+    }
+    QRectF part(const char* name) {
+        return onDesign(page.findChild<QWidget*>(QLatin1String(name)), &page, fitSlide(1024, 768));
+    }
+};
+
+void expectSamePlaceOnTheSlide(const QRectF& shown, const QRectF& design, const char* name) {
+    // In design pixels: fonts rounded to whole pixels and their line heights
+    // do not grow quite in step with the slide.
+    const double pixel = 2.5;
+    EXPECT_NEAR(shown.left(), design.left(), pixel) << name;
+    EXPECT_NEAR(shown.top(), design.top(), pixel) << name;
+    EXPECT_NEAR(shown.width(), design.width(), pixel) << name;
+    EXPECT_NEAR(shown.height(), design.height(), pixel) << name;
+}
+
+TEST(ScaledScreens, DrawingPanelsCoverTheSamePartOfTheSlideAsInTheDesign) {
+    ShowOnScreens o(realScreens());
+    o.click("drawRoomsButton");
+    ASSERT_EQ(o.pageName(), QStringLiteral("drawingPage"));
+    QWidget* page = o.page();
+    const SlideFit fit = fitSlide(page->width(), page->height());
+    auto* fingerprint = o.find<QLabel>("leadFingerprint");
+    DesignDrawingPage design(o.w->listLayout(), fingerprint->text());
+    ASSERT_TRUE(fingerprint->text().startsWith(QStringLiteral("名单指纹 ")));
+
+    ASSERT_TRUE(o.find("leadPanel")->isVisible());
+    for (const char* name : kLeadPanelParts)
+        expectSamePlaceOnTheSlide(onDesign(o.find(name), page, fit), design.part(name), name);
+    // Photographed from the hall: its letters grow with the slide.
+    const int designFont =
+        design.page.findChild<QLabel*>(QStringLiteral("leadFingerprint"))->font().pixelSize();
+    EXPECT_EQ(designFont, 36);
+    EXPECT_EQ(fingerprint->font().pixelSize(), scaledPixels(designFont, fit.scale));
+    EXPECT_LE(fingerprint->sizeHint().width(), fingerprint->width());
+
+    // "开 始" where the design puts it, mapped onto this screen.
+    const QRectF start = design.part("startDrawingButton");
+    const SlidePoint centre = fit.toScreen(SlidePoint{start.center().x(), start.center().y()});
+    o.hands.click(page, QPoint(static_cast<int>(centre.x), static_cast<int>(centre.y)));
+    EXPECT_FALSE(o.find("leadPanel")->isVisible());
+    EXPECT_TRUE(o.w->drawing().session().drawingTimerOn());
+
+    // A click stops the drawing; one during the reveal brings the end panel.
+    testing::waitPastDoubleClick();
+    o.hands.click(page, page->rect().center());
+    ASSERT_TRUE(o.w->drawing().session().revealTimerOn());
+    testing::waitPastDoubleClick();
+    o.hands.click(page, page->rect().center());
+    ASSERT_TRUE(o.find("endPanel")->isVisible());
+    for (const char* name : kEndPanelParts)
+        expectSamePlaceOnTheSlide(onDesign(o.find(name), page, fit), design.part(name), name);
+    const QPushButton* save = o.find<QPushButton>("saveResultButton");
+    EXPECT_EQ(save->font().pixelSize(), scaledPixels(16, fit.scale));
 }
 
 TEST(ScaledScreens, AClickOnTheScaledTitleLineEndsTheShowAndTheEndPageLeadsBack) {
