@@ -123,6 +123,15 @@ struct Fixture {
     void key(int k) {
         QTest::keyClick(find<QWidget>("drawingPicture"), static_cast<Qt::Key>(k), Qt::NoModifier);
     }
+    // Starts a drawing, lets it take one step, stops it with a click and
+    // skips the reveal with a second: the end panel shows next.
+    void drawToTheEnd() {
+        click("startDrawingButton");
+        w->drawing().tick();
+        testing::waitPastDoubleClick();
+        QTest::mouseClick(find<QWidget>("drawingPicture"), Qt::LeftButton);
+        QTest::mouseClick(find<QWidget>("drawingPicture"), Qt::LeftButton);
+    }
     QRect beforeDrawing;
 };
 
@@ -428,11 +437,7 @@ TEST(HallshowWindow, SavesTheRecordOnceAndOpensIt) {
     Fixture f;
     f.enterDrawing(3, 1, 6);
     f.seeds.setSeeds({seedFor(4, 6)});
-    f.click("startDrawingButton");
-    f.w->drawing().tick();
-    testing::waitPastDoubleClick();
-    QTest::mouseClick(f.find<QWidget>("drawingPicture"), Qt::LeftButton);
-    QTest::mouseClick(f.find<QWidget>("drawingPicture"), Qt::LeftButton);
+    f.drawToTheEnd();
     ASSERT_TRUE(f.shown("endPanel"));
 
     // Cancel: nothing changes.
@@ -473,11 +478,7 @@ TEST(HallshowWindow, SavesTheRecordOnceAndOpensIt) {
     f.click("drawAgainButton");
     EXPECT_TRUE(f.find<QPushButton>("saveResultButton")->isEnabled());
     f.seeds.setSeeds({seedFor(4, 6)});
-    f.click("startDrawingButton");
-    f.w->drawing().tick();
-    testing::waitPastDoubleClick();
-    QTest::mouseClick(f.find<QWidget>("drawingPicture"), Qt::LeftButton);
-    QTest::mouseClick(f.find<QWidget>("drawingPicture"), Qt::LeftButton);
+    f.drawToTheEnd();
     ASSERT_TRUE(f.shown("endPanel"));
     const QString gbkPath = f.folder.filePath(QStringLiteral("记录-gbk.txt"));
     f.prompter.setNextFileName(gbkPath, 1);
@@ -565,11 +566,7 @@ TEST(HallshowWindow, ResultsSheetIsPrintedAndExportedFromTheEndPanel) {
     Fixture f;
     f.enterDrawing(3, 1, 6);
     f.seeds.setSeeds({seedFor(4, 6)});
-    f.click("startDrawingButton");
-    f.w->drawing().tick();
-    testing::waitPastDoubleClick();
-    QTest::mouseClick(f.find<QWidget>("drawingPicture"), Qt::LeftButton);
-    QTest::mouseClick(f.find<QWidget>("drawingPicture"), Qt::LeftButton);
+    f.drawToTheEnd();
     ASSERT_TRUE(f.shown("endPanel"));
 
     f.click("printResultButton");
@@ -601,11 +598,7 @@ TEST(HallshowWindow, DrawLogThatCannotBeWrittenIsShownOnTheEndPanel) {
     // A folder where the log file should be.
     QDir(f.folder.path()).mkpath(QStringLiteral("draw-logs/考务.jk.draws.log"));
     f.enterDrawing(1, 0, 2);
-    f.click("startDrawingButton");
-    f.w->drawing().tick();
-    testing::waitPastDoubleClick();
-    QTest::mouseClick(f.find<QWidget>("drawingPicture"), Qt::LeftButton);
-    QTest::mouseClick(f.find<QWidget>("drawingPicture"), Qt::LeftButton);
+    f.drawToTheEnd();
     ASSERT_TRUE(f.shown("endPanel"));
     EXPECT_TRUE(f.shown("drawLogProblemLabel"));
     EXPECT_TRUE(f.find<QLabel>("drawLogProblemLabel")
@@ -618,11 +611,7 @@ TEST(HallshowWindow, DrawLogThatCannotBeWrittenIsShownOnTheEndPanel) {
 TEST(HallshowWindow, SavedPathWrapsInsideTheEndPanel) {
     Fixture f;
     f.enterDrawing(3, 1, 6);
-    f.click("startDrawingButton");
-    f.w->drawing().tick();
-    testing::waitPastDoubleClick();
-    QTest::mouseClick(f.find<QWidget>("drawingPicture"), Qt::LeftButton);
-    QTest::mouseClick(f.find<QWidget>("drawingPicture"), Qt::LeftButton);
+    f.drawToTheEnd();
     ASSERT_TRUE(f.shown("endPanel"));
     auto* label = qobject_cast<WrapAnywhereLabel*>(f.find<QLabel>("recordStateLabel"));
     ASSERT_TRUE(label);
