@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QStackedWidget>
 #include <QTimer>
@@ -252,7 +253,9 @@ void ShowWindow::fileOpened() {
 bool ShowWindow::openAtStart(const QString& path, bool showAtOnce) {
     buildPages();
     if (fileOpen_ || !screenCheck()) return false;
-    if (!openShowFile(path)) return false;
+    // A name relative to where hallshow was started becomes a whole path, as
+    // the open dialog gives: the record and the draw log name the file.
+    if (!openShowFile(QFileInfo(path).absoluteFilePath())) return false;
     fileOpened();
     if (showAtOnce) playShowClicked();
     return true;

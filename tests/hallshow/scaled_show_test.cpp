@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "tests/hallshow/show_on_screens.h"
+#include "ui_common/qt_text.h"
 
 namespace orvane::hallshow {
 namespace {
@@ -79,9 +83,18 @@ TEST(ScaledShow, FileGivenAtStartOpensWithTheOpenCommandsChecks) {
     EXPECT_EQ(o.w->geometry(), QRect(0, 0, 1024, 768));
     EXPECT_TRUE(o.w->fileOpen());
 
+    // A name relative to the folder hallshow starts in (a shell's or file
+    // manager's) is kept whole, for the record and the draw log.
     testing::ShowOnScreens plain(designScreen(), false);
-    ASSERT_TRUE(plain.w->openAtStart(plain.writeFile(), false));
+    const QString written = plain.writeFile();
+    const QString startFolder = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QFileInfo(written).absolutePath()));
+    const bool opened = plain.w->openAtStart(QFileInfo(written).fileName(), false);
+    QDir::setCurrent(startFolder);
+    ASSERT_TRUE(opened);
     EXPECT_EQ(plain.pageName(), QStringLiteral("workspacePage"));
+    EXPECT_EQ(ui::toQString(plain.w->showDocument().filePath),
+              QFileInfo(written).absoluteFilePath());
 
     // A file that does not load leaves the cover, with the open command's message.
     testing::ShowOnScreens broken(designScreen(), false);
