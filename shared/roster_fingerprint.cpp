@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "shared/gbk.h"
+#include "shared/scramble.h"
 
 namespace orvane {
 
@@ -60,14 +61,7 @@ std::string sha256Hex(std::string_view bytes) {
     if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr) != 1) {
         throw std::runtime_error("SHA-256 is not available");
     }
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string hex;
-    hex.reserve(length * 2);
-    for (unsigned int i = 0; i < length; ++i) {
-        hex += kHex[digest[i] >> 4];
-        hex += kHex[digest[i] & 0x0F];
-    }
-    return hex;
+    return toHexText(std::string_view(reinterpret_cast<const char*>(digest), length));
 }
 
 std::string rosterFingerprint(const RosterFacts& facts) {

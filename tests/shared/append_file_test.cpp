@@ -11,7 +11,7 @@
 namespace orvane {
 namespace {
 
-TEST(AppendLine, AddsWholeLinesToAPrivateFile) {
+TEST(AppendLine, AppendsWholeLinesToAPrivateFile) {
     const test_support::ScratchFolder scratch{"append"};
     const std::string log = scratch.file("draws.log");
     ASSERT_FALSE(appendLine(log, "one\n"));
