@@ -199,7 +199,6 @@ void DrawingPage::applyScale(double scale) {
     title.setBold(true);
     title.setUnderline(true);
     leadTitle_->setFont(title);
-    leadTitle_->setStyleSheet(QStringLiteral("color: #d22020;"));
     leadEscapeTip_->setStyleSheet(QStringLiteral("color: #6b7a8c; font-size: %1px;").arg(px(13)));
     leadTipRow_->setFixedHeight(px(20));
     for (QLabel* l : leadLines_)
@@ -209,7 +208,6 @@ void DrawingPage::applyScale(double scale) {
     fingerprint.setPixelSize(px(36));
     fingerprint.setBold(true);
     leadFingerprint_->setFont(fingerprint);
-    leadFingerprint_->setStyleSheet(QStringLiteral("color: #163666;"));
     startDrawingButton_->setStyleSheet(
         QStringLiteral(
             "QPushButton { font-size: %1px; font-weight: bold; color: white; background: "
